@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need.
+# Usage: scripts/install-deps.sh [run|test]   (default: test, the superset)
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkgconf qt6-base-dev
+       libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev
+       libspeechd-dev libcanberra-dev)
+run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+     fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse)
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+      xvfb xauth openbox xdotool x11-utils
+      pulseaudio pulseaudio-utils sox)
+
+want=("${build[@]}" "${run[@]}")
+[ "${1:-test}" = test ] && want+=("${test[@]}")
+
+missing=()
+for pkg in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

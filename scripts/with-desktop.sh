@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a command inside a private desktop session: Xvfb with the openbox
+# window manager, a PulseAudio server with a null sink, and speech-dispatcher
+# (espeak-ng), each with its state under a fresh XDG_RUNTIME_DIR. Everything
+# started here is stopped again when the command ends.
+set -uo pipefail
+
+runtime=$(mktemp -d /tmp/rolvex-session.XXXXXX)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+export HOME=$runtime/home
+mkdir -p "$HOME"
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    speechd_pid=$(cat "$runtime"/speech-dispatcher/pid/*.pid 2>/dev/null || true)
+    pkill -f "speech-dispatcher.*$runtime" 2>/dev/null
+    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+    sleep 0.3
+    for pid in "${pids[@]}" $speechd_pid; do kill -9 "$pid" 2>/dev/null; done
+    pkill -9 -u "$(id -u)" -f "speech-dispatcher --spawn" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# X server and window manager.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$runtime/openbox.log" 2>&1 &
+pids+=($!)
+
+# Sound: a null sink whose monitor tests can record.
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    >"$runtime/pulse.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink nullsink >/dev/null 2>&1
+
+# Speech: the client library spawns speech-dispatcher on first use; start it
+# now so that its start-up does not fall into a test's time.
+speech-dispatcher --spawn --timeout 0 >/dev/null 2>&1 || true
+
+"$@"

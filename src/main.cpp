@@ -1,0 +1,15 @@
+#include "platform/services.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
+
+    platform::Services services = platform::createServices();
+    TFrmMain FrmMain(services, QCoreApplication::applicationDirPath());
+    FrmMain.show();
+    return QApplication::exec();
+}

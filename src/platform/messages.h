@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+
+// The three message displays the program uses. Each is modal and runs a
+// nested event loop, so timers and hotkeys keep working while it is open.
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+
+    // The application's error box: the application title as caption, the
+    // error icon, OK. Shows errorBoxText(text).
+    virtual void errorBox(const QString &text) = 0;
+    // The plain message dialog: the text, OK, no icon, the application title
+    // as caption, centred on the screen.
+    virtual void plainMessage(const QString &text) = 0;
+    // The system message box: the text under the given caption, OK.
+    virtual void messageBox(const QString &text, const QString &caption) = 0;
+};
+
+// The error box's text: a full stop is appended when the last character
+// sorts above it.
+QString errorBoxText(const QString &text);
+
+std::unique_ptr<Messages> createMessages();
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+
+class QtMessages final : public Messages
+{
+public:
+    void errorBox(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), errorBoxText(text),
+                        QMessageBox::Ok);
+        box.exec();
+    }
+
+    void plainMessage(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+        box.adjustSize();
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            box.move(screen->availableGeometry().center() - box.rect().center());
+        box.exec();
+    }
+
+    void messageBox(const QString &text, const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Messages> createMessages()
+{
+    return std::make_unique<QtMessages>();
+}
+
+} // namespace platform

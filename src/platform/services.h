@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/application_window.h"
+#include "platform/messages.h"
+
+#include <memory>
+
+namespace platform {
+
+// The platform services the program uses, one interface each. The program
+// gets the real ones; tests put recorders in where a real one would block.
+struct Services
+{
+    std::unique_ptr<ApplicationWindow> application;
+    std::unique_ptr<Messages> messages;
+};
+
+Services createServices();
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "rollcall/call_order.h"
+#include "rollcall/random_generator.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class VclTimer;
+struct SettingsRecord;
+
+namespace rollcall {
+
+// What the roll call acts on besides its own state: the name label, the
+// automatic-minimise timer (Timer1) and the flash timer (Timer3) of the main
+// window, the options, and the main window's services.
+struct RollCallHost
+{
+    QLabel &nameLabel;
+    VclTimer &minimizeTimer;
+    VclTimer &flashTimer;
+    const SettingsRecord &settings;
+    std::function<void()> cancelCountdownIfRunning;
+    std::function<void()> restoreApplication;
+    std::function<void(const QString &)> speakName;
+    std::function<void()> reportEmptyList;
+};
+
+// The name list, the order of calling and the roll-call command.
+class RollCall
+{
+public:
+    static constexpr int kFlashTicks = 5;
+
+    explicit RollCall(RollCallHost host);
+
+    QStringList Names;
+    CallOrderList CallOrder;
+    int CallPos = 0;
+    RandomGenerator generator;
+
+    // Replaces Names with the name-list file's entries; on failure Names is
+    // left empty and the AppError propagates.
+    void LoadNames(const QString &path);
+    void MakeCallOrder(bool listOrder);
+    void ShowNextName();
+    void Roll();
+    void Timer3Timer();
+
+private:
+    RollCallHost m_host;
+};
+
+} // namespace rollcall

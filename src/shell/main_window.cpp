@@ -1,0 +1,274 @@
+#include "shell/main_window.h"
+
+#include "shell/app_error.h"
+#include "shell/name_label.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxMinimizeSeconds = 86400;
+
+} // namespace
+
+TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , rollCall({
+          .nameLabel = *(Label_tm = new NameLabel(QStringLiteral("ready"), this)),
+          .minimizeTimer = Timer1,
+          .flashTimer = Timer3,
+          .settings = Settings,
+          .cancelCountdownIfRunning = [] {},
+          .restoreApplication = [this] { m_platform.application->restore(); },
+          .speakName = {},
+          .reportEmptyList = [this] { reportEmptyList(); },
+      })
+    , m_platform(platform)
+    , m_directory(std::move(directory))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    // Coming back for a call must not take the keyboard from the program in front.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(473, 149);
+
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, toQColor(colors::clMaroon));
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    Label_tm->setObjectName(QStringLiteral("Label_tm"));
+    Label_tm->setAlignment(Qt::AlignCenter);
+    Label_tm->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Label_tm);
+
+    Label_sdtime = new QLabel(QStringLiteral("0"), this);
+    Label_sdtime->setObjectName(QStringLiteral("Label_sdtime"));
+    Label_sdtime->move(8, 8);
+    Label_sdtime->hide();
+
+    buildMenu();
+    connect(Label_tm, &NameLabel::clicked, this, [this] { guarded([this] { rollCall.Roll(); }); });
+
+    Timer1.onTimer([this] { guarded([this] { Timer1Timer(); }); });
+    Timer2.onTimer([this] { guarded([this] { Timer2Timer(); }); });
+    Timer3.onTimer([this] { guarded([this] { rollCall.Timer3Timer(); }); });
+
+    FormCreate();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::buildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    const auto item = [this](const char *caption, void (TFrmMain::*handler)()) {
+        QAction *action = PopupMenu1->addAction(QString::fromUtf8(caption));
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        else
+            action->setEnabled(false); // its feature is not in this build yet
+        return action;
+    };
+    N11 = item("点名", &TFrmMain::N11Click);
+    N9 = item("倒计时", nullptr);
+    N3 = item("名单设置", nullptr);
+    N6 = item("其它设置", nullptr);
+    N1 = item("最小化", &TFrmMain::N1Click);
+    N5 = item("无边框", nullptr);
+    N5->setCheckable(true);
+    N7 = item("窗口透明", nullptr);
+    N7->setCheckable(true);
+    N2 = PopupMenu1->addSeparator();
+    N8 = item("关于", nullptr);
+    N4 = item("退出软件", &TFrmMain::N4Click);
+}
+
+QString TFrmMain::namesFilePath() const
+{
+    return QDir(m_directory).filePath(QStringLiteral("data.bak"));
+}
+
+void TFrmMain::setNameFontSize(int points)
+{
+    m_nameFontSize = points;
+    QFont font = Label_tm->font();
+    if (points > 0)
+        font.setPointSize(points);
+    else if (points < 0)
+        font.setPixelSize(-points);
+    else
+        font.setPointSizeF(QFont().pointSizeF()); // 0: the platform's default size
+    Label_tm->setFont(font);
+}
+
+void TFrmMain::setNameFontColor(const QString &colorText)
+{
+    FontColorName = colorText;
+    const ColorValue color = TextToColor(colorText).value_or(*TextToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
+    QPalette labelPalette = Label_tm->palette();
+    labelPalette.setColor(QPalette::WindowText, toQColor(color));
+    Label_tm->setPalette(labelPalette);
+}
+
+void TFrmMain::setNameBackColor(ColorValue color)
+{
+    m_nameBackColor = color;
+    QPalette labelPalette = Label_tm->palette();
+    labelPalette.setColor(QPalette::Window, toQColor(color));
+    Label_tm->setPalette(labelPalette);
+}
+
+void TFrmMain::readWindowSettings(const SettingsFile &file)
+{
+    resize(file.ReadInt(key::formwidth), file.ReadInt(key::formheight));
+    move(file.ReadInt(key::formleft), file.ReadInt(key::formtop));
+
+    QFont font = Label_tm->font();
+    font.setBold(true);
+    font.setFamily(file.ReadText(key::labelfontname));
+    Label_tm->setFont(font);
+    setNameFontSize(file.ReadInt(key::labelfontsize));
+    setNameFontColor(file.ReadText(key::labelfontcolor));
+    setNameBackColor(file.ReadColor(key::backcolor));
+
+    N5->setChecked(file.ReadBool(key::BorderStyleNone));
+    N7->setChecked(file.ReadBool(key::FormTransparent));
+}
+
+void TFrmMain::readOptions(const SettingsFile &file)
+{
+    Settings.cantts = file.ReadBool(key::cantts);
+    Settings.shunxu = file.ReadBool(key::shunxu);
+    Settings.ttsname = file.ReadText(key::ttsname);
+    for (std::size_t i = 0; i < Settings.hotkeys.size(); ++i) {
+        Settings.hotkeys[i].key = static_cast<std::uint16_t>(file.ReadInt(key::kHotKeys[i].key));
+        Settings.hotkeys[i].modifiers = static_cast<std::uint16_t>(file.ReadInt(key::kHotKeys[i].shift));
+    }
+    MinimizeMs = std::clamp(file.ReadInt(key::mintime), 0, kMaxMinimizeSeconds) * 1000;
+    Timer1.setInterval(MinimizeMs);
+    Settings.canautomin = file.ReadBool(key::canautomin);
+    Settings.softautomin = file.ReadBool(key::softautomin);
+    Settings.canrun = file.ReadBool(key::canrun);
+    Settings.canplaywav = file.ReadBool(key::canplaywav);
+}
+
+void TFrmMain::FormCreate()
+{
+    guarded([this] {
+        const SettingsFile file = OpenSettings(m_directory);
+        readWindowSettings(file);
+        readOptions(file);
+    });
+
+    rollCall.CallPos = 0;
+    CountdownSecs = 0;
+    guarded([this] { rollCall.LoadNames(namesFilePath()); });
+    rollCall.MakeCallOrder(Settings.shunxu);
+
+    if (Settings.canautomin)
+        Timer1.setEnabled(true);
+    if (Settings.softautomin)
+        Timer2.setEnabled(true);
+}
+
+void TFrmMain::writeWindowState()
+{
+    SettingsFile file = OpenSettings(m_directory);
+    file.WriteInt(key::formwidth.name, width());
+    file.WriteInt(key::formheight.name, height());
+    file.WriteInt(key::formleft.name, x());
+    file.WriteInt(key::formtop.name, y());
+    file.WriteInt(key::labelfontsize.name, m_nameFontSize);
+    file.WriteText(key::labelfontname.name, Label_tm->font().family());
+    file.WriteText(key::labelfontcolor.name, FontColorName);
+    file.WriteText(key::backcolor.name, ColorToText(m_nameBackColor));
+    file.WriteBool(key::BorderStyleNone.name, N5->isChecked());
+    file.WriteBool(key::FormTransparent.name, N7->isChecked());
+}
+
+void TFrmMain::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    // A refused write is shown; the program still ends.
+    guarded([this] { writeWindowState(); });
+    rollCall.Names.clear();
+    rollCall.CallOrder.clear();
+}
+
+void TFrmMain::N11Click()
+{
+    rollCall.Roll();
+}
+
+void TFrmMain::N1Click()
+{
+    m_platform.application->minimize();
+}
+
+void TFrmMain::N4Click()
+{
+    close();
+}
+
+void TFrmMain::Timer1Timer()
+{
+    Timer1.setEnabled(false);
+    Timer1.setInterval(MinimizeMs);
+    m_platform.application->minimize();
+}
+
+void TFrmMain::Timer2Timer()
+{
+    Timer2.setEnabled(false);
+    m_platform.application->minimize();
+}
+
+void TFrmMain::RunDialog(const DialogFactory &createDialog)
+{
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    Timer3.setEnabled(false);
+    std::unique_ptr<QDialog> dialog = createDialog(*this);
+    dialog->exec();
+    if (Settings.canautomin)
+        Timer1.setEnabled(true);
+}
+
+void TFrmMain::reportEmptyList()
+{
+    m_platform.messages->plainMessage(
+        QStringLiteral("名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
+            .arg(QDir::toNativeSeparators(namesFilePath())));
+}
+
+void TFrmMain::guarded(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const AppError &error) {
+        m_platform.messages->errorBox(error.text());
+    } catch (const std::exception &error) {
+        m_platform.messages->errorBox(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TFrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TFrmMain::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenu1->popup(event->globalPos());
+}

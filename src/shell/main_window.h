@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/services.h"
+#include "rollcall/roll_call.h"
+#include "shell/color_text.h"
+#include "shell/settings.h"
+#include "shell/vcl_timer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class NameLabel;
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+
+// The main window: the called name in large type, the countdown label, the
+// context menu and the four timers. It owns the program's run-time state for
+// the whole run and runs the start-up and shutdown sequences.
+class TFrmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *kCaption = "Rolvex- V1.7";
+
+    // directory holds set.ini and data.bak.
+    TFrmMain(platform::Services &platform, QString directory, QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    // Controls.
+    NameLabel *Label_tm = nullptr;
+    QLabel *Label_sdtime = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N11 = nullptr; // 点名
+    QAction *N9 = nullptr;  // 倒计时
+    QAction *N3 = nullptr;  // 名单设置
+    QAction *N6 = nullptr;  // 其它设置
+    QAction *N1 = nullptr;  // 最小化
+    QAction *N5 = nullptr;  // 无边框
+    QAction *N7 = nullptr;  // 窗口透明
+    QAction *N2 = nullptr;  // separator
+    QAction *N8 = nullptr;  // 关于
+    QAction *N4 = nullptr;  // 退出软件
+
+    VclTimer Timer1{0};    // automatic minimise after a shown name
+    VclTimer Timer2{5000}; // minimise once after start-up
+    VclTimer Timer3{200};  // flash of random names
+    VclTimer Timer4{1000}; // countdown tick
+
+    // Run-time state.
+    SettingsRecord Settings;
+    int MinimizeMs = 0;
+    QString FontColorName;
+    rollcall::RollCall rollCall; // Names, CallOrder, CallPos
+    int CountdownSecs = 0;
+
+    const QString &directory() const { return m_directory; }
+    QString namesFilePath() const;
+    platform::Services &platform() { return m_platform; }
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void FormClose();
+
+    // Handlers.
+    void N11Click();
+    void N1Click();
+    void N4Click();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // Opens a dialog modally with the common steps around it.
+    using DialogFactory = std::function<std::unique_ptr<QDialog>(TFrmMain &)>;
+    void RunDialog(const DialogFactory &createDialog);
+
+    // The name label's font size as set (0 is the platform's default size).
+    int nameFontSize() const { return m_nameFontSize; }
+    void setNameFontSize(int points);
+    void setNameFontColor(const QString &colorText);
+    ColorValue nameBackColor() const { return m_nameBackColor; }
+    void setNameBackColor(ColorValue color);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buildMenu();
+    void readWindowSettings(const SettingsFile &file);
+    void readOptions(const SettingsFile &file);
+    void writeWindowState();
+    // Runs a handler; an error that escapes it goes to the error box.
+    void guarded(const std::function<void()> &handler);
+    void reportEmptyList();
+
+    platform::Services &m_platform;
+    QString m_directory;
+    int m_nameFontSize = 0;
+    ColorValue m_nameBackColor = colors::clBlack;
+    bool m_closed = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+// Every key of the settings file, all in section "set", with its default.
+// Reads and writes name keys only through these constants.
+namespace key {
+
+struct Int
+{
+    const char *name;
+    int defaultValue;
+};
+
+struct Bool
+{
+    const char *name;
+    bool defaultValue;
+};
+
+struct Text
+{
+    const char *name;
+    const char *defaultValue; // UTF-8
+};
+
+inline constexpr const char *kSection = "set";
+
+inline constexpr Int formwidth{"formwidth", 473};
+inline constexpr Int formheight{"formheight", 149};
+inline constexpr Int formleft{"formleft", 0};
+inline constexpr Int formtop{"formtop", 0};
+inline constexpr Int labelfontsize{"labelfontsize", 60};
+inline constexpr Text labelfontname{"labelfontname", "宋体"};
+inline constexpr Text labelfontcolor{"labelfontcolor", "clLime"};
+inline constexpr Text backcolor{"backcolor", "clBlack"};
+inline constexpr Bool BorderStyleNone{"BorderStyleNone", false};
+inline constexpr Bool FormTransparent{"FormTransparent", false};
+inline constexpr Bool cantts{"cantts", false};
+inline constexpr Text ttsname{"ttsname", "Microsoft Simplified Chinese"};
+inline constexpr Bool shunxu{"shunxu", false};
+inline constexpr Bool canrun{"canrun", false};
+inline constexpr Bool canautomin{"canautomin", false};
+inline constexpr Int mintime{"mintime", 5};
+inline constexpr Text mintimeText{"mintime", "5"}; // the settings dialog shows it as typed
+inline constexpr Bool softautomin{"softautomin", false};
+inline constexpr Bool canplaywav{"canplaywav", true};
+inline constexpr Int HotKey_Key{"HotKey_Key", 115};   // F4
+inline constexpr Int HotKey_Shift{"HotKey_Shift", 0};
+inline constexpr Int HotKey_Key2{"HotKey_Key2", 114}; // F3
+inline constexpr Int HotKey_Shift2{"HotKey_Shift2", 0};
+inline constexpr Int HotKey_Key3{"HotKey_Key3", 117}; // F6
+inline constexpr Int HotKey_Shift3{"HotKey_Shift3", 0};
+
+// The key and modifier settings of hotkey 1, 2 and 3, in that order.
+struct HotKeyPair
+{
+    Int key;
+    Int shift;
+};
+inline constexpr HotKeyPair kHotKeys[3] = {
+    {HotKey_Key, HotKey_Shift},
+    {HotKey_Key2, HotKey_Shift2},
+    {HotKey_Key3, HotKey_Shift3},
+};
+
+} // namespace key

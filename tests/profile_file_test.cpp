@@ -1,0 +1,140 @@
+#include "shell/app_error.h"
+#include "shell/profile_file.h"
+#include "shell/settings.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<QString> readValue(const QByteArray &file, const char *section, const char *key)
+{
+    TempDir dir;
+    dir.write("set.ini", file);
+    return ProfileFile(dir.file("set.ini")).read(section, key);
+}
+
+} // namespace
+
+TEST(ProfileFile, Reading)
+{
+    const struct
+    {
+        QByteArray file;
+        const char *key;
+        std::optional<QString> value;
+    } cases[] = {
+        {"[set]\nformwidth=500\n", "formwidth", "500"},
+        {"[SET]\r\nFormWidth=500\r\n", "formwidth", "500"},
+        {"[ set ]\nformwidth=500", "formwidth", "500"},
+        {"[set]\n  formwidth  =  500  \n", "formwidth", "500"},
+        {"[set]\nttsname=\"Voice A\"\n", "ttsname", "Voice A"},
+        {"[set]\nttsname='Voice A'\n", "ttsname", "Voice A"},
+        {"[set]\nttsname=\"\"Voice\"\"\n", "ttsname", "\"Voice\""},
+        {"[set]\nttsname=\"Voice\n", "ttsname", "\"Voice"},
+        {"[set]\nttsname=\"Voice'\n", "ttsname", "\"Voice'"},
+        {"[set]\nkey=a=b\n", "key", "a=b"},
+        {"[set]\nkey=\n", "key", ""},
+        {"[other]\nformwidth=500\n", "formwidth", std::nullopt},
+        {"formwidth=500\n[set]\n", "formwidth", std::nullopt},
+        {"[set]\nformwidth=1\n[set]\nformwidth=2\n", "formwidth", "1"},
+        {"[set]\nformwidth=1\nformwidth=2\n", "formwidth", "1"},
+        {"[set]\nlabelfontname=宋体\n", "labelfontname", "宋体"},
+        {"", "formwidth", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readValue(c.file, "set", c.key), c.value) << c.file.toStdString();
+}
+
+TEST(ProfileFile, ValuesAreCutAt2047BytesOnACharacterBoundary)
+{
+    EXPECT_EQ(readValue("[set]\nk=" + QByteArray(3000, 'a') + "\n", "set", "k")->size(), 2047);
+    // 1023 two-byte... here three-byte characters: 682 * 3 = 2046 bytes fit.
+    const QString cut = *readValue("[set]\nk=" + QString(1000, QChar(0x5B8B)).toUtf8() + "\n", "set", "k");
+    EXPECT_EQ(cut.size(), 682);
+}
+
+TEST(ProfileFile, WritingKeepsEveryOtherLine)
+{
+    const struct
+    {
+        QByteArray before;
+        const char *key;
+        const char *value;
+        QByteArray after;
+    } cases[] = {
+        {"", "formwidth", "5", "[set]\nformwidth=5\n"},
+        {"; note\r\n[set]\r\nFormWidth = 1\r\nother=x\r\n", "formwidth", "5",
+         "; note\r\n[set]\r\nFormWidth =5\r\nother=x\r\n"},
+        {"[set]\na=1\n\n[next]\nb=2\n", "c", "3", "[set]\na=1\nc=3\n\n[next]\nb=2\n"},
+        {"[next]\nb=2", "c", "3", "[next]\nb=2\n[set]\nc=3\n"},
+        {"[set]", "c", "3", "[set]\nc=3\n"},
+        {"garbage line\n[SET]\nc=1\n", "C", "2", "garbage line\n[SET]\nc=2\n"},
+        {"[set]\nc=1\n[set]\nc=9\n", "c", "2", "[set]\nc=2\n[set]\nc=9\n"},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        dir.write("set.ini", c.before);
+        ProfileFile file(dir.file("set.ini"));
+        file.write("set", c.key, QString::fromUtf8(c.value));
+        EXPECT_EQ(dir.read("set.ini"), c.after) << c.before.toStdString();
+        EXPECT_EQ(ProfileFile(dir.file("set.ini")).read("set", c.key), QString::fromUtf8(c.value));
+    }
+}
+
+TEST(ProfileFile, ARefusedWriteNamesThePathAndChangesNothing)
+{
+    TempDir dir;
+    QDir(dir.path()).mkdir("set.ini"); // a directory where the file should be
+    ProfileFile file(dir.file("set.ini"));
+    try {
+        file.write("set", "formwidth", "5");
+        FAIL() << "no error";
+    } catch (const AppError &error) {
+        EXPECT_EQ(error.text(), "Unable to write to " + QDir::toNativeSeparators(dir.file("set.ini")));
+    }
+    EXPECT_FALSE(file.read("set", "formwidth"));
+}
+
+TEST(SettingsFile, TypedReadsFallBackToTheKeyDefault)
+{
+    const struct
+    {
+        QByteArray file;
+        int width;
+        int hotkey;
+        bool canplaywav;
+        bool cantts;
+        ColorValue back;
+    } cases[] = {
+        {"", 473, 115, true, false, colors::clBlack},
+        {"[set]\nformwidth=abc\nHotKey_Key=0x73\ncanplaywav=0\ncantts=2\nbackcolor=clwhite\n", 473, 115, false,
+         true, colors::clWhite},
+        {"[set]\nformwidth=$10\nHotKey_Key=x\ncanplaywav=x\ncantts=-1\nbackcolor=nocolour\n", 16, 115, true, true,
+         colors::clBlack},
+        {"[set]\nformwidth=99999999999\nHotKey_Key=70\ncanplaywav=\ncantts=0\nbackcolor=$00010203\n", 473, 70,
+         true, false, 0x00010203},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        dir.write("set.ini", c.file);
+        const SettingsFile file = OpenSettings(dir.path());
+        EXPECT_EQ(file.ReadInt(key::formwidth), c.width) << c.file.toStdString();
+        EXPECT_EQ(file.ReadInt(key::HotKey_Key), c.hotkey) << c.file.toStdString();
+        EXPECT_EQ(file.ReadBool(key::canplaywav), c.canplaywav) << c.file.toStdString();
+        EXPECT_EQ(file.ReadBool(key::cantts), c.cantts) << c.file.toStdString();
+        EXPECT_EQ(file.ReadColor(key::backcolor), c.back) << c.file.toStdString();
+    }
+}
+
+TEST(SettingsFile, BooleansAreWrittenAsOneOrZero)
+{
+    TempDir dir;
+    SettingsFile file = OpenSettings(dir.path());
+    file.WriteBool("cantts", true);
+    file.WriteBool("shunxu", false);
+    file.WriteInt("formleft", -20);
+    EXPECT_EQ(dir.read("set.ini"), "[set]\ncantts=1\nshunxu=0\nformleft=-20\n");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/main_window.h"
+#include "support/recorders.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window over a temporary program directory, with recorders in place
+// of the message boxes and the application's minimise and restore.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    RecordingServices recorded;
+    std::unique_ptr<TFrmMain> window;
+
+    TFrmMain &start()
+    {
+        window = std::make_unique<TFrmMain>(recorded.services, dir.path());
+        return *window;
+    }
+    TFrmMain &start(const QByteArray &setIni, const QByteArray &dataBak)
+    {
+        dir.write("set.ini", setIni);
+        dir.write("data.bak", dataBak);
+        return start();
+    }
+};

@@ -1,0 +1,45 @@
+#include "shell/vcl_timer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(VclTimer, ZeroIntervalNeverFiresButCountsAsEnabled)
+{
+    VclTimer timer(0);
+    int ticks = 0;
+    timer.onTimer([&] { ++ticks; });
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(timer.isTicking());
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+    timer.setInterval(10); // a real interval arms it
+    EXPECT_TRUE(timer.isTicking());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
+}
+
+TEST(VclTimer, EnablingARunningTimerKeepsItsCountdown)
+{
+    VclTimer timer(150);
+    int ticks = 0;
+    timer.onTimer([&] { ++ticks; });
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(100);
+    timer.setEnabled(true); // must not restart the 150 ms
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
+    EXPECT_LT(clock.elapsed(), 240);
+}
+
+TEST(VclTimer, DisabledTimerIsNotArmed)
+{
+    VclTimer timer(10);
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_FALSE(timer.isTicking());
+    timer.setEnabled(true);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isTicking());
+}
