@@ -13,13 +13,12 @@ mkdir -p "$HOME"
 pids=()
 
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    speechd_pid=$(cat "$runtime"/speech-dispatcher/pid/*.pid 2>/dev/null || true)
-    pkill -f "speech-dispatcher.*$runtime" 2>/dev/null
-    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+    # speech-dispatcher runs detached; its pid file is under our runtime dir.
+    speechd_pid=$(cat "$runtime"/speech-dispatcher/pid/speech-dispatcher.pid 2>/dev/null || true)
+    for pid in "${pids[@]}" $speechd_pid; do kill "$pid" 2>/dev/null; done
     sleep 0.3
+    # It has been seen to ignore SIGTERM.
     for pid in "${pids[@]}" $speechd_pid; do kill -9 "$pid" 2>/dev/null; done
-    pkill -9 -u "$(id -u)" -f "speech-dispatcher --spawn" 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
