@@ -4,13 +4,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 namespace rollcall {
+
+namespace {
+
+// Lists written on Chinese Windows are in the GBK code page; GB18030 is its
+// superset. Anything that is not valid UTF-8 is read that way.
+QStringDecoder decoderFor(QByteArrayView text)
+{
+    if (text.isValidUtf8())
+        return QStringDecoder(QStringDecoder::Utf8);
+    QStringDecoder legacy("GB18030");
+    return legacy.isValid() ? std::move(legacy) : QStringDecoder(QStringDecoder::Utf8);
+}
+
+} // namespace
 
 QStringList parseNameList(const QByteArray &bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArrayView text(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    QStringDecoder decode = decoderFor(text);
 
     QStringList names;
     qsizetype start = 0;
@@ -19,13 +35,13 @@ QStringList parseNameList(const QByteArray &bytes)
         const char c = text[i];
         if (c != '\n' && c != '\r')
             continue;
-        names.append(QString::fromUtf8(text.sliced(start, i - start)));
+        names.append(decode(text.sliced(start, i - start)));
         if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        names.append(QString::fromUtf8(text.sliced(start)));
+        names.append(decode(text.sliced(start)));
     return names;
 }
 
