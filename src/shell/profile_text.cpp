@@ -121,8 +121,13 @@ QByteArray ProfileText::newLineEnd() const
 
 void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString &value)
 {
+    // A line end inside a value would start new lines that read as other
+    // keys or sections; it is written as a blank instead.
+    QByteArray valueBytes = value.toUtf8();
+    valueBytes.replace('\r', ' ').replace('\n', ' ');
+
     const QByteArray eol = newLineEnd();
-    const QByteArray entry = key.toByteArray() + '=' + value.toUtf8();
+    const QByteArray entry = key.toByteArray() + '=' + valueBytes;
 
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0) {
@@ -132,7 +137,7 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
         m_lines.append({entry, eol});
     } else if (const qsizetype keyLine = findKey(sectionLine, key); keyLine >= 0) {
         const QByteArrayView old = m_lines[keyLine].text;
-        m_lines[keyLine].text = old.first(old.indexOf('=') + 1).toByteArray() + value.toUtf8();
+        m_lines[keyLine].text = old.first(old.indexOf('=') + 1).toByteArray() + valueBytes;
     } else {
         // After the section's last line that is not blank.
         qsizetype at = sectionEnd(sectionLine);
