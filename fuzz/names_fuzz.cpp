@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const QStringList names = rollcall::parseNameList(bytes);
+    const QStringList names = rollcall::NameList::fromBytes(bytes).toStringList();
     if (names.size() > bytes.count('\n') + bytes.count('\r') + 1)
         std::abort();
     for (const QString &name : names) {

@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
         TFrmMain &w = start("[set]\nshunxu=1\n", file);
         EXPECT_FALSE(w.rollCall.Names.isEmpty());
         w.N11Click();
-        EXPECT_EQ(w.Label_tm->text(), w.rollCall.Names.first());
+        EXPECT_EQ(w.Label_tm->text(), w.rollCall.Names[0]);
         window.reset();
     }
 }

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
-using rollcall::parseNameList;
+namespace {
+QStringList parseNameList(const QByteArray &bytes)
+{
+    return rollcall::NameList::fromBytes(bytes).toStringList();
+}
+} // namespace
 
 TEST(NameList, LineEndsAndNul)
 {
