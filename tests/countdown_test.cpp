@@ -111,6 +111,8 @@ struct EndCase
     const char *setIni;
     int sounds;
     bool minimisedAfterwards;
+
+    friend void PrintTo(const EndCase &c, std::ostream *os) { *os << '"' << c.setIni << '"'; }
 };
 
 class CountdownEndTest : public CountdownTest, public ::testing::WithParamInterface<EndCase>
@@ -143,6 +145,8 @@ struct FontCase
 {
     int nameSize;      // labelfontsize: points, or pixels when negative
     int countdownSize; // points; 0 is the platform's default size
+
+    friend void PrintTo(const FontCase &c, std::ostream *os) { *os << c.nameSize << " -> " << c.countdownSize; }
 };
 
 class CountdownFontTest : public CountdownTest, public ::testing::WithParamInterface<FontCase>
