@@ -92,7 +92,8 @@ protected:
     {
         const QString themeDir = dataDir.filePath(QStringLiteral("sounds/freedesktop"));
         ASSERT_TRUE(QDir().mkpath(themeDir + QStringLiteral("/stereo")));
-        ASSERT_TRUE(QFile::copy(kSystemTheme + QStringLiteral("/index.theme"), themeDir + QStringLiteral("/index.theme")));
+        ASSERT_TRUE(
+            QFile::copy(kSystemTheme + QStringLiteral("/index.theme"), themeDir + QStringLiteral("/index.theme")));
         for (const QString &file : files)
             ASSERT_TRUE(QFile::copy(kSystemTheme + QStringLiteral("/stereo/") + file,
                                     themeDir + QStringLiteral("/stereo/") + file));
