@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countdown/countdown.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
 #include "shell/color_text.h"
@@ -56,7 +57,7 @@ public:
     int MinimizeMs = 0;
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
-    int CountdownSecs = 0;
+    countdown::Countdown countdown; // CountdownSecs
 
     const QString &directory() const { return m_directory; }
     QString namesFilePath() const;
@@ -68,6 +69,7 @@ public:
 
     // Handlers.
     void N11Click();
+    void N9Click();
     void N1Click();
     void N4Click();
     void Timer1Timer();

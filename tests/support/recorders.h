@@ -37,6 +37,13 @@ struct RecordingApplicationWindow final : platform::ApplicationWindow
     bool isMinimized() const override { return minimized; }
 };
 
+struct RecordingSound final : platform::Sound
+{
+    int countdownEnds = 0;
+
+    void playCountdownEnd() override { ++countdownEnds; }
+};
+
 // Services made of recorders, with typed access to them.
 struct RecordingServices
 {
@@ -45,4 +52,5 @@ struct RecordingServices
     platform::Services services;
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
+    RecordingSound *sound;
 };
