@@ -2,6 +2,7 @@
 
 #include "platform/application_window.h"
 #include "platform/messages.h"
+#include "platform/speech.h"
 
 #include <memory>
 
@@ -13,6 +14,7 @@ struct Services
 {
     std::unique_ptr<ApplicationWindow> application;
     std::unique_ptr<Messages> messages;
+    SpeechFactory speech; // each voice object makes its own connection
 };
 
 Services createServices();
