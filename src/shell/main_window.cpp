@@ -2,6 +2,7 @@
 
 #include "shell/app_error.h"
 #include "shell/name_label.h"
+#include "speech/voice_output.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -25,9 +26,15 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .settings = Settings,
           .cancelCountdownIfRunning = [] {},
           .restoreApplication = [this] { m_platform.application->restore(); },
-          .speakName = {},
+          .speakName =
+              [this](const QString &text) {
+                  speech::SpeakName(MainVoice, text, Settings.ttsname, [this] {
+                      guarded([this] { speech::SpeechFailed(Settings, m_directory, *m_platform.messages); });
+                  });
+              },
           .reportEmptyList = [this] { reportEmptyList(); },
       })
+    , MainVoice(platform.speech)
     , m_platform(platform)
     , m_directory(std::move(directory))
 {
@@ -89,6 +96,13 @@ void TFrmMain::buildMenu()
     N2 = PopupMenu1->addSeparator();
     N8 = item("关于", nullptr);
     N4 = item("退出软件", &TFrmMain::N4Click);
+}
+
+speech::Voice &TFrmMain::previewVoice()
+{
+    if (!m_previewVoice)
+        m_previewVoice = std::make_unique<speech::Voice>(m_platform.speech);
+    return *m_previewVoice;
 }
 
 QString TFrmMain::namesFilePath() const

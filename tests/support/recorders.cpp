@@ -8,4 +8,5 @@ RecordingServices::RecordingServices()
     application = recordedApplication.get();
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
+    services.speech = speech.factory();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "support/recording_speech.h"
 
 #include <QStringList>
 
@@ -45,4 +46,5 @@ struct RecordingServices
     platform::Services services;
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
+    RecordingSpeechService speech;
 };
