@@ -3,6 +3,7 @@
 #include "platform/application_window.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ struct Services
     std::unique_ptr<ApplicationWindow> application;
     std::unique_ptr<Messages> messages;
     std::unique_ptr<Sound> sound;
+    SpeechFactory speech; // each voice object makes its own connection
 };
 
 Services createServices();

@@ -3,6 +3,7 @@
 #include "shell/app_error.h"
 #include "shell/font_size.h"
 #include "shell/name_label.h"
+#include "speech/voice_output.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -30,7 +31,12 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
                       countdown.CancelCountdown();
               },
           .restoreApplication = [this] { m_platform.application->restore(); },
-          .speakName = {},
+          .speakName =
+              [this](const QString &text) {
+                  speech::SpeakName(MainVoice, text, Settings.ttsname, [this] {
+                      guarded([this] { speech::SpeechFailed(Settings, m_directory, *m_platform.messages); });
+                  });
+              },
           .reportEmptyList = [this] { reportEmptyList(); },
       })
     , countdown({
@@ -43,6 +49,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .application = *platform.application,
           .sound = *platform.sound,
       })
+    , MainVoice(platform.speech)
     , m_platform(platform)
     , m_directory(std::move(directory))
 {
@@ -104,6 +111,13 @@ void TFrmMain::buildMenu()
     N2 = PopupMenu1->addSeparator();
     N8 = item("关于", nullptr);
     N4 = item("退出软件", &TFrmMain::N4Click);
+}
+
+speech::Voice &TFrmMain::previewVoice()
+{
+    if (!m_previewVoice)
+        m_previewVoice = std::make_unique<speech::Voice>(m_platform.speech);
+    return *m_previewVoice;
 }
 
 QString TFrmMain::namesFilePath() const

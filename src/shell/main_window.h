@@ -6,6 +6,7 @@
 #include "shell/color_text.h"
 #include "shell/settings.h"
 #include "shell/vcl_timer.h"
+#include "speech/voice.h"
 
 #include <QWidget>
 
@@ -58,6 +59,10 @@ public:
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
     countdown::Countdown countdown; // CountdownSecs
+    speech::Voice MainVoice; // speaks the called names
+
+    // The settings dialogs' voice, made on first use and kept for the run.
+    speech::Voice &previewVoice();
 
     const QString &directory() const { return m_directory; }
     QString namesFilePath() const;
@@ -104,4 +109,5 @@ private:
     int m_nameFontSize = 0;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
+    std::unique_ptr<speech::Voice> m_previewVoice;
 };

@@ -11,4 +11,5 @@ RecordingServices::RecordingServices()
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
     services.sound = std::move(recordedSound);
+    services.speech = speech.factory();
 }

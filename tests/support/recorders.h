@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "support/recording_speech.h"
 
 #include <QStringList>
 
@@ -53,4 +54,5 @@ struct RecordingServices
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
     RecordingSound *sound;
+    RecordingSpeechService speech;
 };

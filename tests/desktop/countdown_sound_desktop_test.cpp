@@ -1,5 +1,5 @@
 #include "support/main_window_fixture.h"
-#include "support/sink_recorder.h"
+#include "desktop/sink_recorder.h"
 
 #include "shell/name_label.h"
 

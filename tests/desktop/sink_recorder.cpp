@@ -1,4 +1,4 @@
-#include "support/sink_recorder.h"
+#include "desktop/sink_recorder.h"
 
 #include <QDeadlineTimer>
 #include <QtEndian>

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Cross-builds Qt 6.4.2 qtbase (Core, Gui, Widgets; static) for x86_64
+# MinGW-w64 from Debian's source package and installs it under a fixed prefix
+# outside the repository. Does nothing when that install is already there.
+set -euo pipefail
+
+prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
+[ -x "$prefix/bin/qt-cmake" ] && { echo "Qt for MinGW found in $prefix"; exit 0; }
+
+here=$(cd "$(dirname "$0")" && pwd)
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev \
+    qt6-base-dev qt6-base-dev-tools xz-utils
+
+# A deb-src entry made from the machine's own Debian source, so that no host
+# name is written here.
+sources=/etc/apt/sources.list.d/debian.sources
+srcfile=/etc/apt/sources.list.d/rolvex-deb-src.sources
+if [ ! -e "$srcfile" ]; then
+    awk 'BEGIN{RS=""; ORS="\n\n"} NR==1 {sub(/Types: deb/, "Types: deb-src"); print}' "$sources" \
+        | $sudo tee "$srcfile" >/dev/null
+    $sudo apt-get update -qq
+fi
+
+work=${ROLVEX_QT_MINGW_WORK:-/var/tmp/rolvex-qt-mingw-build}
+mkdir -p "$work"
+cd "$work"
+[ -n "$(ls qt6-base_*.orig.tar.xz 2>/dev/null)" ] || apt-get source --download-only qt6-base
+[ -d qtbase-src ] || { mkdir qtbase-src && tar -xf qt6-base_*.orig.tar.xz -C qtbase-src --strip-components=1; }
+
+cmake -S qtbase-src -B qtbase-build -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
+    -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_png=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+cmake --build qtbase-build
+cmake --install qtbase-build
+echo "Qt for MinGW installed in $prefix"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/speech.h"
+
+#include <memory>
+
+namespace speech {
+
+// The service side of a voice object: its connection is made on first use
+// and can be released; any operation on a released connection connects
+// again first.
+class VoiceConnection
+{
+public:
+    explicit VoiceConnection(std::unique_ptr<platform::Speech> speech);
+
+    void disconnect();
+    QStringList voices();
+    void selectVoice(int position);
+    void speak(const QString &text);
+
+private:
+    platform::Speech &connected();
+
+    std::unique_ptr<platform::Speech> m_speech;
+};
+
+} // namespace speech
