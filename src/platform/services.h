@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/application_window.h"
+#include "platform/atom_table.h"
+#include "platform/hotkeys.h"
 #include "platform/messages.h"
 
 #include <memory>
@@ -13,6 +15,8 @@ struct Services
 {
     std::unique_ptr<ApplicationWindow> application;
     std::unique_ptr<Messages> messages;
+    std::unique_ptr<HotKeys> hotkeys;
+    AtomTable atoms; // the process's atoms; hotkey identifiers are made from them
 };
 
 Services createServices();
