@@ -28,6 +28,15 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .speakName = {},
           .reportEmptyList = [this] { reportEmptyList(); },
       })
+    , hotKeys({
+          .service = *platform.hotkeys,
+          .atoms = platform.atoms,
+          .messages = *platform.messages,
+          .application = *platform.application,
+          .hotkeys = Settings.hotkeys,
+          .clickRollCall = [this] { N11->trigger(); },
+          .clickCountdown = [this] { N9->trigger(); },
+      })
     , m_platform(platform)
     , m_directory(std::move(directory))
 {
@@ -60,6 +69,8 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Timer1.onTimer([this] { guarded([this] { Timer1Timer(); }); });
     Timer2.onTimer([this] { guarded([this] { Timer2Timer(); }); });
     Timer3.onTimer([this] { guarded([this] { rollCall.Timer3Timer(); }); });
+    connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
+            [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.OnHotKey(modifiers, key); }); });
 
     FormCreate();
 }
@@ -172,6 +183,7 @@ void TFrmMain::FormCreate()
     CountdownSecs = 0;
     guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
+    hotKeys.RegisterAll();
 
     if (Settings.canautomin)
         Timer1.setEnabled(true);
@@ -203,6 +215,7 @@ void TFrmMain::FormClose()
     guarded([this] { writeWindowState(); });
     rollCall.Names.clear();
     rollCall.CallOrder.clear();
+    hotKeys.UnregisterAll();
 }
 
 void TFrmMain::N11Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
 #include "shell/color_text.h"
@@ -57,6 +58,7 @@ public:
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
     int CountdownSecs = 0;
+    hotkeys::GlobalHotKeys hotKeys; // HotKeyId
 
     const QString &directory() const { return m_directory; }
     QString namesFilePath() const;
