@@ -12,33 +12,36 @@ AtomTable::Atom AtomTable::add(const QString &name)
 {
     if (name.isEmpty() || name.size() > kMaxNameLength)
         return 0;
-    std::size_t freeSlot = m_entries.size();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        Entry &entry = m_entries[i];
-        if (entry.references > 0 && entry.name.compare(name, Qt::CaseInsensitive) == 0) {
-            ++entry.references;
-            return static_cast<Atom>(kFirstAtom + i);
-        }
-        if (entry.references == 0 && freeSlot == m_entries.size())
-            freeSlot = i;
+    const QString key = name.toCaseFolded();
+    if (const auto found = m_slotOfKey.constFind(key); found != m_slotOfKey.cend()) {
+        ++m_entries[*found].references;
+        return static_cast<Atom>(kFirstAtom + *found);
     }
-    if (freeSlot == m_entries.size()) {
-        if (m_entries.size() == kCapacity)
-            return 0;
+    std::size_t slot = m_entries.size();
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else if (slot == kCapacity) {
+        return 0;
+    } else {
         m_entries.emplace_back();
     }
-    m_entries[freeSlot] = {name, 1};
-    return static_cast<Atom>(kFirstAtom + freeSlot);
+    m_entries[slot] = {key, 1};
+    m_slotOfKey.insert(key, slot);
+    return static_cast<Atom>(kFirstAtom + slot);
 }
 
 bool AtomTable::remove(Atom atom)
 {
     if (atom < kFirstAtom)
         return false;
-    const std::size_t index = atom - kFirstAtom;
-    if (index >= m_entries.size() || m_entries[index].references == 0)
+    const std::size_t slot = atom - kFirstAtom;
+    if (slot >= m_entries.size() || m_entries[slot].references == 0)
         return false;
-    --m_entries[index].references;
+    if (--m_entries[slot].references == 0) {
+        m_slotOfKey.remove(m_entries[slot].key);
+        m_freeSlots.push_back(slot);
+    }
     return true;
 }
 

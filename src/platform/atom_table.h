@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -27,10 +28,12 @@ public:
 private:
     struct Entry
     {
-        QString name;
+        QString key; // the case-folded name
         int references = 0; // 0: a free slot
     };
     std::vector<Entry> m_entries; // atom = kFirstAtom + index
+    std::vector<std::size_t> m_freeSlots;
+    QHash<QString, std::size_t> m_slotOfKey;
 };
 
 } // namespace platform
