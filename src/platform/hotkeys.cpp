@@ -21,7 +21,10 @@ public:
 
 std::unique_ptr<HotKeys> createHotKeys()
 {
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // Only the xcb platform reads the X events; others (offscreen) may still
+    // offer an X interface, without a connection or without reading it.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection())
         return createX11HotKeys(x11->connection());
     return std::make_unique<UnavailableHotKeys>();
 }
