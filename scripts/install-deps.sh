@@ -10,7 +10,8 @@ run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth openbox xdotool x11-utils
-      pulseaudio pulseaudio-utils sox)
+      pulseaudio pulseaudio-utils sox
+      desktop-file-utils appstream dpkg-dev file)
 
 want=("${build[@]}" "${run[@]}")
 [ "${1:-test}" = test ] && want+=("${test[@]}")

@@ -2,7 +2,7 @@
 # Installs what is missing, builds Rolvex with its tests (AddressSanitizer,
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
-# and speech-dispatcher started for the run.
+# and speech-dispatcher started for the run. Before them, a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +10,9 @@ scripts/install-deps.sh test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DROLVEX_SANITIZE=ON -DROLVEX_WERROR=ON >/dev/null
 cmake --build build-test
+
+# A short run of every fuzz target (clang, libFuzzer) on its seed corpus.
+scripts/fuzz.sh
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

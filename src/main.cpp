@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "shell/data_directory.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
 
     platform::Services services = platform::createServices();
-    TFrmMain FrmMain(services, QCoreApplication::applicationDirPath());
+    TFrmMain FrmMain(services, dataDirectory());
     FrmMain.show();
     return QApplication::exec();
 }

@@ -31,11 +31,10 @@ protected:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs an X display: run under scripts/with-desktop.sh";
         ASSERT_TRUE(other.connected());
+        services = platform::createServices();
         auto recordedMessages = std::make_unique<RecordingMessages>();
         messages = recordedMessages.get();
         services.messages = std::move(recordedMessages);
-        services.application = platform::createApplicationWindow();
-        services.hotkeys = platform::createHotKeys();
         ASSERT_TRUE(services.hotkeys->available());
     }
 

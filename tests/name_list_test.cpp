@@ -2,9 +2,16 @@
 #include "shell/app_error.h"
 #include "support/temp_dir.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
-using rollcall::parseNameList;
+namespace {
+QStringList parseNameList(const QByteArray &bytes)
+{
+    return rollcall::NameList::fromBytes(bytes).toStringList();
+}
+} // namespace
 
 TEST(NameList, LineEndsAndNul)
 {
@@ -44,4 +51,14 @@ TEST(NameList, UnreadableFileNamesPathAndReason)
         EXPECT_TRUE(error.text().contains(dir.file("data.bak")));
         EXPECT_TRUE(error.text().contains("No such file")) << error.text().toStdString();
     }
+}
+
+TEST(NameList, ListsInTheChineseWindowsCodePageAreRead)
+{
+    const QStringList names{"王小明", "李晓红", "Zhang Wei", "欧阳娜娜"};
+    QStringEncoder gbk("GBK");
+    ASSERT_TRUE(gbk.isValid());
+    const QByteArray bytes = gbk(names.join("\r\n"));
+    ASSERT_FALSE(QByteArrayView(bytes).isValidUtf8());
+    EXPECT_EQ(parseNameList(bytes), names);
 }

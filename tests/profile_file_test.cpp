@@ -84,6 +84,15 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
     }
 }
 
+TEST(ProfileFile, ALineEndInAValueCannotAddKeys)
+{
+    TempDir dir;
+    dir.write("set.ini", "[set]\nttsname=a\nformwidth=473\n");
+    ProfileFile file(dir.file("set.ini"));
+    file.write("set", "ttsname", "evil\r\nformwidth=1\n[x]");
+    EXPECT_EQ(dir.read("set.ini"), "[set]\nttsname=evil  formwidth=1 [x]\nformwidth=473\n");
+}
+
 TEST(ProfileFile, ARefusedWriteNamesThePathAndChangesNothing)
 {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include "platform/atom_table.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
+#include "platform/sound.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct Services
     std::unique_ptr<Messages> messages;
     std::unique_ptr<HotKeys> hotkeys;
     AtomTable atoms; // the process's atoms; hotkey identifiers are made from them
+    std::unique_ptr<Sound> sound;
 };
 
 Services createServices();

@@ -4,32 +4,70 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 namespace rollcall {
 
-QStringList parseNameList(const QByteArray &bytes)
+namespace {
+
+QString decode(QByteArrayView text)
+{
+    if (text.isValidUtf8())
+        return QString::fromUtf8(text);
+    QStringDecoder legacy("GB18030");
+    return legacy.isValid() ? QString(legacy(text)) : QString::fromUtf8(text);
+}
+
+} // namespace
+
+NameList::NameList(const QStringList &names)
+{
+    for (const QString &name : names) {
+        m_entries.push_back({m_text.size(), name.size()});
+        m_text += name;
+    }
+}
+
+NameList NameList::fromBytes(QByteArrayView bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    const QByteArrayView text(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    NameList list;
+    list.m_text = decode(nul < 0 ? bytes : bytes.first(nul));
 
-    QStringList names;
+    list.m_entries.reserve(std::size_t(bytes.count('\n')) + 1);
+    const QChar *text = list.m_text.constData();
+    const qsizetype size = list.m_text.size();
     qsizetype start = 0;
-    const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c != '\n' && c != '\r')
+        const char16_t c = text[i].unicode();
+        if (c != u'\n' && c != u'\r')
             continue;
-        names.append(QString::fromUtf8(text.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
+        list.m_entries.push_back({start, i - start});
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        names.append(QString::fromUtf8(text.sliced(start)));
+        list.m_entries.push_back({start, size - start});
+    return list;
+}
+
+void NameList::clear()
+{
+    m_text.clear();
+    m_entries.clear();
+}
+
+QStringList NameList::toStringList() const
+{
+    QStringList names;
+    names.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        names.append(view(i).toString());
     return names;
 }
 
-QStringList readNameListFile(const QString &path)
+NameList readNameListFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -39,7 +77,7 @@ QStringList readNameListFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Cannot read file \"%1\". %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parseNameList(bytes);
+    return NameList::fromBytes(bytes);
 }
 
 } // namespace rollcall

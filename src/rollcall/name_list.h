@@ -3,16 +3,53 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 namespace rollcall {
 
-// The entries of a name-list file's bytes: one per line, taken exactly as
-// stored. A line ends at CR LF, a lone LF or a lone CR; a line end at the very
-// end adds no entry; a NUL byte ends the text.
-QStringList parseNameList(const QByteArray &bytes);
+// The entries of the name-list file, in file order. They are kept in one
+// decoded text with the place of each entry, so that a list of a million
+// names is read in one pass and costs two allocations, not one per name.
+class NameList
+{
+public:
+    NameList() = default;
+    NameList(const QStringList &names);
+    NameList(std::initializer_list<QString> names)
+        : NameList(QStringList(names))
+    {
+    }
+
+    // One entry per line, taken exactly as stored. A line ends at CR LF, a
+    // lone LF or a lone CR; a line end at the very end adds no entry; a NUL
+    // byte ends the text. Text that is not UTF-8 is read as GB18030, the
+    // code page of lists written on Chinese Windows.
+    static NameList fromBytes(QByteArrayView bytes);
+
+    qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    QStringView view(qsizetype i) const { return QStringView(m_text).sliced(m_entries[std::size_t(i)].start, m_entries[std::size_t(i)].length); }
+    QString operator[](qsizetype i) const { return view(i).toString(); }
+    void clear();
+
+    QStringList toStringList() const;
+    friend bool operator==(const NameList &list, const QStringList &names) { return list.toStringList() == names; }
+
+private:
+    struct Entry
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+
+    QString m_text;
+    std::vector<Entry> m_entries;
+};
 
 // Reads the name-list file at path. Throws AppError "Cannot open file ..."
 // with the system's reason when the file cannot be read.
-QStringList readNameListFile(const QString &path);
+NameList readNameListFile(const QString &path);
 
 } // namespace rollcall

@@ -31,7 +31,7 @@ void RollCall::ShowNextName()
         return;
     if (CallPos >= static_cast<int>(CallOrder.size()))
         CallPos = 0;
-    m_host.nameLabel.setText(Names.value(CallOrder[static_cast<std::size_t>(CallPos)]));
+    m_host.nameLabel.setText(Names[CallOrder[static_cast<std::size_t>(CallPos)]]);
 
     ++CallPos;
     if (CallPos >= static_cast<int>(Names.size())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rollcall/call_order.h"
+#include "rollcall/name_list.h"
 #include "rollcall/random_generator.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ public:
 
     explicit RollCall(RollCallHost host);
 
-    QStringList Names;
+    NameList Names;
     CallOrderList CallOrder;
     int CallPos = 0;
     RandomGenerator generator;

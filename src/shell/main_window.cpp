@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/app_error.h"
+#include "shell/font_size.h"
 #include "shell/name_label.h"
 
 #include <QCloseEvent>
@@ -23,10 +24,24 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .minimizeTimer = Timer1,
           .flashTimer = Timer3,
           .settings = Settings,
-          .cancelCountdownIfRunning = [] {},
+          .cancelCountdownIfRunning =
+              [this] {
+                  if (countdown.isRunning())
+                      countdown.CancelCountdown();
+              },
           .restoreApplication = [this] { m_platform.application->restore(); },
           .speakName = {},
           .reportEmptyList = [this] { reportEmptyList(); },
+      })
+    , countdown({
+          .countdownLabel = *(Label_sdtime = new QLabel(QStringLiteral("0"), this)),
+          .nameLabel = *Label_tm,
+          .minimizeTimer = Timer1,
+          .flashTimer = Timer3,
+          .tickTimer = Timer4,
+          .settings = Settings,
+          .application = *platform.application,
+          .sound = *platform.sound,
       })
     , hotKeys({
           .service = *platform.hotkeys,
@@ -58,7 +73,6 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Label_tm);
 
-    Label_sdtime = new QLabel(QStringLiteral("0"), this);
     Label_sdtime->setObjectName(QStringLiteral("Label_sdtime"));
     Label_sdtime->move(8, 8);
     Label_sdtime->hide();
@@ -69,6 +83,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Timer1.onTimer([this] { guarded([this] { Timer1Timer(); }); });
     Timer2.onTimer([this] { guarded([this] { Timer2Timer(); }); });
     Timer3.onTimer([this] { guarded([this] { rollCall.Timer3Timer(); }); });
+    Timer4.onTimer([this] { guarded([this] { countdown.Timer4Timer(); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.OnHotKey(modifiers, key); }); });
 
@@ -89,7 +104,7 @@ void TFrmMain::buildMenu()
         return action;
     };
     N11 = item("点名", &TFrmMain::N11Click);
-    N9 = item("倒计时", nullptr);
+    N9 = item("倒计时", &TFrmMain::N9Click);
     N3 = item("名单设置", nullptr);
     N6 = item("其它设置", nullptr);
     N1 = item("最小化", &TFrmMain::N1Click);
@@ -111,12 +126,7 @@ void TFrmMain::setNameFontSize(int points)
 {
     m_nameFontSize = points;
     QFont font = Label_tm->font();
-    if (points > 0)
-        font.setPointSize(points);
-    else if (points < 0)
-        font.setPixelSize(-points);
-    else
-        font.setPointSizeF(QFont().pointSizeF()); // 0: the platform's default size
+    setFontSize(font, points);
     Label_tm->setFont(font);
 }
 
@@ -180,7 +190,7 @@ void TFrmMain::FormCreate()
     });
 
     rollCall.CallPos = 0;
-    CountdownSecs = 0;
+    countdown.CountdownSecs = 0;
     guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
     hotKeys.RegisterAll();
@@ -223,6 +233,11 @@ void TFrmMain::N11Click()
     rollCall.Roll();
 }
 
+void TFrmMain::N9Click()
+{
+    countdown.StartCountdown();
+}
+
 void TFrmMain::N1Click()
 {
     m_platform.application->minimize();
@@ -251,6 +266,10 @@ void TFrmMain::RunDialog(const DialogFactory &createDialog)
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);
+    if (countdown.isRunning()) {
+        countdown.CancelCountdown();
+        Label_tm->setText(QStringLiteral("ready"));
+    }
     std::unique_ptr<QDialog> dialog = createDialog(*this);
     dialog->exec();
     if (Settings.canautomin)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countdown/countdown.h"
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
@@ -57,7 +58,7 @@ public:
     int MinimizeMs = 0;
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
-    int CountdownSecs = 0;
+    countdown::Countdown countdown; // CountdownSecs
     hotkeys::GlobalHotKeys hotKeys; // HotKeyId
 
     const QString &directory() const { return m_directory; }
@@ -70,6 +71,7 @@ public:
 
     // Handlers.
     void N11Click();
+    void N9Click();
     void N1Click();
     void N4Click();
     void Timer1Timer();

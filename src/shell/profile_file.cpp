@@ -6,165 +6,31 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-QByteArrayView trimmed(QByteArrayView text)
+QByteArray readAll(const QString &path)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-bool equalsIgnoringCase(QByteArrayView a, QByteArrayView b)
-{
-    return a.size() == b.size() && qstrnicmp(a.data(), b.data(), a.size()) == 0;
-}
-
-// The name of a "[name]" line, or nothing when the line opens no section.
-std::optional<QByteArrayView> sectionName(QByteArrayView line)
-{
-    const QByteArrayView text = trimmed(line);
-    if (text.isEmpty() || text.front() != '[')
-        return std::nullopt;
-    const qsizetype close = text.indexOf(']');
-    const QByteArrayView inner = close < 0 ? text.sliced(1) : text.sliced(1, close - 1);
-    return trimmed(inner);
-}
-
-// Cuts a UTF-8 text to at most max bytes without splitting a character.
-QByteArrayView cutToBytes(QByteArrayView text, qsizetype max)
-{
-    if (text.size() <= max)
-        return text;
-    qsizetype end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.first(end);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // a missing or unreadable file reads as all defaults
+    return file.readAll();
 }
 
 } // namespace
 
 ProfileFile::ProfileFile(QString path)
     : m_path(std::move(path))
+    , m_text(readAll(m_path))
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return; // a missing or unreadable file reads as all defaults
-    const QByteArray bytes = file.readAll();
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
-        if (lf < 0) {
-            m_lines.append({bytes.sliced(start), {}});
-            break;
-        }
-        const bool crlf = lf > start && bytes[lf - 1] == '\r';
-        const qsizetype textEnd = crlf ? lf - 1 : lf;
-        m_lines.append({bytes.sliced(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
-        start = lf + 1;
-    }
-}
-
-qsizetype ProfileFile::findSection(QByteArrayView section) const
-{
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const auto name = sectionName(m_lines[i].text);
-        if (name && equalsIgnoringCase(*name, section))
-            return i;
-    }
-    return -1;
-}
-
-qsizetype ProfileFile::sectionEnd(qsizetype sectionLine) const
-{
-    qsizetype i = sectionLine + 1;
-    while (i < m_lines.size() && !sectionName(m_lines[i].text))
-        ++i;
-    return i;
-}
-
-qsizetype ProfileFile::findKey(qsizetype sectionLine, QByteArrayView key) const
-{
-    const qsizetype end = sectionEnd(sectionLine);
-    for (qsizetype i = sectionLine + 1; i < end; ++i) {
-        const QByteArrayView text = m_lines[i].text;
-        const qsizetype eq = text.indexOf('=');
-        if (eq >= 0 && equalsIgnoringCase(trimmed(text.first(eq)), key))
-            return i;
-    }
-    return -1;
 }
 
 std::optional<QString> ProfileFile::read(QByteArrayView section, QByteArrayView key) const
 {
-    const qsizetype sectionLine = findSection(section);
-    if (sectionLine < 0)
-        return std::nullopt;
-    const qsizetype keyLine = findKey(sectionLine, key);
-    if (keyLine < 0)
-        return std::nullopt;
-
-    const QByteArrayView text = m_lines[keyLine].text;
-    QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.sliced(1, value.size() - 2);
-    return QString::fromUtf8(cutToBytes(value, kMaxValueBytes));
-}
-
-QByteArray ProfileFile::newLineEnd() const
-{
-    for (const Line &line : m_lines) {
-        if (!line.end.isEmpty())
-            return line.end;
-    }
-#ifdef Q_OS_WIN
-    return QByteArrayLiteral("\r\n");
-#else
-    return QByteArrayLiteral("\n");
-#endif
+    return m_text.read(section, key);
 }
 
 void ProfileFile::write(QByteArrayView section, QByteArrayView key, const QString &value)
 {
-    const QByteArray eol = newLineEnd();
-    const QByteArray entry = key.toByteArray() + '=' + value.toUtf8();
-    const QList<Line> previous = m_lines;
-
-    const qsizetype sectionLine = findSection(section);
-    if (sectionLine < 0) {
-        if (!m_lines.isEmpty() && m_lines.back().end.isEmpty())
-            m_lines.back().end = eol;
-        m_lines.append({'[' + section.toByteArray() + ']', eol});
-        m_lines.append({entry, eol});
-    } else if (const qsizetype keyLine = findKey(sectionLine, key); keyLine >= 0) {
-        const QByteArrayView old = m_lines[keyLine].text;
-        m_lines[keyLine].text = old.first(old.indexOf('=') + 1).toByteArray() + value.toUtf8();
-    } else {
-        // After the section's last line that is not blank.
-        qsizetype at = sectionEnd(sectionLine);
-        while (at > sectionLine + 1 && trimmed(m_lines[at - 1].text).isEmpty())
-            --at;
-        if (m_lines[at - 1].end.isEmpty())
-            m_lines[at - 1].end = eol;
-        m_lines.insert(at, {entry, eol});
-    }
-
-    try {
-        save();
-    } catch (...) {
-        m_lines = previous; // the file on disk still holds these
-        throw;
-    }
-}
-
-void ProfileFile::save() const
-{
-    QByteArray bytes;
-    for (const Line &line : m_lines)
-        bytes += line.text + line.end;
-    writeFileAtomically(m_path, bytes);
+    ProfileText changed = m_text;
+    changed.set(section, key, value);
+    writeFileAtomically(m_path, changed.bytes());
+    m_text = std::move(changed); // only once the disk holds it
 }

@@ -7,12 +7,15 @@ RecordingServices::RecordingServices()
     auto recordedMessages = std::make_unique<RecordingMessages>();
     auto recordedApplication = std::make_unique<RecordingApplicationWindow>();
     auto recordedHotKeys = std::make_unique<RecordingHotKeys>();
+    auto recordedSound = std::make_unique<RecordingSound>();
     messages = recordedMessages.get();
     application = recordedApplication.get();
     hotkeys = recordedHotKeys.get();
+    sound = recordedSound.get();
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
     services.hotkeys = std::move(recordedHotKeys);
+    services.sound = std::move(recordedSound);
 }
 
 bool RecordingHotKeys::holds(quint16 modifiers, quint16 key) const

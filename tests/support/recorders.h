@@ -61,6 +61,13 @@ struct RecordingHotKeys final : platform::HotKeys
     void press(quint16 modifiers, quint16 key);
 };
 
+struct RecordingSound final : platform::Sound
+{
+    int countdownEnds = 0;
+
+    void playCountdownEnd() override { ++countdownEnds; }
+};
+
 // Services made of recorders, with typed access to them.
 struct RecordingServices
 {
@@ -70,4 +77,5 @@ struct RecordingServices
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
     RecordingHotKeys *hotkeys;
+    RecordingSound *sound;
 };

@@ -1,0 +1,46 @@
+// One call without the flash, from the roll-call command to the name
+// painted, at 50 and at a million names (offscreen platform).
+#include "platform/services.h"
+#include "shell/main_window.h"
+#include "shell/name_label.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CallToPaint(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QFile list(dir.filePath(QStringLiteral("data.bak")));
+    list.open(QIODevice::WriteOnly);
+    for (int i = 0; i < state.range(0); ++i)
+        list.write(QByteArray("Student ") + QByteArray::number(i) + "\r\n");
+    list.close();
+
+    platform::Services services = platform::createServices();
+    TFrmMain window(services, dir.path());
+    window.show();
+    for (auto _ : state) {
+        window.N11Click();
+        window.Label_tm->repaint();
+    }
+    window.close();
+}
+
+} // namespace
+
+BENCHMARK(BM_CallToPaint)->Arg(50)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Start-up time, resident size and idle CPU of Rolvex against the minimal Qt
+# program, side by side on one bare Xvfb. Usage: bench/startup.sh BUILD_DIR [RUNS] [IDLE_SECONDS]
+set -euo pipefail
+build=$(realpath "$1")
+runs=${2:-9}
+idle=${3:-10}
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+# Rolvex as a portable program beside a list of 50 made-up names.
+cp "$build/src/rolvex" "$work/"
+for i in $(seq 50); do printf 'Student %02d\r\n' "$i"; done > "$work/data.bak"
+
+export XDG_RUNTIME_DIR=$work
+Xvfb :77 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=:77
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Interleave the two so that load on the machine falls on both alike.
+for round in 1 2; do
+    "$build/bench/startup_probe" "$runs" 0 "$build/bench/minimal_label"
+    "$build/bench/startup_probe" "$runs" 0 "$work/rolvex"
+done
+"$build/bench/startup_probe" 1 "$idle" "$work/rolvex"

@@ -1,0 +1,101 @@
+#include "countdown/countdown.h"
+
+#include "platform/application_window.h"
+#include "platform/sound.h"
+#include "shell/font_size.h"
+#include "shell/settings.h"
+#include "shell/vcl_timer.h"
+
+#include <QLabel>
+
+namespace countdown {
+
+namespace {
+
+// The countdown's type is this much smaller than the name's.
+constexpr int kSmallerPoints = 20;
+// Its size when the name's type is too small to take that off.
+constexpr int kSmallestPoints = 10;
+
+} // namespace
+
+Countdown::Countdown(CountdownHost host)
+    : m_host(host)
+{
+}
+
+bool Countdown::isRunning() const
+{
+    return m_host.tickTimer.Enabled();
+}
+
+void Countdown::StartCountdown()
+{
+    if (m_host.flashTimer.Enabled())
+        return;
+    if (isRunning()) {
+        CountdownSecs += kMinute; // shown at the next tick
+    } else {
+        CountdownSecs = kMinute;
+        showFirstMinute();
+    }
+    m_host.nameLabel.setText(QString());
+    m_host.application.restore();
+    if (m_host.settings.canautomin) {
+        m_host.minimizeTimer.setEnabled(false);
+        m_host.minimizeTimer.setInterval(kMinimizeAfterCommandMs);
+        m_host.minimizeTimer.setEnabled(true);
+    }
+}
+
+void Countdown::showFirstMinute()
+{
+    QLabel &label = m_host.countdownLabel;
+    // The name's face, style and colour, smaller; a pixel-sized name font
+    // reads as -1 points and so gives the smallest size too.
+    QFont font = m_host.nameLabel.font();
+    int points = font.pointSize() - kSmallerPoints;
+    if (points < 0)
+        points = kSmallestPoints;
+    setFontSize(font, points);
+    label.setFont(font);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, m_host.nameLabel.palette().color(QPalette::WindowText));
+    label.setPalette(palette);
+
+    showSecs();
+    label.show();
+    m_host.tickTimer.setEnabled(true);
+}
+
+void Countdown::showSecs()
+{
+    m_host.countdownLabel.setText(QString::number(CountdownSecs));
+    m_host.countdownLabel.adjustSize();
+}
+
+void Countdown::Timer4Timer()
+{
+    --CountdownSecs;
+    showSecs();
+    // The window comes back for the last three seconds and the end.
+    if (CountdownSecs < 4)
+        m_host.application.restore();
+    if (CountdownSecs < 1) {
+        CancelCountdown();
+        m_host.nameLabel.setText(QStringLiteral("ready"));
+        if (m_host.settings.canplaywav)
+            m_host.sound.playCountdownEnd();
+        if (m_host.settings.canautomin)
+            m_host.application.minimize();
+    }
+}
+
+void Countdown::CancelCountdown()
+{
+    m_host.tickTimer.setEnabled(false);
+    CountdownSecs = 0;
+    m_host.countdownLabel.hide();
+}
+
+} // namespace countdown

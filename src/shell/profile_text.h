@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The text of an initialisation file ("[section]" lines, then "key=value"
+// lines) read and changed the way the settings file has always been: section
+// and key names match regardless of letter case, blanks around a value and
+// one pair of enclosing quotes are dropped on reading, a value is at most
+// 2047 bytes, and setting a value replaces it in place and keeps every other
+// line, line end included, as it was.
+class ProfileText
+{
+public:
+    static constexpr qsizetype kMaxValueBytes = 2047;
+
+    explicit ProfileText(const QByteArray &bytes = {});
+
+    // The value, or nothing when the section or key is missing.
+    std::optional<QString> read(QByteArrayView section, QByteArrayView key) const;
+    // Creates the section and the key as needed.
+    void set(QByteArrayView section, QByteArrayView key, const QString &value);
+
+    QByteArray bytes() const;
+
+private:
+    struct Line
+    {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\r\n", "\n" or empty for an unterminated last line
+    };
+
+    qsizetype findSection(QByteArrayView section) const;
+    qsizetype sectionEnd(qsizetype sectionLine) const;
+    qsizetype findKey(qsizetype sectionLine, QByteArrayView key) const;
+    QByteArray newLineEnd() const;
+
+    QList<Line> m_lines;
+};
