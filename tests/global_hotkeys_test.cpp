@@ -297,7 +297,25 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
     EXPECT_FALSE(recorded.application->minimized);
     EXPECT_EQ(recorded.application->restoreCount, 2);
 
+    recorded.hotkeys->press(0, F6);
+    EXPECT_EQ(w.countdown.CountdownSecs, 60);
+    recorded.hotkeys->press(0, F6);
+    EXPECT_EQ(w.countdown.CountdownSecs, 120);
+    EXPECT_EQ(w.Label_tm->text(), "");
+
     w.N11->setEnabled(false);
     recorded.hotkeys->press(0, F4);
-    EXPECT_EQ(w.Label_tm->text(), "first") << "the hotkey clicks the menu item";
+    EXPECT_TRUE(w.countdown.isRunning()) << "the hotkey clicks the menu item, which is off";
+}
+
+TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationRunInThatOrder)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key3=115\n", "first\nsecond\n");
+    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
+    recorded.hotkeys->press(0, F4);
+    // The call first, then the countdown, which clears the name; the other
+    // order would have the call cancel the countdown.
+    EXPECT_TRUE(w.countdown.isRunning());
+    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_EQ(w.rollCall.CallPos, 1);
 }

@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 #include "support/x_client.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <X11/keysym.h>
@@ -116,6 +117,24 @@ TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
     // Back on screen, the window takes the focus again when asked to.
     other.activate(programWindow());
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.focus() == programWindow(); }));
+}
+
+TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
+{
+    TFrmMain &w = start();
+    w.N1Click();
+    ASSERT_TRUE(waitMinimized(true));
+
+    other.tap({XK_F6});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.isRunning(); }));
+    EXPECT_GE(w.countdown.CountdownSecs, 59); // a tick may have come
+    EXPECT_TRUE(w.Label_sdtime->isVisible());
+    EXPECT_EQ(w.Label_tm->text(), "");
+    expectUpWithoutTheFocus();
+
+    const int before = w.countdown.CountdownSecs;
+    other.tap({XK_F6});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.CountdownSecs >= before + 59; }));
 }
 
 TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
