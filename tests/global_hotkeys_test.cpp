@@ -319,3 +319,11 @@ TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationRunInThatOrder)
     EXPECT_EQ(w.Label_tm->text(), "");
     EXPECT_EQ(w.rollCall.CallPos, 1);
 }
+
+TEST(HotKeysService, UnavailableOffTheXcbPlatform)
+{
+    // These tests run offscreen, which reads no X events even with a display.
+    const std::unique_ptr<platform::HotKeys> service = platform::createHotKeys();
+    EXPECT_FALSE(service->available());
+    EXPECT_FALSE(service->registerHotKey(0, 0, F4));
+}
