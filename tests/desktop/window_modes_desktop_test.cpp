@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -261,14 +262,17 @@ TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(200, 150));
     const QPoint start = globalCentreOf(*w.Label_tm);
 
-    // Each step is handled before the next: the window manager takes the
-    // pointer over once the press has become a drag.
-    ASSERT_TRUE(x11::xdotool(at(start) << "mousedown" << "1"));
-    QTest::qWait(100);
-    ASSERT_TRUE(x11::xdotool(at(start + QPoint(15, 0))));
-    QTest::qWait(100);
-    ASSERT_TRUE(x11::xdotool(at(start + QPoint(115, 60))));
-    QTest::qWait(100);
+    // The press becomes a drag 15 pixels on, where the window manager takes
+    // the pointer over; from there the window follows it. Until the manager
+    // holds the pointer, moves miss it: move on until the window follows.
+    QSignalSpy drags(w.Label_tm, &NameLabel::dragRequested);
+    ASSERT_TRUE(x11::xdotool(at(start) << "mousedown" << "1" << at(start + QPoint(15, 0))));
+    EXPECT_EVENTUALLY_EQ(drags.count(), 1);
+    ASSERT_EQ(drags.value(0).value(1).toPoint(), start + QPoint(15, 0));
+    const QPoint end = start + QPoint(115, 60); // 100 and 60 pixels past the drag's start
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return x11::xdotool(at(end + QPoint(1, 0)) << at(end)) && x11::screenPosition(w) == QPoint(300, 210);
+    }));
     ASSERT_TRUE(x11::xdotool({"mouseup", "1"}));
 
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(300, 210));

@@ -55,6 +55,16 @@ QRegion boundingShape(const QWidget &window)
     return shape;
 }
 
+QPoint screenPosition(const QWidget &window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const ReplyPtr<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+}
+
 QList<int> frameExtents(const QWidget &window)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());

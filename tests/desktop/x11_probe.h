@@ -16,6 +16,10 @@ bool available();
 // when it has no shape.
 QRegion boundingShape(const QWidget &window);
 
+// Where the window's client area is on the screen now. The window manager
+// may tell the program only at the end of a move.
+QPoint screenPosition(const QWidget &window);
+
 // Left, right, top and bottom of the frame the window manager gives the
 // window (_NET_FRAME_EXTENTS).
 QList<int> frameExtents(const QWidget &window);
