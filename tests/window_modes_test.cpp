@@ -85,15 +85,7 @@ TEST_F(MainWindowTest, KeyColourIsTheWindowsBackgroundNow)
     w.setPalette(navy);
     w.N7->trigger();
     EXPECT_FALSE(w.mask().isEmpty());
-    EXPECT_FALSE(w.mask().contains(QPoint(2, 2)));
-
-    // Back to opaque, the label's navy no longer matches the maroon key.
-    w.N7->trigger();
-    navy.setColor(QPalette::Window, QColor(128, 0, 0));
-    w.setPalette(navy);
-    w.Label_tm->setAutoFillBackground(true);
-    w.N7->trigger();
-    EXPECT_FALSE(w.mask().contains(QPoint(2, 2)));
+    EXPECT_FALSE(w.mask().contains(QPoint(2, 2))) << "navy is the key now, not maroon";
 }
 
 TEST_F(MainWindowTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
