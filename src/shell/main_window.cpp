@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "about/about_text.h"
 #include "dialogs/form_setname.h"
 #include "shell/app_error.h"
 #include "shell/font_size.h"
@@ -110,7 +111,7 @@ void TFrmMain::buildMenu()
     N7 = item("窗口透明", nullptr);
     N7->setCheckable(true);
     N2 = PopupMenu1->addSeparator();
-    N8 = item("关于", nullptr);
+    N8 = item("关于", &TFrmMain::N8Click);
     N4 = item("退出软件", &TFrmMain::N4Click);
 }
 
@@ -248,6 +249,11 @@ void TFrmMain::N3Click()
 void TFrmMain::N1Click()
 {
     m_platform.application->minimize();
+}
+
+void TFrmMain::N8Click()
+{
+    m_platform.messages->messageBox(about::AboutText(), QStringLiteral("关于"));
 }
 
 void TFrmMain::N4Click()

@@ -77,6 +77,7 @@ public:
     void N9Click();
     void N3Click();
     void N1Click();
+    void N8Click();
     void N4Click();
     void Timer1Timer();
     void Timer2Timer();
