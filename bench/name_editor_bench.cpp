@@ -94,14 +94,3 @@ BENCHMARK_CAPTURE(BM_KeystrokeWithCount, letter, QStringLiteral("x"))->Unit(benc
 BENCHMARK_CAPTURE(BM_KeystrokeWithoutCount, letter, QStringLiteral("x"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeystrokeWithCount, enter, QStringLiteral("\n"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeystrokeWithoutCount, enter, QStringLiteral("\n"))->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
