@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "about/about_text.h"
+#include "dialogs/form_setname.h"
 #include "shell/app_error.h"
 #include "shell/font_size.h"
 #include "shell/name_label.h"
@@ -115,7 +117,7 @@ void TFrmMain::buildMenu()
     };
     N11 = item("点名", &TFrmMain::N11Click);
     N9 = item("倒计时", &TFrmMain::N9Click);
-    N3 = item("名单设置", nullptr);
+    N3 = item("名单设置", &TFrmMain::N3Click);
     N6 = item("其它设置", nullptr);
     N1 = item("最小化", &TFrmMain::N1Click);
     N5 = item("无边框", &TFrmMain::N5Click);
@@ -123,7 +125,7 @@ void TFrmMain::buildMenu()
     N7 = item("窗口透明", &TFrmMain::N7Click);
     N7->setCheckable(true);
     N2 = PopupMenu1->addSeparator();
-    N8 = item("关于", nullptr);
+    N8 = item("关于", &TFrmMain::N8Click);
     N4 = item("退出软件", &TFrmMain::N4Click);
 }
 
@@ -258,9 +260,19 @@ void TFrmMain::N9Click()
     countdown.StartCountdown();
 }
 
+void TFrmMain::N3Click()
+{
+    RunDialog([](TFrmMain &owner) { return std::make_unique<TForm_setname>(owner); });
+}
+
 void TFrmMain::N1Click()
 {
     m_platform.application->minimize();
+}
+
+void TFrmMain::N8Click()
+{
+    m_platform.messages->messageBox(about::AboutText(), QStringLiteral("关于"));
 }
 
 void TFrmMain::N4Click()

@@ -78,7 +78,9 @@ public:
     // Handlers.
     void N11Click();
     void N9Click();
+    void N3Click();
     void N1Click();
+    void N8Click();
     void N4Click();
     void N5Click(); // the menu has inverted the check mark already
     void N7Click(); // likewise
@@ -90,6 +92,9 @@ public:
     // Opens a dialog modally with the common steps around it.
     using DialogFactory = std::function<std::unique_ptr<QDialog>(TFrmMain &)>;
     void RunDialog(const DialogFactory &createDialog);
+
+    // Runs a handler; an error that escapes it goes to the error box.
+    void guarded(const std::function<void()> &handler);
 
     // The name label's font size as set (0 is the platform's default size).
     int nameFontSize() const { return m_nameFontSize; }
@@ -109,8 +114,6 @@ private:
     void readWindowSettings(const SettingsFile &file);
     void readOptions(const SettingsFile &file);
     void writeWindowState();
-    // Runs a handler; an error that escapes it goes to the error box.
-    void guarded(const std::function<void()> &handler);
     void reportEmptyList();
 
     platform::Services &m_platform;
