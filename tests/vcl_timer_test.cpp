@@ -17,7 +17,7 @@ TEST(VclTimer, ZeroIntervalNeverFiresButCountsAsEnabled)
     EXPECT_EQ(ticks, 0);
     timer.setInterval(10); // a real interval arms it
     EXPECT_TRUE(timer.isTicking());
-    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 1000));
 }
 
 TEST(VclTimer, EnablingARunningTimerKeepsItsCountdown)
@@ -30,7 +30,7 @@ TEST(VclTimer, EnablingARunningTimerKeepsItsCountdown)
     timer.setEnabled(true);
     QTest::qWait(100);
     timer.setEnabled(true); // must not restart the 150 ms
-    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 1000));
     EXPECT_LT(clock.elapsed(), 240);
 }
 
