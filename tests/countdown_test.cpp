@@ -261,7 +261,7 @@ TEST_F(CountdownTest, Timer4DrivesTheTicks)
     w.N9Click();
     w.Timer4.setInterval(5); // the real second would make a slow test
     w.countdown.CountdownSecs = 3;
-    QTRY_VERIFY_WITH_TIMEOUT(idle(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, 2000));
     EXPECT_EQ(w.Label_tm->text(), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
 }
