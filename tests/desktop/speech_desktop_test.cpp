@@ -1,4 +1,4 @@
-#include "desktop/sink_recording.h"
+#include "desktop/sink_recorder.h"
 #include "shell/name_label.h"
 #include "speech/voice_output.h"
 #include "support/main_window_fixture.h"
@@ -35,8 +35,8 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListed)
 
 TEST_F(SpeechDesktopTest, CalledNameIsHeard)
 {
-    SinkRecording recording;
-    ASSERT_TRUE(recording.started());
+    SinkRecorder recording;
+    ASSERT_TRUE(recording.start()) << recording.error().toStdString();
     TFrmMain &w = start(QByteArray("[set]\ncantts=1\nttsname=") + kPinyin + "\n", "张三\n");
     w.N11Click();
     EXPECT_EQ(w.Label_tm->text(), "张三") << "shown before it is heard";
@@ -49,8 +49,8 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
 
 TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
 {
-    SinkRecording recording;
-    ASSERT_TRUE(recording.started());
+    SinkRecorder recording;
+    ASSERT_TRUE(recording.start()) << recording.error().toStdString();
     speech::Voice voice(platform::createSpeech);
     const auto failed = [] { ADD_FAILURE() << "the speech service failed"; };
     QString longText;
@@ -64,7 +64,7 @@ TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
     QTRY_VERIFY_WITH_TIMEOUT(recording.sounds().back().start > secondCall + 0.5 && recording.silentFor(1),
                              kServiceTimeoutMs);
 
-    const std::vector<SinkRecording::Span> sounds = recording.sounds();
+    const std::vector<SinkRecorder::Span> sounds = recording.sounds();
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_LT(sounds[0].end, secondCall + 1.5) << "the first text stops at the second call";
     EXPECT_LT(sounds[1].end - sounds[1].start, 3) << "then the second one is spoken";
