@@ -7,6 +7,7 @@
 #include "shell/settings.h"
 #include "shell/vcl_timer.h"
 #include "speech/voice.h"
+#include "speech/voice_catalog.h"
 
 #include <QWidget>
 
@@ -28,6 +29,10 @@ class TFrmMain : public QWidget
 
 public:
     static constexpr const char *kCaption = "Rolvex- V1.7";
+    // With speech on, the voices are listed in the background this long after
+    // the window first shows, so that the first call need not wait for them;
+    // the window settles on screen first.
+    static constexpr int kVoiceListingDelayMs = 500;
 
     // directory holds set.ini and data.bak.
     TFrmMain(platform::Services &platform, QString directory, QWidget *parent = nullptr);
@@ -59,7 +64,8 @@ public:
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
     countdown::Countdown countdown; // CountdownSecs
-    speech::Voice MainVoice; // speaks the called names
+    speech::VoiceCatalog voiceCatalog; // the installed voices as last listed
+    speech::Voice MainVoice;           // speaks the called names
 
     // The settings dialogs' voice, made on first use and kept for the run.
     speech::Voice &previewVoice();
@@ -92,6 +98,7 @@ public:
     void setNameBackColor(ColorValue color);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -109,5 +116,6 @@ private:
     int m_nameFontSize = 0;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
+    bool m_shown = false; // once, at start-up
     std::unique_ptr<speech::Voice> m_previewVoice;
 };
