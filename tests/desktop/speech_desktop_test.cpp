@@ -45,6 +45,15 @@ protected:
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
+    // The stretches of sound, in seconds from a moment of the test.
+    std::string describeSounds(double from)
+    {
+        std::string text = "sounds from the second call on:";
+        for (const SinkRecorder::Span &span : sink.sounds())
+            text += " " + std::to_string(span.start - from) + " to " + std::to_string(span.end - from);
+        return text + ", recorded up to " + std::to_string(sink.now() - from);
+    }
+
     SinkRecorder sink;
 };
 
@@ -82,11 +91,13 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs));
 
-    // A later call speaks with the listing the first one made.
+    // A later call speaks with the listing the first one made. The recording
+    // may lag behind, so a sound can start right at the moment read here.
+    const double secondCall = sink.now();
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
-    const double handedOver = sink.now();
     EXPECT_EQ(w.Label_tm->text(), "李四");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start > handedOver; }, kServiceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start >= secondCall; }, kServiceMs))
+        << describeSounds(secondCall);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     EXPECT_TRUE(w.Settings.cantts);
 }
@@ -101,14 +112,13 @@ TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
 
+    const double secondCall = sink.now();
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
-    const double handedOver = sink.now();
     // The first name would go on for a minute; the second one takes about
     // two seconds and starts once the first has stopped.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return sink.sounds().back().end > handedOver + 1 && sink.silentFor(kSpokenToTheEndS); }, 30000))
-        << "last sound " << sink.sounds().back().start - handedOver << " to " << sink.sounds().back().end - handedOver
-        << " s from the second call";
+        [&] { return sink.sounds().back().end > secondCall + 1.5 && sink.silentFor(kSpokenToTheEndS); }, 30000))
+        << describeSounds(secondCall);
 }
 
 // Points the speech client library at another server address while it lives.
