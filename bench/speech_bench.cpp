@@ -1,69 +1,174 @@
-// How long SpeakName keeps the window's thread, with speech-dispatcher
-// running and with no server at its address, and how long the voice then
-// takes to hand the name over (or to fail) in the background. Run it inside
+// How soon a called name reaches the speech service, and what the settings
+// dialog's voice list costs. The reported time of the SpeakName cases runs
+// from the call to the moment the window learns that the voice has handed
+// the name to speech-dispatcher (or that it failed); window_ms is how long
+// SpeakName itself keeps the window's thread. Run it inside
 // scripts/with-desktop.sh, which starts the server and a sound sink.
 #include "platform/speech.h"
+#include "speech/voice_list.h"
 #include "speech/voice_output.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const QString kPinyin = QStringLiteral("Chinese (Mandarin, latin as Pinyin)");
 
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void speakNames(benchmark::State &state, bool expectFailure)
+// Runs the event loop until the catalog has no listing running.
+void waitForListing(speech::VoiceCatalog &catalog)
+{
+    while (catalog.isListing()) {
+        QEventLoop loop;
+        QObject::connect(&catalog, &speech::VoiceCatalog::listingEnded, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+struct Call
+{
+    double handedOver; // seconds
+    double window;     // seconds
+    bool failed = false;
+};
+
+Call speakName(speech::Voice &voice, speech::VoiceCatalog &catalog)
+{
+    Call call{};
+    QEventLoop loop;
+    QObject::connect(&voice, &speech::Voice::idle, &loop, &QEventLoop::quit);
+    const Clock::time_point start = Clock::now();
+    speech::SpeakName(voice, catalog, QStringLiteral("张三"), kPinyin, [&] {
+        call.failed = true;
+        loop.quit();
+    });
+    call.window = secondsSince(start);
+    loop.exec();
+    call.handedOver = secondsSince(start);
+    return call;
+}
+
+enum class Listing { None, Earlier, EarlierStillRefreshing };
+
+void speakNames(benchmark::State &state, Listing listing, bool expectFailure)
 {
     speech::Voice voice(platform::createSpeech);
-    int failures = 0;
-    double background = 0;
-    for (auto _ : state) {
-        QEventLoop loop;
-        QObject::connect(&voice, &speech::Voice::idle, &loop, &QEventLoop::quit);
-        const Clock::time_point start = Clock::now();
-        speech::SpeakName(voice, QStringLiteral("张三"), QStringLiteral("Chinese (Mandarin, latin as Pinyin)"),
-                          [&failures] { ++failures; });
-        state.SetIterationTime(secondsSince(start));
-        loop.exec();
-        background += secondsSince(start);
+    std::optional<speech::VoiceCatalog> catalog;
+    if (listing != Listing::None) {
+        catalog.emplace(platform::createSpeech);
+        catalog->refresh();
+        waitForListing(*catalog);
     }
-    state.counters["background_s"] = background / static_cast<double>(state.iterations());
+    double window = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        if (listing == Listing::None)
+            catalog.emplace(platform::createSpeech); // the run's first call
+        else if (listing == Listing::Earlier)
+            waitForListing(*catalog); // calls far enough apart
+        const Call call = speakName(voice, *catalog);
+        state.SetIterationTime(call.handedOver);
+        window += call.window;
+        failures += call.failed ? 1 : 0;
+        if (listing == Listing::None)
+            waitForListing(*catalog);
+    }
+    waitForListing(*catalog);
+    state.counters["window_ms"] = 1000 * window / static_cast<double>(state.iterations());
     if (failures != (expectFailure ? static_cast<int>(state.iterations()) : 0))
         state.SkipWithError("the speech service did not behave as this case expects");
 }
 
-void BM_SpeakName_ServiceRunning(benchmark::State &state)
+void BM_SpeakName_FirstCall(benchmark::State &state)
 {
-    qunsetenv("SPEECHD_ADDRESS");
-    speakNames(state, false);
+    speakNames(state, Listing::None, false);
+}
+
+void BM_SpeakName_LaterCall(benchmark::State &state)
+{
+    speakNames(state, Listing::Earlier, false);
+}
+
+// Calls in quick succession: the listing after the previous call still runs.
+void BM_SpeakName_LaterCallWhileListing(benchmark::State &state)
+{
+    speakNames(state, Listing::EarlierStillRefreshing, false);
 }
 
 void BM_SpeakName_ServiceStopped(benchmark::State &state)
 {
     // Nothing listens at this address; autospawn is tried and refused.
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + QDir::temp().filePath("rolvex-no-speechd.sock").toLocal8Bit());
-    speakNames(state, true);
+    speakNames(state, Listing::None, true);
     qunsetenv("SPEECHD_ADDRESS");
+}
+
+// The settings dialog's voice list: the reported time is how long filling it
+// keeps the window's thread; filled_s is the time until the fresh listing
+// shows in it; entries is its size, voices the number listed.
+void dialogList(benchmark::State &state, bool listedEarlier)
+{
+    speech::VoiceCatalog catalog(platform::createSpeech);
+    if (listedEarlier) {
+        catalog.refresh();
+        waitForListing(catalog);
+    }
+    double filled = 0;
+    int entries = 0;
+    for (auto _ : state) {
+        QComboBox box;
+        const Clock::time_point start = Clock::now();
+        speech::ListVoices(box, catalog, kPinyin);
+        state.SetIterationTime(secondsSince(start));
+        waitForListing(catalog);
+        filled += secondsSince(start);
+        entries = box.count();
+    }
+    state.counters["filled_s"] = filled / static_cast<double>(state.iterations());
+    state.counters["entries"] = entries;
+    state.counters["voices"] = catalog.latest() ? static_cast<double>(catalog.latest()->size()) : 0;
+    if (!catalog.latest() || entries == 0)
+        state.SkipWithError("no voices listed");
+}
+
+void BM_DialogList_ListedEarlier(benchmark::State &state)
+{
+    dialogList(state, true);
+}
+
+void BM_DialogList_FirstListing(benchmark::State &state)
+{
+    dialogList(state, false);
 }
 
 } // namespace
 
-BENCHMARK(BM_SpeakName_ServiceRunning)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SpeakName_ServiceStopped)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpeakName_FirstCall)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakName_LaterCall)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakName_LaterCallWhileListing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeakName_ServiceStopped)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogList_ListedEarlier)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogList_FirstListing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv); // the voice reports back through the event loop
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the voices report back through the event loop
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

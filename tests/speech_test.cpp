@@ -1,19 +1,29 @@
 #include "shell/name_label.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_list.h"
 #include "speech/voice_output.h"
 #include "support/main_window_fixture.h"
 
-#include <QSignalSpy>
+#include <QComboBox>
+#include <QTest>
 
 namespace {
 
 constexpr char kPinyin[] = "Chinese (Mandarin, latin as Pinyin)";
+constexpr char kPinyinAdam[] = "Chinese (Mandarin, latin as Pinyin)+Adam";
+// The recording service answers at once; this only bounds a broken test.
+constexpr int kSettleMs = 5000;
 using Step = RecordingSpeechService::Step;
 
 const char *stepName(Step step)
 {
     static const char *const names[] = {"None", "Connect", "Voices", "SelectVoice", "Speak"};
     return names[static_cast<int>(step)];
+}
+
+QString spokenWith(const QString &voice, const QString &text)
+{
+    return voice + u'|' + text;
 }
 
 } // namespace
@@ -30,21 +40,53 @@ std::string testName(const ::testing::TestParamInfo<Step> &info)
     return stepName(info.param);
 }
 
+// The rows of the tables below carry their names, for the test names and the
+// failure messages.
+struct CaseName
+{
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case> &info) const
+    {
+        return info.param.name;
+    }
+};
+
+template <typename Case>
+    requires requires(const Case &c) { std::string(c.name); }
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // A main window with speech on, calling in list order.
 class SpeechTest : public MainWindowTest
 {
 protected:
+    void TearDown() override
+    {
+        // A held listing would keep the voice objects' threads from ending.
+        recorded.speech.holdListings(false);
+    }
+
     TFrmMain &startSpeaking(const QString &ttsname, const QByteArray &names = "张三\n")
     {
         return start(("[set]\ncantts=1\nshunxu=1\ncanautomin=1\nttsname=" + ttsname + "\n").toUtf8(), names);
     }
 
-    // Runs the window's event loop until the voice has nothing left to do.
-    static void waitUntilIdle(speech::Voice &voice, const std::function<void()> &act)
+    // Runs the window's event loop until no voice object has work left.
+    void settle()
     {
-        QSignalSpy idle(&voice, &speech::Voice::idle);
-        act();
-        ASSERT_TRUE(idle.wait(5000));
+        TFrmMain &w = *window;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !w.voiceCatalog.isListing() && !w.MainVoice.busy() && !w.previewVoice().busy(); },
+            kSettleMs));
+    }
+
+    // Calls the next name and waits until it has been dealt with.
+    void call()
+    {
+        window->N11Click();
+        ASSERT_NO_FATAL_FAILURE(settle());
     }
 
     QString missingVoiceBox() const { return "提示|" + speech::missingVoiceMessage(); }
@@ -59,11 +101,6 @@ struct LookupCase
     QStringList spoken;
 };
 
-void PrintTo(const LookupCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class SpeakNameLookup : public SpeechTest, public ::testing::WithParamInterface<LookupCase>
 {
 };
@@ -72,7 +109,7 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 {
     recorded.speech.install(GetParam().installed);
     TFrmMain &w = startSpeaking(GetParam().ttsname);
-    waitUntilIdle(w.MainVoice, [&] { w.N11Click(); });
+    ASSERT_NO_FATAL_FAILURE(call());
 
     EXPECT_EQ(w.Label_tm->text(), "张三");
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
@@ -84,78 +121,167 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpeakNameLookup,
-    ::testing::Values(LookupCase{"Exact", {"English", kPinyin}, kPinyin, {QString(kPinyin) + "|张三"}},
+    ::testing::Values(LookupCase{"Exact", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
                       LookupCase{"LetterCaseIgnored",
                                  {"English", kPinyin},
                                  "chinese (MANDARIN, latin as pinyin)",
-                                 {QString(kPinyin) + "|张三"}},
+                                 {spokenWith(kPinyin, "张三")}},
                       LookupCase{"FirstOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "voice B", {"Voice b|张三"}},
+                      LookupCase{"Variant",
+                                 {kPinyin, kPinyinAdam},
+                                 "chinese (mandarin, latin as pinyin)+ADAM",
+                                 {spokenWith(kPinyinAdam, "张三")}},
                       LookupCase{"NotInstalledIsSilent", {"English"}, "Microsoft Simplified Chinese", {}},
                       LookupCase{"NoneInstalledIsSilent", {}, kPinyin, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
-TEST_F(SpeechTest, StartingConnectsNothing)
+struct StartCase
 {
-    TFrmMain &w = startSpeaking(kPinyin);
+    const char *name;
+    QByteArray setIni;
+    bool listed;
+};
+
+class StartUpListing : public SpeechTest, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
+{
+    recorded.speech.install({kPinyin});
+    recorded.speech.holdListings(true);
+    TFrmMain &w = start(GetParam().setIni, "张三\n");
     w.previewVoice();
-    EXPECT_EQ(recorded.speech.connections(), 0);
+    EXPECT_EQ(recorded.speech.connections(), 0) << "creating the voice objects connects nothing";
+
+    w.show(); // returns although a listing would be held up
+    QTest::qWait(TFrmMain::kVoiceListingDelayMs * 2);
+    EXPECT_EQ(recorded.speech.listings(), GetParam().listed ? 1 : 0);
+
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(w.voiceCatalog.latest().has_value(), GetParam().listed);
 }
 
-TEST_F(SpeechTest, EachCallSeesTheVoicesInstalledAtThatMoment)
-{
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
-    waitUntilIdle(w.MainVoice, [&] { w.N11Click(); });
-    recorded.speech.install({kPinyin});
-    waitUntilIdle(w.MainVoice, [&] { w.N11Click(); });
-    recorded.speech.install({"English"});
-    waitUntilIdle(w.MainVoice, [&] { w.N11Click(); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
+                         ::testing::Values(StartCase{"SpeechOn", "[set]\ncantts=1\n", true},
+                                           StartCase{"SpeechOff", "[set]\ncantts=0\n", false}),
+                         CaseName());
 
-    EXPECT_EQ(recorded.speech.spoken(), QStringList{QString(kPinyin) + "|李四"});
-    EXPECT_EQ(recorded.speech.connections(), 3) << "a fresh connection for every call";
+TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
+{
+    recorded.speech.install({kPinyin});
+    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.listings(), 1) << "the first call lists, then speaks";
+
+    recorded.speech.holdListings(true);
+    w.N11Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.isListing() && !w.MainVoice.busy(); }, kSettleMs));
+    w.N11Click(); // while the listing after the second call is still held up
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 3; }, kSettleMs));
+
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.spoken(),
+              (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
+    EXPECT_EQ(recorded.speech.listings(), 3) << "each later call lists afresh after speaking";
+}
+
+TEST_F(SpeechTest, InstalledOrRemovedVoiceIsNoticedByTheFollowingCall)
+{
+    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n四\n五\n");
+    ASSERT_NO_FATAL_FAILURE(call()); // none installed
+    recorded.speech.install({kPinyin});
+    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
+    ASSERT_NO_FATAL_FAILURE(call());
+    recorded.speech.install({"English"});
+    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
+    ASSERT_NO_FATAL_FAILURE(call());
+
+    EXPECT_EQ(w.Label_tm->text(), "五");
+    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(kPinyin, "三"), spokenWith(kPinyin, "四")}));
+}
+
+TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
+{
+    recorded.speech.install({kPinyin});
+    startSpeaking(kPinyin, "张三\n李四\n");
+    ASSERT_NO_FATAL_FAILURE(call());
+    const int afterFirst = recorded.speech.connections(); // listing, speaking
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.connections() - afterFirst, 2) << "speaking, then listing afresh";
 }
 
 TEST_F(SpeechTest, CallsWhileOneIsInHandCollapseToTheLatest)
 {
     recorded.speech.install({kPinyin});
     TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
-    waitUntilIdle(w.MainVoice, [&] {
-        w.N11Click();
-        w.N11Click();
-        w.N11Click();
-    });
+    w.N11Click();
+    w.N11Click();
+    w.N11Click();
+    ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(w.Label_tm->text(), "王五");
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{QString(kPinyin) + "|张三", QString(kPinyin) + "|王五"}));
+    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "王五")}));
 }
 
-class SpeakNameFailure : public SpeechTest, public ::testing::WithParamInterface<Step>
+struct FailureCase
+{
+    const char *name;
+    Step step;
+    bool listedBefore; // a call has already listed the voices
+    bool speechOff;
+};
+
+class SpeakNameFailure : public SpeechTest, public ::testing::WithParamInterface<FailureCase>
 {
 };
 
 TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 {
+    const FailureCase &c = GetParam();
     recorded.speech.install({kPinyin});
-    recorded.speech.failAt(GetParam());
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
-    waitUntilIdle(w.MainVoice, [&] {
-        w.N11Click();
-        w.N11Click(); // still waiting when the first one fails
-    });
+    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n");
+    if (c.listedBefore) {
+        ASSERT_NO_FATAL_FAILURE(call());
+    }
+    const QStringList spokenBefore = recorded.speech.spoken();
 
+    recorded.speech.failAt(c.step);
+    w.N11Click();
+    w.N11Click(); // still in hand when the first one fails
+    ASSERT_NO_FATAL_FAILURE(settle());
+
+    if (!c.speechOff) {
+        EXPECT_EQ(recorded.speech.spoken().size(), spokenBefore.size() + 2) << "the earlier listing serves both";
+        EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed listing in the background is not reported";
+        EXPECT_TRUE(w.Settings.cantts);
+        return;
+    }
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
     EXPECT_FALSE(w.Settings.cantts);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
-    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+    EXPECT_EQ(recorded.speech.spoken(), spokenBefore);
 
     const int connections = recorded.speech.connections();
     w.N11Click();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Label_tm->text(), "王五");
+    EXPECT_EQ(w.Label_tm->text(), c.listedBefore ? "赵六" : "王五");
     EXPECT_EQ(recorded.speech.connections(), connections) << "speech stays off";
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, SpeakNameFailure,
-                         ::testing::Values(Step::Connect, Step::Voices, Step::SelectVoice, Step::Speak), testName);
+INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
+                         ::testing::Values(FailureCase{"FirstCallConnect", Step::Connect, false, true},
+                                           FailureCase{"FirstCallVoices", Step::Voices, false, true},
+                                           FailureCase{"FirstCallSelectVoice", Step::SelectVoice, false, true},
+                                           FailureCase{"FirstCallSpeak", Step::Speak, false, true},
+                                           FailureCase{"LaterCallConnect", Step::Connect, true, true},
+                                           FailureCase{"LaterCallSelectVoice", Step::SelectVoice, true, true},
+                                           FailureCase{"LaterCallSpeak", Step::Speak, true, true},
+                                           FailureCase{"LaterListingVoices", Step::Voices, true, false}),
+                         CaseName());
 
 TEST_F(SpeechTest, MissingVoiceMessageNamesTheSupportPage)
 {
@@ -164,34 +290,187 @@ TEST_F(SpeechTest, MissingVoiceMessageNamesTheSupportPage)
               "中的“技术支持”中下载语音库。");
 }
 
-TEST_F(SpeechTest, VoiceListForTheSettingsDialog)
+struct DialogVoicesCase
+{
+    const char *name;
+    QStringList installed;
+    QString selected;
+    QStringList offered;
+};
+
+class DialogVoices : public ::testing::TestWithParam<DialogVoicesCase>
+{
+};
+
+TEST_P(DialogVoices, AreTheBaseVoicesAndTheSelectedOne)
+{
+    speech::VoiceListing voices;
+    for (const QString &voice : GetParam().installed)
+        voices.push_back({voice, voice.contains(u'+'), QString(), voice});
+    EXPECT_EQ(speech::dialogVoices(voices, GetParam().selected), GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogVoices,
+    ::testing::Values(
+        DialogVoicesCase{"None", {}, kPinyin, {}},
+        DialogVoicesCase{"VariantsLeftOut", {"English", "English+Adam", kPinyin, kPinyinAdam}, "", {"English", kPinyin}},
+        DialogVoicesCase{"SelectedVariantKeptInPlace",
+                         {"English", "English+Adam", kPinyin, kPinyinAdam},
+                         "english+adam",
+                         {"English", "English+Adam", kPinyin}},
+        DialogVoicesCase{"SelectedNotInstalled", {"English", "English+Adam"}, "Other+Adam", {"English"}}),
+    CaseName());
+
+// The settings dialog's voice box, filled as the dialog fills it.
+class VoiceBoxTest : public SpeechTest
+{
+protected:
+    QStringList entries() const
+    {
+        QStringList texts;
+        for (int i = 0; i < box.count(); ++i)
+            texts.append(box.itemText(i));
+        return texts;
+    }
+
+    QComboBox box;
+};
+
+struct VoiceBoxCase
+{
+    const char *name;
+    QStringList installed;
+    QString ttsname;
+    QStringList entries;
+    QString selected; // empty: none
+};
+
+class VoiceBoxFill : public VoiceBoxTest, public ::testing::WithParamInterface<VoiceBoxCase>
+{
+};
+
+TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
+{
+    const VoiceBoxCase &c = GetParam();
+    recorded.speech.install(c.installed);
+    recorded.speech.holdListings(true);
+    TFrmMain &w = start();
+    speech::ListVoices(box, w.voiceCatalog, c.ttsname);
+    EXPECT_EQ(entries(), QStringList{c.ttsname}) << "while the voices are listed";
+    EXPECT_EQ(box.currentText(), c.ttsname);
+
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(entries(), c.entries);
+    EXPECT_EQ(box.currentText(), c.selected);
+    EXPECT_EQ(box.currentIndex(), static_cast<int>(c.entries.indexOf(c.selected)));
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty()) << "filling the list previews nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceBoxFill,
+    ::testing::Values(VoiceBoxCase{"StoredVoice", {"English", "English+Adam", kPinyin}, kPinyin, {"English", kPinyin}, kPinyin},
+                      VoiceBoxCase{"LetterCaseIgnored",
+                                   {"English", kPinyin},
+                                   "chinese (mandarin, latin as pinyin)",
+                                   {"English", kPinyin},
+                                   kPinyin},
+                      VoiceBoxCase{"StoredVariant",
+                                   {kPinyin, kPinyinAdam, "English", "English+Adam"},
+                                   kPinyinAdam,
+                                   {kPinyin, kPinyinAdam, "English"},
+                                   kPinyinAdam},
+                      VoiceBoxCase{"StoredVoiceNotInstalled",
+                                   {"English", kPinyin},
+                                   "Microsoft Simplified Chinese",
+                                   {"English", kPinyin},
+                                   ""}),
+    CaseName());
+
+TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 {
     recorded.speech.install({"English", kPinyin});
     TFrmMain &w = start();
-    EXPECT_EQ(speech::ListVoices(w.previewVoice()), (QStringList{"English", kPinyin}));
+    w.voiceCatalog.refresh();
+    ASSERT_NO_FATAL_FAILURE(settle());
 
+    recorded.speech.install({"Deutsch", "English", kPinyin});
+    recorded.speech.holdListings(true);
+    speech::ListVoices(box, w.voiceCatalog, "English");
+    EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
+    EXPECT_EQ(box.currentText(), "English");
+    box.setCurrentIndex(1);
+
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(entries(), (QStringList{"Deutsch", "English", kPinyin}));
+    EXPECT_EQ(box.currentText(), kPinyin);
+}
+
+TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
+{
+    recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
-    EXPECT_TRUE(speech::ListVoices(w.previewVoice()).isEmpty());
+    TFrmMain &w = start();
+    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(box.currentText(), "");
+
+    recorded.speech.failAt(Step::None);
+    w.voiceCatalog.refresh();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    recorded.speech.failAt(Step::Connect);
+    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
+    EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed list is not reported";
 }
 
-TEST_F(SpeechTest, PreviewSpeaksWithThePickedVoice)
+struct PreviewCase
 {
-    recorded.speech.install({"English", kPinyin});
-    TFrmMain &w = start();
-    waitUntilIdle(w.previewVoice(), [&] {
-        speech::PreviewVoiceAt(w.previewVoice(), 1, kPinyin, *recorded.messages);
-    });
-    EXPECT_EQ(recorded.speech.spoken(), QStringList{QString(kPinyin) + "|语音库"});
-    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    const char *name;
+    QStringList installed;
+    QString entry;
+    QStringList spoken; // empty: the preview fails
+};
+
+class Preview : public SpeechTest, public ::testing::WithParamInterface<PreviewCase>
+{
+};
+
+TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
+{
+    const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
+    recorded.speech.install(GetParam().installed);
+    TFrmMain &w = start(setIni, "张三\n");
+    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 0, GetParam().entry, *recorded.messages);
+    ASSERT_NO_FATAL_FAILURE(settle());
+
+    EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
+    EXPECT_EQ(recorded.messages->boxes,
+              GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
+    EXPECT_EQ(dir.read("set.ini"), setIni);
+    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_EQ(w.Settings.ttsname, "English");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Preview,
+    ::testing::Values(PreviewCase{"Base", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "语音库")}},
+                      PreviewCase{"Variant", {kPinyin, kPinyinAdam}, kPinyinAdam, {spokenWith(kPinyinAdam, "语音库")}},
+                      PreviewCase{"SecondOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "VOICE B", {"VOICE B|语音库"}},
+                      PreviewCase{"NoLongerInstalled", {"English"}, kPinyin, {}}),
+    CaseName());
 
 TEST_F(SpeechTest, PreviewNeedsAPickedEntry)
 {
     recorded.speech.install({"English", kPinyin});
     TFrmMain &w = start();
-    speech::PreviewVoiceAt(w.previewVoice(), -1, "", *recorded.messages);
-    speech::PreviewVoiceAt(w.previewVoice(), 1, " ", *recorded.messages);
+    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, -1, "", *recorded.messages);
+    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, " ", *recorded.messages);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.connections(), 0);
 }
@@ -206,9 +485,8 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(GetParam());
     TFrmMain &w = start(setIni, "张三\n");
-    waitUntilIdle(w.previewVoice(), [&] {
-        speech::PreviewVoiceAt(w.previewVoice(), 1, kPinyin, *recorded.messages);
-    });
+    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, kPinyin, *recorded.messages);
+    ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});
     EXPECT_EQ(dir.read("set.ini"), setIni);
@@ -218,15 +496,5 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Steps, PreviewFailure,
                          ::testing::Values(Step::Connect, Step::Voices, Step::SelectVoice, Step::Speak), testName);
-
-TEST_F(SpeechTest, PreviewPastTheEndOfTheListFails)
-{
-    recorded.speech.install({"English"});
-    TFrmMain &w = start();
-    waitUntilIdle(w.previewVoice(), [&] {
-        speech::PreviewVoiceAt(w.previewVoice(), 1, kPinyin, *recorded.messages);
-    });
-    EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});
-}
 
 } // namespace

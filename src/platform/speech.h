@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,20 @@ class SpeechError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A voice the service offers.
+struct SpeechVoice
+{
+    // What the user sees and set.ini stores; unique within one listing.
+    QString description;
+    // A variant of a base voice: espeak-ng offers each of its voices once
+    // plain and once per variant ("Afrikaans+Adam"), about a hundred times.
+    bool variant = false;
+    // How the service itself names the voice; this selects it on any
+    // connection, also on one made after the listing.
+    QString module;
+    QString name;
 };
 
 // One connection to the system's speech service. Creating it starts nothing.
@@ -31,11 +46,11 @@ public:
 
     // The following need a connection.
 
-    // Descriptions of the installed voices in the service's order, each one
-    // different from the others.
-    virtual QStringList voices() = 0;
-    // Speaks with the voice at that position of voices() from now on.
-    virtual void selectVoice(int position) = 0;
+    // The installed voices in the service's order.
+    virtual std::vector<SpeechVoice> voices() = 0;
+    // Speaks with that voice from now on; it may come from a listing made on
+    // another connection.
+    virtual void selectVoice(const SpeechVoice &voice) = 0;
     // Discards whatever this connection still has queued, hands the text to
     // the service and returns without waiting for the speech.
     virtual void speak(const QString &text) = 0;

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +37,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .restoreApplication = [this] { m_platform.application->restore(); },
           .speakName =
               [this](const QString &text) {
-                  speech::SpeakName(MainVoice, text, Settings.ttsname, [this] {
+                  speech::SpeakName(MainVoice, voiceCatalog, text, Settings.ttsname, [this] {
                       guarded([this] { speech::SpeechFailed(Settings, m_directory, *m_platform.messages); });
                   });
               },
@@ -52,6 +53,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .application = *platform.application,
           .sound = *platform.sound,
       })
+    , voiceCatalog(platform.speech)
     , MainVoice(platform.speech)
     , hotKeys({
           .service = *platform.hotkeys,
@@ -345,6 +347,20 @@ void TFrmMain::guarded(const std::function<void()> &handler)
         m_platform.messages->errorBox(error.text());
     } catch (const std::exception &error) {
         m_platform.messages->errorBox(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TFrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (Settings.cantts) {
+        QTimer::singleShot(kVoiceListingDelayMs, this, [this] {
+            if (!voiceCatalog.latest() && !voiceCatalog.isListing())
+                voiceCatalog.refresh();
+        });
     }
 }
 

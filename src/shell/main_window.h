@@ -8,6 +8,7 @@
 #include "shell/settings.h"
 #include "shell/vcl_timer.h"
 #include "speech/voice.h"
+#include "speech/voice_catalog.h"
 
 #include <QWidget>
 
@@ -30,6 +31,10 @@ class TFrmMain : public QWidget
 
 public:
     static constexpr const char *kCaption = "Rolvex- V1.7";
+    // With speech on, the voices are listed in the background this long after
+    // the window first shows, so that the first call need not wait for them;
+    // the window settles on screen first.
+    static constexpr int kVoiceListingDelayMs = 500;
 
     // directory holds set.ini and data.bak.
     TFrmMain(platform::Services &platform, QString directory, QWidget *parent = nullptr);
@@ -61,7 +66,8 @@ public:
     QString FontColorName;
     rollcall::RollCall rollCall; // Names, CallOrder, CallPos
     countdown::Countdown countdown; // CountdownSecs
-    speech::Voice MainVoice; // speaks the called names
+    speech::VoiceCatalog voiceCatalog; // the installed voices as last listed
+    speech::Voice MainVoice;           // speaks the called names
 
     // The settings dialogs' voice, made on first use and kept for the run.
     speech::Voice &previewVoice();
@@ -106,6 +112,7 @@ public:
     const WindowModes &windowModes() const { return *m_modes; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -122,5 +129,6 @@ private:
     int m_nameFontSize = 0;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
+    bool m_shown = false; // once, at start-up
     std::unique_ptr<speech::Voice> m_previewVoice;
 };

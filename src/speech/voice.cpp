@@ -22,13 +22,6 @@ void Voice::runInBackground(Job job, Done done)
         start(std::move(request));
 }
 
-bool Voice::runHere(const Job &job)
-{
-    if (m_worker.joinable())
-        m_worker.join();
-    return run(job);
-}
-
 void Voice::start(Request request)
 {
     if (m_worker.joinable())

@@ -13,8 +13,7 @@ namespace speech {
 
 // A voice object (the main window's MainVoice and PreviewVoice). Creating it
 // starts nothing. Its work with the speech service runs on a thread of its
-// own, one job at a time, so the window never waits for the service: listing
-// speech-dispatcher's voices alone takes seconds.
+// own, one job at a time, so the window never waits for the service.
 class Voice : public QObject
 {
     Q_OBJECT
@@ -32,8 +31,8 @@ public:
     // A job asked for while another runs waits for it; a newer one takes the
     // place of one still waiting, whose done is never called.
     void runInBackground(Job job, Done done);
-    // Runs the job on the calling thread once a running job has ended.
-    bool runHere(const Job &job);
+    // A job runs or waits.
+    bool busy() const { return m_running; }
 
 signals:
     // A job has ended and none runs or waits.

@@ -19,14 +19,14 @@ void VoiceConnection::disconnect()
     m_speech->disconnect();
 }
 
-QStringList VoiceConnection::voices()
+std::vector<platform::SpeechVoice> VoiceConnection::voices()
 {
     return connected().voices();
 }
 
-void VoiceConnection::selectVoice(int position)
+void VoiceConnection::selectVoice(const platform::SpeechVoice &voice)
 {
-    connected().selectVoice(position);
+    connected().selectVoice(voice);
 }
 
 void VoiceConnection::speak(const QString &text)

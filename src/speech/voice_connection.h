@@ -15,8 +15,8 @@ public:
     explicit VoiceConnection(std::unique_ptr<platform::Speech> speech);
 
     void disconnect();
-    QStringList voices();
-    void selectVoice(int position);
+    std::vector<platform::SpeechVoice> voices();
+    void selectVoice(const platform::SpeechVoice &voice);
     void speak(const QString &text);
 
 private:

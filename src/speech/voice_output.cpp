@@ -6,30 +6,44 @@
 
 namespace speech {
 
-std::optional<int> findVoice(const QStringList &descriptions, const QString &wanted)
+namespace {
+
+// A job speaking the text on a fresh connection with that voice.
+Voice::Job speakJob(const platform::SpeechVoice &voice, const QString &text)
 {
-    for (qsizetype i = 0; i < descriptions.size(); ++i) {
-        if (descriptions[i].compare(wanted, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    }
-    return std::nullopt;
+    return [voice, text](VoiceConnection &connection) {
+        connection.disconnect();
+        connection.selectVoice(voice);
+        connection.speak(text);
+    };
 }
 
-void SpeakName(Voice &mainVoice, const QString &text, const QString &ttsname, std::function<void()> onFailure)
+} // namespace
+
+void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
+               std::function<void()> onFailure)
 {
-    mainVoice.runInBackground(
-        [text, ttsname](VoiceConnection &voice) {
-            voice.disconnect();
-            const std::optional<int> position = findVoice(voice.voices(), ttsname);
-            if (!position)
-                return;
-            voice.selectVoice(*position);
-            voice.speak(text);
-        },
-        [onFailure = std::move(onFailure)](bool succeeded) {
+    // A listing made for this very call is fresh already.
+    const bool listedBefore = catalog.latest().has_value();
+    catalog.whenListed(&mainVoice, [&mainVoice, &catalog, text, ttsname, listedBefore,
+                                    onFailure = std::move(onFailure)](bool listed) {
+        if (!listed) {
+            onFailure();
+            return;
+        }
+        const platform::SpeechVoice *voice = findVoice(*catalog.latest(), ttsname);
+        if (!voice) {
+            if (listedBefore)
+                catalog.refresh();
+            return;
+        }
+        mainVoice.runInBackground(speakJob(*voice, text), [&catalog, listedBefore, onFailure](bool succeeded) {
             if (!succeeded)
                 onFailure();
+            else if (listedBefore)
+                catalog.refresh();
         });
+    });
 }
 
 void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::Messages &messages)
@@ -41,27 +55,25 @@ void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::
     messages.messageBox(missingVoiceMessage(), messageCaption());
 }
 
-QStringList ListVoices(Voice &voice)
-{
-    QStringList descriptions;
-    voice.runHere([&descriptions](VoiceConnection &connection) { descriptions = connection.voices(); });
-    return descriptions;
-}
-
-void PreviewVoiceAt(Voice &previewVoice, int position, const QString &entryText, platform::Messages &messages)
+void PreviewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
+                    platform::Messages &messages)
 {
     if (position < 0 || entryText.trimmed().isEmpty())
         return;
-    previewVoice.runInBackground(
-        [position](VoiceConnection &voice) {
-            voice.disconnect();
-            voice.selectVoice(position);
-            voice.speak(QStringLiteral("语音库"));
-        },
-        [&messages](bool succeeded) {
+    const auto failed = [&messages] { messages.messageBox(previewFailedMessage(), messageCaption()); };
+    catalog.whenListed(&previewVoice, [&previewVoice, &catalog, entryText, failed](bool listed) {
+        // The entry is a description of the list the dialog shows, letter case and all.
+        const platform::SpeechVoice *voice =
+            listed ? findVoice(*catalog.latest(), entryText, Qt::CaseSensitive) : nullptr;
+        if (!voice) {
+            failed();
+            return;
+        }
+        previewVoice.runInBackground(speakJob(*voice, QStringLiteral("语音库")), [failed](bool succeeded) {
             if (!succeeded)
-                messages.messageBox(previewFailedMessage(), messageCaption());
+                failed();
         });
+    });
 }
 
 } // namespace speech

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "speech/voice.h"
+#include "speech/voice_catalog.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
-#include <optional>
 
 struct SettingsRecord;
 
@@ -16,27 +15,26 @@ class Messages;
 
 namespace speech {
 
-// Position of the first description equal to the wanted one, letter case
-// ignored.
-std::optional<int> findVoice(const QStringList &descriptions, const QString &wanted);
-
-// Speaks a called name with the voice described by ttsname and returns at
-// once. Each call lists the voices afresh on a fresh connection, so a voice
-// installed or removed meanwhile is noticed. A voice that is not installed
-// leaves the name silent; onFailure runs when the service fails.
-void SpeakName(Voice &mainVoice, const QString &text, const QString &ttsname, std::function<void()> onFailure);
+// Speaks a called name with the voice described by ttsname (letter case
+// ignored, variants included) and returns at once. The voice is looked up in
+// the catalog's latest listing and selected by its service name on a fresh
+// connection; the voices are then listed afresh in the background, so a
+// voice installed or removed meanwhile is noticed by the next call. Only the
+// run's first call waits, in the background, for a listing before speaking.
+// A voice that is not installed leaves the name silent; onFailure runs when
+// the service fails.
+void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
+               std::function<void()> onFailure);
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.
 void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::Messages &messages);
 
-// The installed voices for the settings dialog's list; empty when the
-// service fails. Waits for the service (seconds with speech-dispatcher).
-QStringList ListVoices(Voice &voice);
-
-// Speaks "语音库" with the voice at a position of the settings dialog's list,
-// unless nothing is selected (position -1) or the entry is blank. A failure is
-// told in a message box and changes nothing.
-void PreviewVoiceAt(Voice &previewVoice, int position, const QString &entryText, platform::Messages &messages);
+// Speaks "语音库" with the voice of the settings dialog's selected entry,
+// unless nothing is selected (position -1) or the entry is blank. A failure,
+// also a voice no longer installed, is told in a message box and changes
+// nothing.
+void PreviewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
+                    platform::Messages &messages);
 
 } // namespace speech

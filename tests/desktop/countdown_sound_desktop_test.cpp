@@ -7,13 +7,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <optional>
 
 namespace {
 
-// Clearly above silence: the theme's sounds peak at 40 % of full scale and more.
-constexpr int kAudible = 1000;
 // Long enough for a sound that would play; it starts within tens of milliseconds.
 constexpr int kListenMs = 700;
 // The most a sound that does play may take to be heard, on a loaded machine.
@@ -136,10 +135,12 @@ TEST_P(CountdownEndSoundTest, EndSoundIsHeardOnlyWhenItCanPlay)
         ASSERT_NO_FATAL_FAILURE(useThemeWith(*c.themeFiles));
     }
     ASSERT_NO_FATAL_FAILURE(endCountdown(start(c.setIni, "甲\n")));
-    if (c.heard)
-        EXPECT_GE(sink.loudestWithin(kHeardWithinMs, kAudible), kAudible);
-    else
-        EXPECT_EQ(sink.loudestWithin(kListenMs), 0);
+    if (c.heard) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kHeardWithinMs));
+    } else {
+        QTest::qWait(kListenMs);
+        EXPECT_TRUE(sink.sounds().empty());
+    }
     EXPECT_TRUE(recorded.messages->errors.isEmpty()) << "a missing sound is reported nowhere";
 }
 
@@ -158,6 +159,6 @@ TEST_F(CountdownSoundTest, SoundServerIsFirstContactedAtTheEnd)
     TFrmMain &w = start("", "甲\n");
     EXPECT_FALSE(soundServerClients().contains(applicationClient)) << "start-up leaves the sound server alone";
     ASSERT_NO_FATAL_FAILURE(endCountdown(w));
-    ASSERT_GE(sink.loudestWithin(kHeardWithinMs, kAudible), kAudible);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kHeardWithinMs));
     EXPECT_TRUE(soundServerClients().contains(applicationClient));
 }

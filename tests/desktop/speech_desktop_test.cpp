@@ -1,16 +1,23 @@
-#include "desktop/sink_recording.h"
+#include "desktop/sink_recorder.h"
 #include "shell/name_label.h"
-#include "speech/voice_output.h"
+#include "speech/voice_list.h"
 #include "support/main_window_fixture.h"
 
+#include <QComboBox>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
 constexpr char kPinyin[] = "Chinese (Mandarin, latin as Pinyin)";
-// Listing speech-dispatcher's voices takes seconds, more on a busy machine.
-constexpr int kServiceTimeoutMs = 30000;
+// Bounds for what the service does, never expected to be reached: listing
+// speech-dispatcher's voices takes seconds, many more on a loaded machine and
+// with the sanitizers.
+constexpr int kServiceMs = 180000;
+// A pause this long ends what was spoken.
+constexpr double kSpokenToTheEndS = 1.0;
 
 // Runs against the speech-dispatcher, PulseAudio and null sink that
 // scripts/with-desktop.sh starts.
@@ -23,51 +30,95 @@ protected:
             GTEST_SKIP() << "needs the desktop session of scripts/with-desktop.sh (DISPLAY is unset)";
         recorded.services.speech = platform::createSpeech;
     }
+
+    TFrmMain &startSpeaking(const QByteArray &names)
+    {
+        return start(QByteArray("[set]\ncantts=1\nshunxu=1\nttsname=") + kPinyin + "\n", names);
+    }
+
+    // Calls the next name and waits until the voice has handed it to the
+    // service (the first call of a run lists the voices first).
+    void callAndHandOver(TFrmMain &w)
+    {
+        w.N11Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.MainVoice.busy(); }, kServiceMs));
+        ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
+    }
+
+    // The stretches of sound, in seconds from a moment of the test.
+    std::string describeSounds(double from)
+    {
+        std::string text = "sounds from the second call on:";
+        for (const SinkRecorder::Span &span : sink.sounds())
+            text += " " + std::to_string(span.start - from) + " to " + std::to_string(span.end - from);
+        return text + ", recorded up to " + std::to_string(sink.now() - from);
+    }
+
+    SinkRecorder sink;
 };
 
-TEST_F(SpeechDesktopTest, InstalledVoicesAreListed)
+TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
 {
-    speech::Voice voice(platform::createSpeech);
-    const QStringList voices = speech::ListVoices(voice);
-    EXPECT_TRUE(voices.contains(kPinyin)) << voices.size() << " voices";
-    EXPECT_EQ(QSet<QString>(voices.cbegin(), voices.cend()).size(), voices.size()) << "each description is unique";
+    QComboBox box;
+    TFrmMain &w = start();
+    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
+    ASSERT_TRUE(w.voiceCatalog.latest());
+
+    const speech::VoiceListing &voices = *w.voiceCatalog.latest();
+    QSet<QString> descriptions;
+    for (const platform::SpeechVoice &voice : voices)
+        descriptions.insert(voice.description);
+    EXPECT_EQ(descriptions.size(), static_cast<qsizetype>(voices.size())) << "each description is unique";
+    const platform::SpeechVoice *pinyin = speech::findVoice(voices, kPinyin);
+    ASSERT_TRUE(pinyin);
+    EXPECT_FALSE(pinyin->variant);
+    EXPECT_TRUE(speech::findVoice(voices, QString(kPinyin) + "+Adam")) << "espeak-ng's variants are listed too";
+
+    const auto bases = std::count_if(voices.cbegin(), voices.cend(), [](const auto &voice) { return !voice.variant; });
+    EXPECT_EQ(box.count(), bases) << voices.size() << " voices";
+    EXPECT_LT(box.count() * 10, static_cast<int>(voices.size())) << "the variants stay out of the dialog";
+    EXPECT_EQ(box.currentText(), kPinyin);
 }
 
 TEST_F(SpeechDesktopTest, CalledNameIsHeard)
 {
-    SinkRecording recording;
-    ASSERT_TRUE(recording.started());
-    TFrmMain &w = start(QByteArray("[set]\ncantts=1\nttsname=") + kPinyin + "\n", "张三\n");
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    TFrmMain &w = startSpeaking("张三\n李四\n");
     w.N11Click();
     EXPECT_EQ(w.Label_tm->text(), "张三") << "shown before it is heard";
-    EXPECT_TRUE(recording.sounds().empty());
+    EXPECT_TRUE(sink.sounds().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs));
 
-    QTRY_VERIFY_WITH_TIMEOUT(!recording.sounds().empty(), kServiceTimeoutMs);
+    // A later call speaks with the listing the first one made. The recording
+    // may lag behind, so a sound can start right at the moment read here.
+    const double secondCall = sink.now();
+    ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
+    EXPECT_EQ(w.Label_tm->text(), "李四");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start >= secondCall; }, kServiceMs))
+        << describeSounds(secondCall);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     EXPECT_TRUE(w.Settings.cantts);
 }
 
 TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
 {
-    SinkRecording recording;
-    ASSERT_TRUE(recording.started());
-    speech::Voice voice(platform::createSpeech);
-    const auto failed = [] { ADD_FAILURE() << "the speech service failed"; };
-    QString longText;
-    for (int i = 1; i <= 40; ++i)
-        longText += QStringLiteral("学生%1，").arg(i); // about half a minute of speech
-    speech::SpeakName(voice, longText, kPinyin, failed);
-    QTRY_VERIFY_WITH_TIMEOUT(!recording.sounds().empty(), kServiceTimeoutMs);
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    QString longName;
+    for (int i = 1; i <= 120; ++i)
+        longName += QStringLiteral("学生%1，").arg(i); // well over a minute of speech
+    TFrmMain &w = startSpeaking(longName.toUtf8() + "\n第二个名字比较长\n");
+    ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
 
-    const double secondCall = recording.now();
-    speech::SpeakName(voice, QStringLiteral("张三"), kPinyin, failed);
-    QTRY_VERIFY_WITH_TIMEOUT(recording.sounds().back().start > secondCall + 0.5 && recording.silentFor(1),
-                             kServiceTimeoutMs);
-
-    const std::vector<SinkRecording::Span> sounds = recording.sounds();
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_LT(sounds[0].end, secondCall + 1.5) << "the first text stops at the second call";
-    EXPECT_LT(sounds[1].end - sounds[1].start, 3) << "then the second one is spoken";
+    const double secondCall = sink.now();
+    ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
+    // The first name would go on for a minute; the second one takes about
+    // two seconds and starts once the first has stopped.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sink.sounds().back().end > secondCall + 1.5 && sink.silentFor(kSpokenToTheEndS); }, 30000))
+        << describeSounds(secondCall);
 }
 
 // Points the speech client library at another server address while it lives.
@@ -80,10 +131,11 @@ struct ScopedSpeechAddress
 TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOff)
 {
     const ScopedSpeechAddress nowhere("unix_socket:" + dir.file("no-server.sock"));
-    TFrmMain &w = start(QByteArray("[set]\ncantts=1\nttsname=") + kPinyin + "\n", "张三\n");
+    TFrmMain &w = startSpeaking("张三\n");
     w.N11Click();
-    QTRY_COMPARE_WITH_TIMEOUT(recorded.messages->boxes.size(), 1, kServiceTimeoutMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, kServiceMs));
 
+    EXPECT_EQ(recorded.messages->boxes.size(), 1);
     EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|您勾选了“启用语音点名”"));
     EXPECT_FALSE(w.Settings.cantts);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));

@@ -19,22 +19,26 @@ public:
     void disconnect() override { m_connected = false; }
     bool isConnected() const override { return m_connected; }
 
-    QStringList voices() override
+    std::vector<platform::SpeechVoice> voices() override
     {
         requireConnection();
+        {
+            std::unique_lock lock(m_service->m_mutex);
+            ++m_service->m_listings;
+            m_service->m_released.wait(lock, [this] { return !m_service->m_held; });
+        }
         m_service->check(RecordingSpeechService::Step::Voices);
         const std::lock_guard lock(m_service->m_mutex);
-        return m_service->m_voices;
+        std::vector<platform::SpeechVoice> voices;
+        for (const QString &voice : std::as_const(m_service->m_voices))
+            voices.push_back({voice, voice.contains(u'+'), QStringLiteral("recording"), voice});
+        return voices;
     }
-    void selectVoice(int position) override
+    void selectVoice(const platform::SpeechVoice &voice) override
     {
         requireConnection();
-        m_service->check(RecordingSpeechService::Step::Voices); // a position means a place in the list
         m_service->check(RecordingSpeechService::Step::SelectVoice);
-        const std::lock_guard lock(m_service->m_mutex);
-        if (position < 0 || position >= m_service->m_voices.size())
-            throw platform::SpeechError("no voice at that position");
-        m_voice = m_service->m_voices[position];
+        m_voice = voice.name; // the service takes any name, as speech-dispatcher does
     }
     void speak(const QString &text) override
     {
@@ -68,6 +72,15 @@ void RecordingSpeechService::failAt(Step step)
     m_failing = step;
 }
 
+void RecordingSpeechService::holdListings(bool held)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held = held;
+    }
+    m_released.notify_all();
+}
+
 QStringList RecordingSpeechService::spoken() const
 {
     const std::lock_guard lock(m_mutex);
@@ -78,6 +91,12 @@ int RecordingSpeechService::connections() const
 {
     const std::lock_guard lock(m_mutex);
     return m_connections;
+}
+
+int RecordingSpeechService::listings() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_listings;
 }
 
 platform::SpeechFactory RecordingSpeechService::factory()

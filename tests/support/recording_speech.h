@@ -4,23 +4,30 @@
 
 #include <QStringList>
 
+#include <condition_variable>
 #include <mutex>
 
 // A speech service for tests: voices can be installed and removed, any step
-// can be made to fail, and what was spoken with which voice is recorded.
-// Voice objects use it from their worker threads, so all access is locked.
-// It must outlive the voice objects made from its factory.
+// can be made to fail, listings can be held up, and what was spoken with
+// which voice is recorded. Voice objects use it from their worker threads,
+// so all access is locked. It must outlive the voice objects made from its
+// factory.
 class RecordingSpeechService
 {
 public:
     enum class Step { None, Connect, Voices, SelectVoice, Speak };
 
+    // Voice descriptions in the service's order; as with espeak-ng, one with
+    // a "+" in it is a variant ("English+Adam").
     void install(const QStringList &voices);
     void failAt(Step step);
+    // While held, a listing waits (on its worker thread) until released.
+    void holdListings(bool held);
 
     // "voice|text" for each text handed over, in order.
     QStringList spoken() const;
     int connections() const;
+    int listings() const; // started ones
 
     platform::SpeechFactory factory();
 
@@ -29,8 +36,11 @@ private:
     void check(Step step) const; // throws at the failing step
 
     mutable std::mutex m_mutex;
+    std::condition_variable m_released;
     QStringList m_voices;
     Step m_failing = Step::None;
+    bool m_held = false;
     QStringList m_spoken;
     int m_connections = 0;
+    int m_listings = 0;
 };

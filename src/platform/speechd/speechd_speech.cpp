@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace platform {
@@ -14,6 +15,12 @@ namespace {
 QString fromC(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
+}
+
+// speech-dispatcher names the plain form of a voice variant "none".
+bool isVariant(const char *variant)
+{
+    return variant && *variant && std::strcmp(variant, "none") != 0;
 }
 
 // libspeechd writes to its socket without guarding against a server that has
@@ -49,18 +56,18 @@ public:
         spd_cancel(m_connection);
         spd_close(m_connection);
         m_connection = nullptr;
-        m_voices.clear();
     }
 
     bool isConnected() const override { return m_connection != nullptr; }
 
-    QStringList voices() override
+    std::vector<SpeechVoice> voices() override
     {
         // Every output module's voices, module by module in the server's order.
         char **modules = spd_list_modules(connection());
         if (!modules)
             throw SpeechError("speech-dispatcher did not list its output modules");
-        std::vector<ServiceVoice> voices;
+        std::vector<ServiceVoice> serviceVoices;
+        std::vector<bool> variants;
         bool listed = false;
         for (char **module = modules; *module; ++module) {
             if (spd_set_output_module(m_connection, *module) != 0)
@@ -69,25 +76,28 @@ public:
             if (!moduleVoices)
                 continue; // a module without voices or out of order offers none
             listed = true;
-            for (SPDVoice **voice = moduleVoices; *voice; ++voice)
-                voices.push_back({fromC(*module), fromC((*voice)->name), fromC((*voice)->language)});
+            for (SPDVoice **voice = moduleVoices; *voice; ++voice) {
+                serviceVoices.push_back({fromC(*module), fromC((*voice)->name), fromC((*voice)->language)});
+                variants.push_back(isVariant((*voice)->variant));
+            }
             free_spd_voices(moduleVoices);
         }
         const bool hadModules = modules[0] != nullptr;
         free_spd_modules(modules);
         if (hadModules && !listed)
             throw SpeechError("speech-dispatcher did not list its voices");
-        m_voices = std::move(voices);
-        return voiceDescriptions(m_voices);
+
+        const QStringList descriptions = voiceDescriptions(serviceVoices);
+        std::vector<SpeechVoice> voices;
+        voices.reserve(serviceVoices.size());
+        for (std::size_t i = 0; i < serviceVoices.size(); ++i)
+            voices.push_back({descriptions[static_cast<qsizetype>(i)], variants[i], serviceVoices[i].module,
+                              serviceVoices[i].name});
+        return voices;
     }
 
-    void selectVoice(int position) override
+    void selectVoice(const SpeechVoice &voice) override
     {
-        if (m_voices.empty())
-            voices();
-        if (position < 0 || position >= static_cast<int>(m_voices.size()))
-            throw SpeechError("No voice at position " + std::to_string(position));
-        const ServiceVoice &voice = m_voices[static_cast<std::size_t>(position)];
         if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0
             || spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
             throw SpeechError("speech-dispatcher refused the voice " + voice.name.toStdString());
@@ -108,9 +118,6 @@ private:
     }
 
     SPDConnection *m_connection = nullptr;
-    // The voices of the latest listing on this connection, which positions
-    // refer to.
-    std::vector<ServiceVoice> m_voices;
 };
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "speech/voice_catalog.h"
+
+#include <memory>
+
+namespace speech {
+
+VoiceCatalog::VoiceCatalog(const platform::SpeechFactory &createSpeech)
+    : m_voice(createSpeech)
+{
+}
+
+void VoiceCatalog::refresh()
+{
+    // Each listing has its own result: the next one may start before this
+    // one's end is handled.
+    auto listing = std::make_shared<VoiceListing>();
+    m_voice.runInBackground(
+        [listing](VoiceConnection &connection) {
+            // A fresh connection, so that the service tells what is installed now.
+            connection.disconnect();
+            *listing = connection.voices();
+        },
+        [this, listing](bool succeeded) {
+            if (succeeded)
+                m_latest = std::move(*listing);
+            emit listingEnded(succeeded);
+        });
+}
+
+void VoiceCatalog::whenListed(QObject *context, std::function<void(bool succeeded)> ready)
+{
+    if (m_latest) {
+        ready(true);
+        return;
+    }
+    connect(this, &VoiceCatalog::listingEnded, context, std::move(ready), Qt::SingleShotConnection);
+    if (!isListing())
+        refresh();
+}
+
+const platform::SpeechVoice *findVoice(const VoiceListing &voices, const QString &description,
+                                       Qt::CaseSensitivity letterCase)
+{
+    for (const platform::SpeechVoice &voice : voices) {
+        if (voice.description.compare(description, letterCase) == 0)
+            return &voice;
+    }
+    return nullptr;
+}
+
+} // namespace speech
