@@ -1,9 +1,6 @@
 #pragma once
 
-#include "rollcall/random_generator.h"
 #include "rollcall/shuffled_order.h"
-
-#include <vector>
 
 namespace rollcall {
 

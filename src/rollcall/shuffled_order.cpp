@@ -12,19 +12,20 @@
 #include <immintrin.h>
 #endif
 
-// Taking the k-th free position must cost far less than removing it from the
-// middle of a list. The free positions are bits of 64-bit words under a tree
-// of nodes with 16 lanes; a lane holds how many free positions of the node lie
-// before that child. The child holding the k-th free position is the last lane
-// <= k, and taking the position decrements exactly the lanes > k, so one vector
-// compare both finds the child and gives the update.
+// Removing the k-th free position from the middle of a list is quadratic, and
+// a Fenwick tree misses the cache at every level of every step. Here the free
+// positions are bits of 64-bit words under a tree of nodes with 16 lanes; a
+// lane holds how many free positions of the node lie before that child. The
+// k-th free position lies in the last child whose lane is <= k, and taking it
+// decrements exactly the lanes > k: one vector compare finds the child and
+// gives the update.
 //
 // The draws do not depend on what is taken, so the draw goes level by level:
-// one pass moves every step one level down, in draw order, which gives each
-// node its steps in the order of the direct algorithm. Within a pass the steps
-// rarely touch the same node, so the processor overlaps them; a whole descent
-// per step would wait on the previous step's update of the top nodes. Between
-// passes order[t] holds step t's node start plus its rank within the node.
+// a pass moves every step one level down, in draw order, so each node sees its
+// steps in the order of the direct algorithm. Within a pass consecutive steps
+// rarely share a node and the processor overlaps them; descending all levels
+// per step was twice as slow. Between passes order[t] holds step t's node
+// start plus its rank within the node.
 
 namespace rollcall {
 
