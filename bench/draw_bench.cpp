@@ -10,13 +10,13 @@
 
 namespace {
 
-void BM_ShuffledOrder(benchmark::State &state)
+void BM_ShuffledOrder(benchmark::State &state, rollcall::BitSelect bitSelect)
 {
     const auto n = static_cast<int>(state.range(0));
     rollcall::RandomGenerator generator;
     for (auto _ : state) {
         generator.setState(12345);
-        benchmark::DoNotOptimize(rollcall::shuffledOrder(n, generator));
+        benchmark::DoNotOptimize(rollcall::shuffledOrder(n, generator, bitSelect));
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -56,7 +56,10 @@ void BM_RemovalOrder(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ShuffledOrder)->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShuffledOrder, fastest, rollcall::BitSelect::Fastest)
+    ->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShuffledOrder, portable, rollcall::BitSelect::Portable)
+    ->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdShuffle)->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemovalOrder)->Arg(50)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

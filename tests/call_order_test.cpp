@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <set>
 
 using namespace rollcall;
@@ -23,6 +24,21 @@ CallOrderList removalOrder(int n, RandomGenerator &generator)
         remaining.erase(remaining.begin() + k);
     }
     return order;
+}
+
+// Runs both ways of picking a bit against the removal algorithm.
+void expectSameAsRemoval(int n, std::uint32_t state)
+{
+    RandomGenerator reference;
+    reference.setState(state);
+    const CallOrderList expected = removalOrder(n, reference);
+    for (BitSelect bitSelect : {BitSelect::Fastest, BitSelect::Portable}) {
+        RandomGenerator fast;
+        fast.setState(state);
+        ASSERT_EQ(shuffledOrder(n, fast, bitSelect), expected)
+            << "n=" << n << " state=" << state << " portable=" << (bitSelect == BitSelect::Portable);
+        EXPECT_EQ(fast.state(), reference.state());
+    }
 }
 
 } // namespace
@@ -59,15 +75,36 @@ TEST(CallOrder, ListOrderIsFileOrder)
 
 TEST(CallOrder, ShuffleMatchesTheRemovalAlgorithmForEveryStateAndSize)
 {
-    for (int n : {0, 1, 2, 3, 7, 8, 9, 50, 63, 64, 65, 257, 1000, 4099}) {
-        for (std::uint32_t state : {0u, 1u, 12345u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0xDEADBEEFu}) {
-            RandomGenerator fast;
-            RandomGenerator reference;
-            fast.setState(state);
-            reference.setState(state);
-            ASSERT_EQ(shuffledOrder(n, fast), removalOrder(n, reference)) << "n=" << n << " state=" << state;
-            EXPECT_EQ(fast.state(), reference.state());
-        }
+    // Sizes around a word of 64 positions and around each level of nodes with
+    // 16 children; a few random states besides the edge ones.
+    std::mt19937 random(2024);
+    const auto randomState = [&] { return static_cast<std::uint32_t>(random()); };
+    const std::uint32_t states[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, randomState(), randomState(), randomState()};
+    for (int n : {0, 1, 2, 3, 7, 50, 63, 64, 65, 127, 128, 129, 255, 256, 257, 1000, 1023, 1024, 1025, 4095, 4096, 4097}) {
+        for (std::uint32_t state : states)
+            expectSameAsRemoval(n, state);
+    }
+}
+
+TEST(CallOrder, LargeShuffleMatchesTheRemovalAlgorithm)
+{
+    // Around 2^14 and 2^16 positions (16-bit counts end there), and beyond.
+    std::mt19937 random(11);
+    for (int n : {16383, 16385, 20000, 65536, 65537, 100003})
+        expectSameAsRemoval(n, static_cast<std::uint32_t>(random()));
+}
+
+TEST(CallOrder, ShuffleOfMillionsTakesEveryPositionOnce)
+{
+    // Two levels of 32-bit counts: too large for the removal algorithm.
+    const int n = (1 << 20) + 2;
+    RandomGenerator generator;
+    generator.setState(7);
+    std::vector<bool> taken(static_cast<std::size_t>(n));
+    for (int position : shuffledOrder(n, generator)) {
+        ASSERT_TRUE(position >= 0 && position < n) << position;
+        ASSERT_FALSE(taken[static_cast<std::size_t>(position)]) << position;
+        taken[static_cast<std::size_t>(position)] = true;
     }
 }
 

@@ -6,12 +6,6 @@
 
 namespace rollcall {
 
-std::uint32_t RandomGenerator::draw(std::uint32_t n)
-{
-    m_state = m_state * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_state) * n) >> 32);
-}
-
 void RandomGenerator::reseed()
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();

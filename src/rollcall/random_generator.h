@@ -13,7 +13,12 @@ public:
     void setState(std::uint32_t state) { m_state = state; }
 
     // Steps the state and returns a value in 0 .. n-1 (0 when n is 0).
-    std::uint32_t draw(std::uint32_t n);
+    // Inline: the shuffled draw calls it once per name.
+    std::uint32_t draw(std::uint32_t n)
+    {
+        m_state = m_state * 134775813u + 1u;
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(m_state) * n) >> 32);
+    }
 
     // Seeds from the high-resolution clock and the process id, as a shuffled
     // order needs a fresh start each cycle.
