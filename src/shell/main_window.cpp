@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "dialogs/settings_dialog.h"
 #include "shell/app_error.h"
 #include "shell/font_size.h"
 #include "shell/name_label.h"
@@ -102,7 +103,7 @@ void TFrmMain::buildMenu()
     N11 = item("点名", &TFrmMain::N11Click);
     N9 = item("倒计时", &TFrmMain::N9Click);
     N3 = item("名单设置", nullptr);
-    N6 = item("其它设置", nullptr);
+    N6 = item("其它设置", &TFrmMain::N6Click);
     N1 = item("最小化", &TFrmMain::N1Click);
     N5 = item("无边框", nullptr);
     N5->setCheckable(true);
@@ -237,6 +238,11 @@ void TFrmMain::N11Click()
 void TFrmMain::N9Click()
 {
     countdown.StartCountdown();
+}
+
+void TFrmMain::N6Click()
+{
+    RunDialog([](TFrmMain &w) { return std::make_unique<TForm_set>(w); });
 }
 
 void TFrmMain::N1Click()

@@ -75,10 +75,14 @@ public:
     // Handlers.
     void N11Click();
     void N9Click();
+    void N6Click();
     void N1Click();
     void N4Click();
     void Timer1Timer();
     void Timer2Timer();
+
+    // Runs a handler; an error that escapes it goes to the error box.
+    void guarded(const std::function<void()> &handler);
 
     // Opens a dialog modally with the common steps around it.
     using DialogFactory = std::function<std::unique_ptr<QDialog>(TFrmMain &)>;
@@ -100,8 +104,6 @@ private:
     void readWindowSettings(const SettingsFile &file);
     void readOptions(const SettingsFile &file);
     void writeWindowState();
-    // Runs a handler; an error that escapes it goes to the error box.
-    void guarded(const std::function<void()> &handler);
     void reportEmptyList();
 
     platform::Services &m_platform;
