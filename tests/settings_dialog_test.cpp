@@ -85,15 +85,25 @@ TEST_F(SettingsDialogTest, ControlsAndTexts)
     EXPECT_GT(d.Button1->y(), d.GroupBox1->geometry().bottom());
 }
 
-TEST_F(SettingsDialogTest, NothingClipsAtTheDesignedSize)
+TEST_F(SettingsDialogTest, NothingClipsAtNormalAndDoubleSize)
 {
-    TForm_set &d = open();
-    QApplication::processEvents();
-    for (QWidget *child : d.findChildren<QWidget *>()) {
-        if (child->isVisible()) {
-            EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->metaObject()->className();
+    const QFont normal = QApplication::font();
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        QFont scaled = normal;
+        scaled.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+        TForm_set &d = open();
+        QApplication::processEvents();
+        for (QWidget *child : d.findChildren<QWidget *>()) {
+            if (child->isVisible()) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->metaObject()->className();
+                EXPECT_GE(child->height(), child->minimumSizeHint().height()) << child->metaObject()->className();
+                EXPECT_TRUE(d.rect().contains(child->mapTo(&d, child->rect().bottomRight())));
+            }
         }
     }
+    QApplication::setFont(normal);
 }
 
 TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)

@@ -16,7 +16,7 @@ ColorSwatch::ColorSwatch(QWidget *parent)
 {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
-    setMinimumSize(40, 20);
+    setMinimumWidth(3 * fontMetrics().height()); // its height follows the font
     setCursor(Qt::PointingHandCursor);
     setColor(colors::clBlack);
 }
