@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
 
 TEST_F(CountdownTest, CommandWithAutomaticMinimiseArmsTimer1AtTwoSeconds)
 {
-    TFrmMain &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
+    TFrmMain &w = startWith("[set]\nshunxu=1\ncanautomin=1\nmintime=5\n");
     ASSERT_EQ(w.Timer1.Interval(), 5000);
     ASSERT_TRUE(w.Timer1.Enabled());
     w.N9Click();

@@ -7,6 +7,7 @@ Services createServices()
     Services services;
     services.application = createApplicationWindow();
     services.messages = createMessages();
+    services.hotkeys = createHotKeys();
     services.sound = createSound();
     services.speech = createSpeech;
     return services;

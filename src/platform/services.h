@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/application_window.h"
+#include "platform/atom_table.h"
+#include "platform/hotkeys.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -15,6 +17,8 @@ struct Services
 {
     std::unique_ptr<ApplicationWindow> application;
     std::unique_ptr<Messages> messages;
+    std::unique_ptr<HotKeys> hotkeys;
+    AtomTable atoms; // the process's atoms; hotkey identifiers are made from them
     std::unique_ptr<Sound> sound;
     SpeechFactory speech; // each voice object makes its own connection
 };

@@ -51,6 +51,15 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .sound = *platform.sound,
       })
     , MainVoice(platform.speech)
+    , hotKeys({
+          .service = *platform.hotkeys,
+          .atoms = platform.atoms,
+          .messages = *platform.messages,
+          .application = *platform.application,
+          .hotkeys = Settings.hotkeys,
+          .clickRollCall = [this] { N11->trigger(); },
+          .clickCountdown = [this] { N9->trigger(); },
+      })
     , m_platform(platform)
     , m_directory(std::move(directory))
 {
@@ -83,6 +92,8 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Timer2.onTimer([this] { guarded([this] { Timer2Timer(); }); });
     Timer3.onTimer([this] { guarded([this] { rollCall.Timer3Timer(); }); });
     Timer4.onTimer([this] { guarded([this] { countdown.Timer4Timer(); }); });
+    connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
+            [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.OnHotKey(modifiers, key); }); });
 
     FormCreate();
 }
@@ -197,6 +208,7 @@ void TFrmMain::FormCreate()
     countdown.CountdownSecs = 0;
     guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
+    hotKeys.RegisterAll();
 
     if (Settings.canautomin)
         Timer1.setEnabled(true);
@@ -228,6 +240,7 @@ void TFrmMain::FormClose()
     guarded([this] { writeWindowState(); });
     rollCall.Names.clear();
     rollCall.CallOrder.clear();
+    hotKeys.UnregisterAll();
 }
 
 void TFrmMain::N11Click()

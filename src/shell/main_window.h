@@ -1,6 +1,7 @@
 #pragma once
 
 #include "countdown/countdown.h"
+#include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
 #include "shell/color_text.h"
@@ -63,6 +64,7 @@ public:
 
     // The settings dialogs' voice, made on first use and kept for the run.
     speech::Voice &previewVoice();
+    hotkeys::GlobalHotKeys hotKeys; // HotKeyId
 
     const QString &directory() const { return m_directory; }
     QString namesFilePath() const;

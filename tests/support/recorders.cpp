@@ -1,15 +1,44 @@
 #include "support/recorders.h"
 
+#include <algorithm>
+
 RecordingServices::RecordingServices()
 {
     auto recordedMessages = std::make_unique<RecordingMessages>();
     auto recordedApplication = std::make_unique<RecordingApplicationWindow>();
+    auto recordedHotKeys = std::make_unique<RecordingHotKeys>();
     auto recordedSound = std::make_unique<RecordingSound>();
     messages = recordedMessages.get();
     application = recordedApplication.get();
+    hotkeys = recordedHotKeys.get();
     sound = recordedSound.get();
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
+    services.hotkeys = std::move(recordedHotKeys);
     services.sound = std::move(recordedSound);
     services.speech = speech.factory();
+}
+
+bool RecordingHotKeys::holds(quint16 modifiers, quint16 key) const
+{
+    return std::any_of(held.cbegin(), held.cend(), [&](const Held &h) { return h.modifiers == modifiers && h.key == key; });
+}
+
+bool RecordingHotKeys::registerHotKey(int id, quint16 modifiers, quint16 key)
+{
+    if (!desktopHasHotKeys || holds(modifiers, key) || takenElsewhere.contains(qMakePair(modifiers, key)))
+        return false;
+    held.append({id, modifiers, key});
+    return true;
+}
+
+void RecordingHotKeys::unregisterHotKey(int id, quint16 modifiers, quint16 key)
+{
+    held.removeOne({id, modifiers, key});
+}
+
+void RecordingHotKeys::press(quint16 modifiers, quint16 key)
+{
+    if (holds(modifiers, key))
+        emit activated(modifiers, key);
 }

@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "support/recording_speech.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // Recorders stand in for the platform services whose real form would block a
@@ -38,6 +40,28 @@ struct RecordingApplicationWindow final : platform::ApplicationWindow
     bool isMinimized() const override { return minimized; }
 };
 
+struct RecordingHotKeys final : platform::HotKeys
+{
+    struct Held
+    {
+        int id;
+        quint16 modifiers;
+        quint16 key;
+        friend bool operator==(const Held &, const Held &) = default;
+    };
+
+    bool desktopHasHotKeys = true;
+    QList<Held> held;
+    QList<QPair<quint16, quint16>> takenElsewhere; // (modifiers, key) another program holds
+
+    bool holds(quint16 modifiers, quint16 key) const;
+    bool available() const override { return desktopHasHotKeys; }
+    bool registerHotKey(int id, quint16 modifiers, quint16 key) override;
+    void unregisterHotKey(int id, quint16 modifiers, quint16 key) override;
+    // A press of a held combination, as the desktop delivers it.
+    void press(quint16 modifiers, quint16 key);
+};
+
 struct RecordingSound final : platform::Sound
 {
     int countdownEnds = 0;
@@ -53,6 +77,7 @@ struct RecordingServices
     platform::Services services;
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
+    RecordingHotKeys *hotkeys;
     RecordingSound *sound;
     RecordingSpeechService speech;
 };

@@ -1,11 +1,45 @@
 #include "platform/application_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
 namespace {
+
+// Window managers (openbox among them) hand the keyboard focus to a window
+// that comes back from the task bar. The window declines the focus until it
+// is back on screen, so that the program in front keeps the keyboard.
+class DeclineFocusUntilExposed final : public QObject
+{
+public:
+    static void apply(QWindow *window)
+    {
+        if (window->flags() & Qt::WindowDoesNotAcceptFocus)
+            return;
+        window->setFlags(window->flags() | Qt::WindowDoesNotAcceptFocus);
+        window->installEventFilter(new DeclineFocusUntilExposed(window));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->setFlags(window->flags() & ~Qt::WindowDoesNotAcceptFocus);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    explicit DeclineFocusUntilExposed(QWindow *window)
+        : QObject(window)
+    {
+    }
+};
 
 QList<QWidget *> applicationWindows()
 {
@@ -32,8 +66,11 @@ public:
         for (QWidget *window : applicationWindows()) {
             // A window shown without activation keeps the focus where it is.
             window->setAttribute(Qt::WA_ShowWithoutActivating);
-            if (window->isMinimized())
+            if (window->isMinimized()) {
+                if (QWindow *handle = window->windowHandle())
+                    DeclineFocusUntilExposed::apply(handle);
                 window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            }
             window->raise();
         }
     }

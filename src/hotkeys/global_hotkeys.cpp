@@ -1,0 +1,126 @@
+#include "hotkeys/global_hotkeys.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace hotkeys {
+
+namespace {
+
+constexpr const char *kLabels[kHotKeyCount] = {"随机点名全局热键", "显示或隐藏窗体全局热键", "倒计时全局热键"};
+
+} // namespace
+
+QString HotKeyLabel(int n)
+{
+    return QString::fromUtf8(kLabels[n - 1]);
+}
+
+quint16 ShiftToHotKeyMods(Qt::KeyboardModifiers shift)
+{
+    quint16 modifiers = 0;
+    if (shift & Qt::ShiftModifier)
+        modifiers |= platform::ModShift;
+    if (shift & Qt::ControlModifier)
+        modifiers |= platform::ModControl;
+    if (shift & Qt::AltModifier)
+        modifiers |= platform::ModAlt;
+    return modifiers;
+}
+
+GlobalHotKeys::GlobalHotKeys(HotKeysHost host)
+    : m_host(std::move(host))
+{
+}
+
+void GlobalHotKeys::RegisterAll()
+{
+    const QString title = QCoreApplication::applicationName();
+    for (int &id : HotKeyId)
+        id = m_host.atoms.add(title) - platform::AtomTable::kFirstAtom;
+    m_holdsAtoms = true;
+
+    if (!m_host.service.available()) {
+        m_host.messages.plainMessage(
+            QStringLiteral("当前桌面不支持全局热键：随机点名、显示或隐藏窗体和倒计时热键都不可用，请用右键菜单。"));
+        return;
+    }
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (!registerHotKey(i))
+            m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
+    }
+}
+
+bool GlobalHotKeys::Reregister(int n)
+{
+    const int index = n - 1;
+    // Start-up has said that this desktop has no hotkeys; the new
+    // combination is kept for a desktop that has them.
+    if (!m_host.service.available())
+        return true;
+    // The replaced combination is given back first, so that it can be
+    // chosen again later in the run.
+    if (m_registered[index])
+        release(index);
+    if (registerHotKey(index))
+        return true;
+    m_host.messages.plainMessage(HotKeyLabel(n) + QStringLiteral("被占用，请重设"));
+    return false;
+}
+
+void GlobalHotKeys::OnHotKey(quint16 modifiers, quint16 key)
+{
+    const HotKey pressed{key, modifiers};
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (m_host.hotkeys[i] != pressed)
+            continue;
+        switch (i) {
+        case 0: m_host.clickRollCall(); break;
+        case 1:
+            if (m_host.application.isMinimized())
+                m_host.application.restore();
+            else
+                m_host.application.minimize();
+            break;
+        case 2: m_host.clickCountdown(); break;
+        }
+    }
+}
+
+void GlobalHotKeys::UnregisterAll()
+{
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (const std::optional<HotKey> held = std::exchange(m_registered[i], std::nullopt))
+            m_host.service.unregisterHotKey(HotKeyId[i], held->modifiers, held->key);
+    }
+    if (!std::exchange(m_holdsAtoms, false))
+        return;
+    for (const int id : HotKeyId)
+        m_host.atoms.remove(static_cast<platform::AtomTable::Atom>(id + platform::AtomTable::kFirstAtom));
+}
+
+bool GlobalHotKeys::registerHotKey(int index)
+{
+    const HotKey &hotkey = m_host.hotkeys[index];
+    if (!m_host.service.registerHotKey(HotKeyId[index], hotkey.modifiers, hotkey.key))
+        return false;
+    m_registered[index] = hotkey;
+    return true;
+}
+
+void GlobalHotKeys::release(int index)
+{
+    const HotKey held = *std::exchange(m_registered[index], std::nullopt);
+    // Another hotkey set to the same combination, refused only because this
+    // one held it, keeps it in force.
+    for (int other = 0; other < kHotKeyCount; ++other) {
+        if (other != index && !m_registered[other] && m_host.hotkeys[other] == held) {
+            m_registered[other] = held;
+            return;
+        }
+    }
+    m_host.service.unregisterHotKey(HotKeyId[index], held.modifiers, held.key);
+}
+
+} // namespace hotkeys

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/application_window.h"
+#include "platform/atom_table.h"
+#include "platform/hotkeys.h"
+#include "platform/messages.h"
+#include "shell/settings.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace hotkeys {
+
+inline constexpr int kHotKeyCount = 3;
+
+// What the hotkeys act on: the platform's hotkey service, atom table,
+// message dialog and application window, the combinations of hotkey 1, 2
+// and 3 as the options hold them, and the menu commands they click.
+struct HotKeysHost
+{
+    platform::HotKeys &service;
+    platform::AtomTable &atoms;
+    platform::Messages &messages;
+    platform::ApplicationWindow &application;
+    const std::array<HotKey, kHotKeyCount> &hotkeys;
+    std::function<void()> clickRollCall;  // N11 "点名"
+    std::function<void()> clickCountdown; // N9 "倒计时"
+};
+
+// The three system-wide hotkeys: 1 calls a name, 2 shows or hides the
+// program, 3 starts or extends the countdown. They are told apart by their
+// combination, never by identifier.
+class GlobalHotKeys
+{
+public:
+    explicit GlobalHotKeys(HotKeysHost host);
+
+    // One per hotkey: the atom of the application title less 0xC000. All
+    // three are equal; each holds one reference to the atom.
+    std::array<int, kHotKeyCount> HotKeyId{};
+
+    // Start-up: takes the identifiers and registers hotkey 1, 2, 3; each
+    // refusal is told and the next one is tried. On a desktop without
+    // system-wide hotkeys that is told once instead.
+    void RegisterAll();
+    // After hotkey n (1 to 3) was changed: gives back the combination it
+    // replaces and registers the new one. A refusal is told ("…请重设") and
+    // returned as false.
+    bool Reregister(int n);
+    // A pressed combination: every hotkey set to it acts, hotkey 1 first.
+    void OnHotKey(quint16 modifiers, quint16 key);
+    // Shutdown: gives back the combinations and the atom references.
+    void UnregisterAll();
+
+private:
+    bool registerHotKey(int index);
+    void release(int index);
+
+    HotKeysHost m_host;
+    std::array<std::optional<HotKey>, kHotKeyCount> m_registered; // in force for each hotkey
+    bool m_holdsAtoms = false;
+};
+
+// The hotkey's label in the settings dialog, for hotkey n (1 to 3).
+QString HotKeyLabel(int n);
+
+// A keyboard modifier state as hotkey modifier flags: Shift gives 4, Ctrl 2,
+// Alt 1; nothing else is carried over.
+quint16 ShiftToHotKeyMods(Qt::KeyboardModifiers shift);
+
+} // namespace hotkeys

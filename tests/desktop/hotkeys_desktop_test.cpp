@@ -1,0 +1,233 @@
+#include "platform/x11/modifier_masks.h"
+#include "shell/main_window.h"
+#include "shell/name_label.h"
+#include "support/recorders.h"
+#include "support/temp_dir.h"
+#include "desktop/x_client.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The program on the test's X display with its real hotkeys and window
+// services (message dialogs recorded), beside another program that holds
+// the keyboard focus.
+class HotKeysDesktopTest : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    XClient other;
+    platform::Services services;
+    RecordingMessages *messages = nullptr;
+    std::unique_ptr<TFrmMain> window;
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display: run under scripts/with-desktop.sh";
+        ASSERT_TRUE(other.connected());
+        services = platform::createServices();
+        auto recordedMessages = std::make_unique<RecordingMessages>();
+        messages = recordedMessages.get();
+        services.messages = std::move(recordedMessages);
+        ASSERT_TRUE(services.hotkeys->available());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        // Locks switched on by a test are switched off again.
+        const platform::x11::ModifierMasks masks = lockMasks();
+        if (other.modifierState() & masks.numLock)
+            other.tap({XK_Num_Lock});
+        if (other.modifierState() & masks.capsLock)
+            other.tap({XK_Caps_Lock});
+    }
+
+    // Starts the program with the given set.ini, shows it and puts the focus
+    // on the other program.
+    TFrmMain &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
+    {
+        dir.write("set.ini", setIni);
+        dir.write("data.bak", "first\nsecond\nthird\n");
+        window = std::make_unique<TFrmMain>(services, dir.path());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(other.openFocusedWindow());
+        return *window;
+    }
+
+    xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
+
+    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return window->Label_tm->text() == name; }); }
+    bool waitMinimized(bool minimized)
+    {
+        return QTest::qWaitFor([&] {
+            return services.application->isMinimized() == minimized && other.viewable(programWindow()) != minimized;
+        });
+    }
+
+    // The window is up, on top of the other program, which kept the focus.
+    void expectUpWithoutTheFocus()
+    {
+        EXPECT_TRUE(waitMinimized(false));
+        // Time for the window manager to act on the window's return.
+        QTest::qWait(100);
+        EXPECT_EQ(other.focus(), other.window()) << "the program in front keeps the keyboard";
+        EXPECT_TRUE(other.stackedAbove(programWindow(), other.window()));
+    }
+
+    platform::x11::ModifierMasks lockMasks()
+    {
+        const std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
+            xcb_key_symbols_alloc(other.connection()), &xcb_key_symbols_free);
+        return platform::x11::readModifierMasks(other.connection(), symbols.get());
+    }
+};
+
+} // namespace
+
+TEST_F(HotKeysDesktopTest, F4CallsANameWhileAnotherProgramKeepsTheFocus)
+{
+    TFrmMain &w = start();
+    w.N1Click();
+    ASSERT_TRUE(waitMinimized(true));
+
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    expectUpWithoutTheFocus();
+    EXPECT_TRUE(messages->plain.isEmpty());
+}
+
+TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
+{
+    start();
+    other.tap({XK_F3});
+    EXPECT_TRUE(waitMinimized(true));
+    other.tap({XK_F3});
+    expectUpWithoutTheFocus();
+    EXPECT_EQ(window->Label_tm->text(), "ready");
+
+    // Back on screen, the window takes the focus again when asked to.
+    other.activate(programWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.focus() == programWindow(); }));
+}
+
+TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
+{
+    TFrmMain &w = start();
+    w.N1Click();
+    ASSERT_TRUE(waitMinimized(true));
+
+    other.tap({XK_F6});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.isRunning(); }));
+    EXPECT_GE(w.countdown.CountdownSecs, 59); // a tick may have come
+    EXPECT_TRUE(w.Label_sdtime->isVisible());
+    EXPECT_EQ(w.Label_tm->text(), "");
+    expectUpWithoutTheFocus();
+
+    const int before = w.countdown.CountdownSecs;
+    other.tap({XK_F6});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.CountdownSecs >= before + 59; }));
+}
+
+TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
+{
+    TFrmMain &w = start();
+    const platform::x11::ModifierMasks masks = lockMasks();
+    ASSERT_NE(masks.numLock, 0) << "Num Lock has a modifier on this server";
+    ASSERT_NE(masks.capsLock, 0);
+    const struct
+    {
+        xcb_keysym_t lock;
+        std::uint16_t mask;
+        const char *name;
+    } steps[] = {{XK_Num_Lock, masks.numLock, "first"}, {XK_Caps_Lock, masks.capsLock, "second"}};
+    for (const auto &step : steps) {
+        other.tap({step.lock});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.modifierState() & step.mask; }));
+        other.tap({XK_F4});
+        EXPECT_TRUE(waitForName(step.name)) << "with " << step.mask << " on";
+    }
+    other.tap({XK_Control_L, XK_F4}); // Ctrl+F4 is not F4
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("third"));
+    EXPECT_EQ(w.rollCall.CallPos, 0);
+}
+
+TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoesOn)
+{
+    ASSERT_TRUE(other.grabKey(XK_F3, 0));
+    TFrmMain &w = start("[set]\nshunxu=1\ncanautomin=1\n");
+    EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
+    EXPECT_TRUE(w.Timer1.Enabled()) << "the steps after the hotkeys ran";
+
+    other.receivedKeyPress(XK_F3);
+    other.tap({XK_F3});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.receivedKeyPress(XK_F3); })) << "the other program keeps it";
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_FALSE(services.application->isMinimized());
+}
+
+TEST_F(HotKeysDesktopTest, CombinationHeldUnderOneLockStateIsRefusedWhole)
+{
+    const std::uint16_t numLock = lockMasks().numLock;
+    ASSERT_TRUE(other.grabKey(XK_F6, XCB_MOD_MASK_CONTROL | numLock));
+    start("[set]\nHotKey_Key3=117\nHotKey_Shift3=2\n");
+    EXPECT_EQ(messages->plain, QStringList{"倒计时全局热键被占用"});
+    other.ungrabKey(XK_F6, XCB_MOD_MASK_CONTROL | numLock);
+    EXPECT_TRUE(other.grabKey(XK_F6, XCB_MOD_MASK_CONTROL)) << "no part of it was kept";
+}
+
+TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationBothActLowerNumberedFirst)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key2=115\n");
+    EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
+    w.N1Click();
+    ASSERT_TRUE(waitMinimized(true));
+
+    // Hotkey 1 calls and brings the window up, then hotkey 2 finds it up
+    // and minimises it; the other order would leave it up.
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_TRUE(waitMinimized(true));
+}
+
+TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
+{
+    TFrmMain &w = start();
+    w.Settings.hotkeys[0] = {0x76, platform::ModShift}; // Shift+F7
+    ASSERT_TRUE(w.hotKeys.Reregister(1));
+
+    // Were F4 still in force, its call would come first and show "first".
+    other.tap({XK_F4});
+    other.tap({XK_Shift_L, XK_F7});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_EQ(w.rollCall.CallPos, 1);
+    EXPECT_TRUE(other.grabKey(XK_F4, 0)) << "the old combination is free for other programs";
+}
+
+TEST_F(HotKeysDesktopTest, HotKeysOutliveANewNativeWindow)
+{
+    TFrmMain &w = start();
+    w.setWindowFlags(w.windowFlags() | Qt::FramelessWindowHint);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+}
+
+TEST_F(HotKeysDesktopTest, ShutdownGivesTheCombinationsBack)
+{
+    start();
+    window->close();
+    for (const xcb_keysym_t key : {XK_F4, XK_F3, XK_F6})
+        EXPECT_TRUE(other.grabKey(key, 0)) << key;
+}

@@ -1,0 +1,162 @@
+#include "desktop/x_client.h"
+
+#include <QTest>
+
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+template<typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template<typename T>
+Reply<T> reply(T *raw)
+{
+    return Reply<T>(raw, &std::free);
+}
+
+} // namespace
+
+XClient::XClient()
+    : m_connection(xcb_connect(nullptr, nullptr))
+{
+    if (!connected())
+        return;
+    m_symbols.reset(xcb_key_symbols_alloc(m_connection));
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+}
+
+XClient::~XClient()
+{
+    xcb_disconnect(m_connection);
+}
+
+bool XClient::connected() const
+{
+    return m_connection && xcb_connection_has_error(m_connection) == 0;
+}
+
+bool XClient::openFocusedWindow()
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    m_window = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 600, 500, 200, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                      values);
+    const char title[] = "another program";
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        sizeof title - 1, title);
+    xcb_map_window(m_connection, m_window);
+    xcb_flush(m_connection);
+    if (!QTest::qWaitFor([&] { return viewable(m_window); }))
+        return false;
+
+    activate(m_window);
+    return QTest::qWaitFor([&] { return focus() == m_window; });
+}
+
+void XClient::activate(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // from a pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+xcb_window_t XClient::focus() const
+{
+    const auto answer = reply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return answer ? answer->focus : 0;
+}
+
+void XClient::tap(std::initializer_list<xcb_keysym_t> keysyms)
+{
+    for (const xcb_keysym_t keysym : keysyms)
+        xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
+        xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode(*it), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    // A round trip: the server has handled the keys when it answers.
+    focus();
+}
+
+std::uint16_t XClient::modifierState() const
+{
+    const auto answer = reply(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+    return answer ? answer->mask & 0xff : 0;
+}
+
+bool XClient::grabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
+{
+    const auto cookie = xcb_grab_key_checked(m_connection, 1, m_root, modifiers, keycode(keysym),
+                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    return !reply(xcb_request_check(m_connection, cookie));
+}
+
+void XClient::ungrabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
+{
+    xcb_ungrab_key(m_connection, keycode(keysym), m_root, modifiers);
+    xcb_flush(m_connection);
+}
+
+bool XClient::receivedKeyPress(xcb_keysym_t keysym)
+{
+    bool received = false;
+    while (const auto event = reply(xcb_poll_for_event(m_connection))) {
+        if ((event->response_type & 0x7f) == XCB_KEY_PRESS
+            && reinterpret_cast<const xcb_key_press_event_t *>(event.get())->detail == keycode(keysym))
+            received = true;
+    }
+    return received;
+}
+
+bool XClient::viewable(xcb_window_t window) const
+{
+    const auto answer = reply(
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+    return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool XClient::stackedAbove(xcb_window_t a, xcb_window_t b) const
+{
+    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get()); // bottom to top
+    const xcb_window_t *end = children + xcb_query_tree_children_length(tree.get());
+    return std::find(children, end, topLevel(a)) > std::find(children, end, topLevel(b));
+}
+
+xcb_keycode_t XClient::keycode(xcb_keysym_t keysym) const
+{
+    const auto codes = reply(xcb_key_symbols_get_keycode(m_symbols.get(), keysym));
+    return codes ? codes.get()[0] : 0;
+}
+
+xcb_atom_t XClient::atom(const char *name) const
+{
+    const auto answer = reply(xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return answer ? answer->atom : 0;
+}
+
+xcb_window_t XClient::topLevel(xcb_window_t window) const
+{
+    while (true) {
+        const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+        if (!tree || tree->parent == m_root || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <initializer_list>
+#include <memory>
+
+// Another program on the test's X display: its own connection, a top-level
+// window that can hold the keyboard focus, key grabs of its own, and a
+// keyboard driven through the XTest extension.
+class XClient
+{
+public:
+    XClient();
+    ~XClient();
+    XClient(const XClient &) = delete;
+    XClient &operator=(const XClient &) = delete;
+
+    bool connected() const;
+    xcb_connection_t *connection() const { return m_connection; }
+    xcb_window_t root() const { return m_root; }
+
+    // Opens a window, has the window manager activate it and waits until it
+    // holds the focus. False if it never gets there.
+    bool openFocusedWindow();
+    xcb_window_t window() const { return m_window; }
+    xcb_window_t focus() const;
+    // Asks the window manager to activate the window, as a task bar does.
+    void activate(xcb_window_t window);
+
+    // Presses the keys in order and releases them in reverse order.
+    void tap(std::initializer_list<xcb_keysym_t> keysyms);
+    // The lock and modifier bits the keyboard has on now.
+    std::uint16_t modifierState() const;
+
+    // A passive grab of this client on the root window; false when another
+    // client holds the combination. Released with the client.
+    bool grabKey(xcb_keysym_t keysym, std::uint16_t modifiers);
+    void ungrabKey(xcb_keysym_t keysym, std::uint16_t modifiers);
+    // Whether a press of the key has reached this client since the last call.
+    bool receivedKeyPress(xcb_keysym_t keysym);
+
+    bool viewable(xcb_window_t window) const;
+    // Whether window a's top-level frame is stacked above window b's.
+    bool stackedAbove(xcb_window_t a, xcb_window_t b) const;
+
+private:
+    xcb_keycode_t keycode(xcb_keysym_t keysym) const;
+    xcb_atom_t atom(const char *name) const;
+    xcb_window_t topLevel(xcb_window_t window) const;
+
+    xcb_connection_t *m_connection = nullptr;
+    std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> m_symbols{nullptr, &xcb_key_symbols_free};
+    xcb_window_t m_root = 0;
+    xcb_window_t m_window = 0;
+};

@@ -1,0 +1,329 @@
+#include "hotkeys/global_hotkeys.h"
+#include "shell/name_label.h"
+#include "support/main_window_fixture.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+using hotkeys::GlobalHotKeys;
+
+namespace {
+
+constexpr quint16 F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75;
+constexpr quint16 Alt = 1, Ctrl = 2, Shift = 4;
+
+// Minimise and restore written into the same log as the menu clicks, so
+// that the order of the actions shows.
+struct LoggingApplication final : platform::ApplicationWindow
+{
+    QStringList &log;
+    bool minimized = false;
+
+    explicit LoggingApplication(QStringList &log)
+        : log(log)
+    {
+    }
+    void minimize() override
+    {
+        minimized = true;
+        log.append("minimise");
+    }
+    void restore() override
+    {
+        minimized = false;
+        log.append("restore");
+    }
+    bool isMinimized() const override { return minimized; }
+};
+
+class GlobalHotKeysTest : public ::testing::Test
+{
+protected:
+    RecordingServices recorded;
+    QStringList acted;
+    LoggingApplication application{acted};
+    std::array<HotKey, 3> keys{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
+    GlobalHotKeys hotKeys{{
+        .service = *recorded.hotkeys,
+        .atoms = recorded.services.atoms,
+        .messages = *recorded.messages,
+        .application = application,
+        .hotkeys = keys,
+        .clickRollCall = [this] { acted.append("call"); },
+        .clickCountdown = [this] { acted.append("countdown"); },
+    }};
+
+    QList<RecordingHotKeys::Held> held(std::initializer_list<HotKey> combinations) const
+    {
+        QList<RecordingHotKeys::Held> result;
+        for (const HotKey &h : combinations)
+            result.append({hotKeys.HotKeyId[0], h.modifiers, h.key});
+        return result;
+    }
+    bool atomReleased() { return !recorded.services.atoms.remove(platform::AtomTable::kFirstAtom); }
+};
+
+} // namespace
+
+TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
+{
+    hotKeys.RegisterAll();
+    EXPECT_EQ(hotKeys.HotKeyId, (std::array<int, 3>{0, 0, 0})) << "the first atom less 0xC000";
+    EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F6, 0}}));
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
+{
+    const auto other = recorded.services.atoms.add("another program");
+    const auto title = recorded.services.atoms.add("ROLVEX");
+    hotKeys.RegisterAll();
+    EXPECT_NE(other, title);
+    EXPECT_EQ(hotKeys.HotKeyId[0], title - platform::AtomTable::kFirstAtom);
+    EXPECT_EQ(hotKeys.HotKeyId[1], hotKeys.HotKeyId[0]);
+    EXPECT_EQ(hotKeys.HotKeyId[2], hotKeys.HotKeyId[0]);
+}
+
+TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
+{
+    const struct
+    {
+        QList<QPair<quint16, quint16>> taken;
+        QStringList messages;
+        QList<RecordingHotKeys::Held> held;
+    } cases[] = {
+        {{{0, F4}}, {"随机点名全局热键被占用"}, {}},
+        {{{0, F3}}, {"显示或隐藏窗体全局热键被占用"}, {}},
+        {{{0, F6}}, {"倒计时全局热键被占用"}, {}},
+        {{{0, F4}, {0, F3}, {0, F6}}, {"随机点名全局热键被占用", "显示或隐藏窗体全局热键被占用", "倒计时全局热键被占用"}, {}},
+    };
+    for (const auto &c : cases) {
+        RecordingServices services;
+        services.hotkeys->takenElsewhere = c.taken;
+        GlobalHotKeys subject({*services.hotkeys, services.services.atoms, *services.messages, application, keys, {}, {}});
+        subject.RegisterAll();
+        EXPECT_EQ(services.messages->plain, c.messages);
+        EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
+        for (const auto &[modifiers, key] : c.taken)
+            EXPECT_FALSE(services.hotkeys->holds(modifiers, key));
+    }
+}
+
+TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationBothActLowerNumberedFirst)
+{
+    keys[2] = keys[0];
+    hotKeys.RegisterAll();
+    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
+    hotKeys.OnHotKey(0, F4);
+    EXPECT_EQ(acted, (QStringList{"call", "countdown"}));
+}
+
+TEST_F(GlobalHotKeysTest, PressedCombinationActsOnEveryMatchInOrder)
+{
+    const struct
+    {
+        std::array<HotKey, 3> keys;
+        bool minimized;
+        quint16 modifiers;
+        quint16 key;
+        QStringList acted;
+    } cases[] = {
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, 0, F4, {"call"}},
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, 0, F3, {"minimise"}},
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, true, 0, F3, {"restore"}},
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, 0, F6, {"countdown"}},
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, Ctrl, F4, {}},
+        {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, 0, F5, {}},
+        {{{{F4, Ctrl}, {F3, 0}, {F6, 0}}}, false, Ctrl, F4, {"call"}},
+        {{{{F4, Ctrl}, {F3, 0}, {F6, 0}}}, false, 0, F4, {}},
+        {{{{'X', Alt | Shift}, {F3, 0}, {'X', Alt | Shift}}}, false, Alt | Shift, 'X', {"call", "countdown"}},
+        {{{{F4, 0}, {F4, 0}, {F4, 0}}}, false, 0, F4, {"call", "minimise", "countdown"}},
+        {{{{F4, 0}, {F6, 0}, {F6, 0}}}, true, 0, F6, {"restore", "countdown"}},
+    };
+    for (const auto &c : cases) {
+        keys = c.keys;
+        application.minimized = c.minimized;
+        acted.clear();
+        hotKeys.OnHotKey(c.modifiers, c.key);
+        EXPECT_EQ(acted, c.acted) << c.modifiers << " " << c.key;
+    }
+}
+
+TEST_F(GlobalHotKeysTest, ChangedHotKeyGivesBackTheCombinationItReplaces)
+{
+    hotKeys.RegisterAll();
+    keys[0] = {F4, Ctrl};
+    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, Ctrl}}));
+
+    // Back to the earlier combination, and the same confirmation twice.
+    keys[0] = {F4, 0};
+    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, 0}}));
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndHoldsNothing)
+{
+    const QStringList messages[] = {{"随机点名全局热键被占用，请重设"},
+                                    {"显示或隐藏窗体全局热键被占用，请重设"},
+                                    {"倒计时全局热键被占用，请重设"}};
+    for (int n = 1; n <= 3; ++n) {
+        RecordingServices services;
+        std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
+        GlobalHotKeys subject({*services.hotkeys, services.services.atoms, *services.messages, application, configured, {}, {}});
+        subject.RegisterAll();
+        services.hotkeys->takenElsewhere = {{Alt, F5}};
+        const HotKey replaced = configured[n - 1];
+        configured[n - 1] = {F5, Alt};
+        EXPECT_FALSE(subject.Reregister(n));
+        EXPECT_EQ(services.messages->plain, messages[n - 1]);
+        EXPECT_FALSE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "given back, it matches nothing";
+        EXPECT_EQ(services.hotkeys->held.size(), 2);
+    }
+}
+
+TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
+{
+    hotKeys.RegisterAll();
+    keys[1] = keys[0];
+    EXPECT_FALSE(hotKeys.Reregister(2));
+    EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
+    EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}}));
+}
+
+TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAway)
+{
+    keys[2] = keys[0];
+    hotKeys.RegisterAll();
+    keys[0] = {F5, 0};
+    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F5, 0}}));
+    hotKeys.OnHotKey(0, F4);
+    EXPECT_EQ(acted, QStringList{"countdown"});
+
+    hotKeys.UnregisterAll();
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+}
+
+TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
+{
+    recorded.hotkeys->takenElsewhere = {{0, F3}};
+    hotKeys.RegisterAll();
+    hotKeys.UnregisterAll();
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+    EXPECT_TRUE(atomReleased());
+    hotKeys.UnregisterAll(); // a second time changes nothing
+    EXPECT_EQ(recorded.services.atoms.add("Rolvex"), platform::AtomTable::kFirstAtom);
+    EXPECT_TRUE(recorded.services.atoms.remove(platform::AtomTable::kFirstAtom));
+    EXPECT_TRUE(atomReleased());
+}
+
+TEST_F(GlobalHotKeysTest, DesktopWithoutHotKeysIsToldOnce)
+{
+    recorded.hotkeys->desktopHasHotKeys = false;
+    hotKeys.RegisterAll();
+    ASSERT_EQ(recorded.messages->plain.size(), 1);
+    EXPECT_TRUE(recorded.messages->plain[0].startsWith("当前桌面不支持全局热键"));
+
+    keys[0] = {F5, 0};
+    EXPECT_TRUE(hotKeys.Reregister(1)) << "the change is kept for a desktop that has hotkeys";
+    EXPECT_EQ(recorded.messages->plain.size(), 1);
+    hotKeys.UnregisterAll();
+    EXPECT_TRUE(atomReleased());
+}
+
+TEST(ShiftToHotKeyMods, CarriesShiftCtrlAndAltOnly)
+{
+    const struct
+    {
+        Qt::KeyboardModifiers shift;
+        quint16 modifiers;
+    } cases[] = {
+        {Qt::NoModifier, 0},
+        {Qt::ShiftModifier, 4},
+        {Qt::ControlModifier, 2},
+        {Qt::AltModifier, 1},
+        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 7},
+        {Qt::ControlModifier | Qt::AltModifier, 3},
+        {Qt::MetaModifier, 0},
+        {Qt::KeypadModifier | Qt::ShiftModifier, 4},
+        {Qt::GroupSwitchModifier | Qt::MetaModifier | Qt::AltModifier, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(hotkeys::ShiftToHotKeyMods(c.shift), c.modifiers) << c.shift.toInt();
+}
+
+TEST(HotKeyLabel, TheSettingsDialogsLabels)
+{
+    EXPECT_EQ(hotkeys::HotKeyLabel(1), "随机点名全局热键");
+    EXPECT_EQ(hotkeys::HotKeyLabel(2), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(hotkeys::HotKeyLabel(3), "倒计时全局热键");
+}
+
+using MainWindowHotKeysTest = MainWindowTest;
+
+TEST_F(MainWindowHotKeysTest, StartUpRegistersTheStoredCombinationsAndShutdownGivesThemBack)
+{
+    TFrmMain &w = start("[set]\nHotKey_Key=65\nHotKey_Shift=6\n", "a\n");
+    EXPECT_TRUE(recorded.hotkeys->holds(Ctrl | Shift, 'A'));
+    EXPECT_TRUE(recorded.hotkeys->holds(0, F3));
+    EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
+    w.close();
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+}
+
+TEST_F(MainWindowHotKeysTest, RefusedHotKeyAtStartUpIsToldAndStartUpGoesOn)
+{
+    recorded.hotkeys->takenElsewhere = {{0, F3}};
+    TFrmMain &w = start("[set]\ncanautomin=1\n", "a\n");
+    EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
+    EXPECT_TRUE(w.Timer1.Enabled()) << "the steps after the hotkeys ran";
+    EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
+}
+
+TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
+    recorded.hotkeys->press(0, F4);
+    EXPECT_EQ(w.Label_tm->text(), "first");
+    EXPECT_EQ(recorded.application->restoreCount, 1) << "the call brings the window up";
+
+    recorded.hotkeys->press(0, F3);
+    EXPECT_TRUE(recorded.application->minimized);
+    recorded.hotkeys->press(0, F3);
+    EXPECT_FALSE(recorded.application->minimized);
+    EXPECT_EQ(recorded.application->restoreCount, 2);
+
+    recorded.hotkeys->press(0, F6);
+    EXPECT_EQ(w.countdown.CountdownSecs, 60);
+    recorded.hotkeys->press(0, F6);
+    EXPECT_EQ(w.countdown.CountdownSecs, 120);
+    EXPECT_EQ(w.Label_tm->text(), "");
+
+    w.N11->setEnabled(false);
+    recorded.hotkeys->press(0, F4);
+    EXPECT_TRUE(w.countdown.isRunning()) << "the hotkey clicks the menu item, which is off";
+}
+
+TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationRunInThatOrder)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key3=115\n", "first\nsecond\n");
+    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
+    recorded.hotkeys->press(0, F4);
+    // The call first, then the countdown, which clears the name; the other
+    // order would have the call cancel the countdown.
+    EXPECT_TRUE(w.countdown.isRunning());
+    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_EQ(w.rollCall.CallPos, 1);
+}
+
+TEST(HotKeysService, UnavailableOffTheXcbPlatform)
+{
+    // These tests run offscreen, which reads no X events even with a display.
+    const std::unique_ptr<platform::HotKeys> service = platform::createHotKeys();
+    EXPECT_FALSE(service->available());
+    EXPECT_FALSE(service->registerHotKey(0, 0, F4));
+}
