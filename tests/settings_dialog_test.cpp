@@ -334,10 +334,54 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_EQ(file.ReadInt(key::HotKey_Key), 115);
     EXPECT_EQ(file.ReadInt(key::HotKey_Shift), 2);
 
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
+    EXPECT_FALSE(recorded.hotkeys->holds(0, 115)); // the replaced combination is given back
+
     TForm_set &again = reopen();
     EXPECT_EQ(again.HotKey1->text(), "Ctrl + F4");
-    EXPECT_FALSE(confirm(again).open);
+    const auto heldBefore = recorded.hotkeys->held;
+    const Confirmed untouched = confirm(again);
+    EXPECT_FALSE(untouched.open);
+    EXPECT_TRUE(untouched.plain.isEmpty());
+    EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
     EXPECT_EQ(window->Settings.hotkeys[0], (HotKey{115, 2}));
+
+    // Still acts: a press of Ctrl+F4 calls a name.
+    recorded.hotkeys->press(2, 115);
+    QApplication::processEvents();
+    EXPECT_NE(window->Label_tm->text(), "ready");
+}
+
+TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
+{
+    TForm_set &d = open();
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.HotKey1, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(d.HotKey2, Qt::Key_F7, Qt::ControlModifier);
+    d.CheckBox4->setChecked(true);
+    d.Edit1->setText("9");
+    d.Label7->setColor(colors::clWhite);
+
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
+    // Steps before the registration stand ...
+    EXPECT_TRUE(window->Settings.canrun);
+    EXPECT_EQ(window->MinimizeMs, 9000);
+    EXPECT_EQ(window->Settings.hotkeys[1], (HotKey{0x76, 2}));
+    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Key2), 0x76);
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
+    // ... the colour does not.
+    EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+
+    // Another choice: only hotkey 2 registers now.
+    QTest::keyClick(d.HotKey2, Qt::Key_F9, Qt::ControlModifier);
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.plain.isEmpty());
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77));
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x78));
+    EXPECT_EQ(window->nameBackColor(), colors::clWhite);
 }
 
 TEST_F(SettingsDialogTest, OpenedFromTheMenu)

@@ -20,12 +20,10 @@
 
 namespace {
 
-// The hotkey service's side of confirming: the modifier flags of a control's
-// value, and registering hotkey n's new combination.
+// The modifier flags the settings file stores for a control's value.
 std::uint16_t hotKeyFlags(int value)
 {
-    return static_cast<std::uint16_t>((value & HotKeyEdit::kAlt ? 1 : 0) | (value & HotKeyEdit::kCtrl ? 2 : 0)
-                                      | (value & HotKeyEdit::kShift ? 4 : 0));
+    return hotkeys::ShiftToHotKeyMods(HotKeyEdit::modifiersOf(value));
 }
 
 QStringList entries(const QComboBox &box)
@@ -34,11 +32,6 @@ QStringList entries(const QComboBox &box)
     for (int i = 0; i < box.count(); ++i)
         texts.append(box.itemText(i));
     return texts;
-}
-
-bool reregisterHotKey(TFrmMain &, int)
-{
-    return true; // TODO: hotKeys.Reregister(n) once the hotkey service is in
 }
 
 } // namespace
@@ -248,7 +241,7 @@ bool TForm_set::reregisterChangedHotKeys()
     for (std::size_t i = 0; i < edits.size(); ++i) {
         if (edits[i]->value() == m_openedWith[i])
             continue;
-        if (!reregisterHotKey(m_main, static_cast<int>(i) + 1))
+        if (!m_main.hotKeys.Reregister(static_cast<int>(i) + 1))
             return false;
         // The service has given back the replaced combination, so this one
         // is what a later confirmation compares with.
