@@ -5,6 +5,7 @@
 #include "shell/font_size.h"
 #include "shell/name_label.h"
 #include "speech/voice_output.h"
+#include "shell/window_modes.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -84,9 +85,11 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Label_sdtime->setObjectName(QStringLiteral("Label_sdtime"));
     Label_sdtime->move(8, 8);
     Label_sdtime->hide();
+    m_modes = std::make_unique<WindowModes>(*this, *Label_tm);
 
     buildMenu();
     connect(Label_tm, &NameLabel::clicked, this, [this] { guarded([this] { rollCall.Roll(); }); });
+    connect(Label_tm, &NameLabel::dragRequested, this, &TFrmMain::Label_tmMouseMove);
 
     Timer1.onTimer([this] { guarded([this] { Timer1Timer(); }); });
     Timer2.onTimer([this] { guarded([this] { Timer2Timer(); }); });
@@ -116,9 +119,9 @@ void TFrmMain::buildMenu()
     N3 = item("名单设置", nullptr);
     N6 = item("其它设置", &TFrmMain::N6Click);
     N1 = item("最小化", &TFrmMain::N1Click);
-    N5 = item("无边框", nullptr);
+    N5 = item("无边框", &TFrmMain::N5Click);
     N5->setCheckable(true);
-    N7 = item("窗口透明", nullptr);
+    N7 = item("窗口透明", &TFrmMain::N7Click);
     N7->setCheckable(true);
     N2 = PopupMenu1->addSeparator();
     N8 = item("关于", nullptr);
@@ -208,6 +211,9 @@ void TFrmMain::FormCreate()
     countdown.CountdownSecs = 0;
     guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
+
+    ApplyTransparency();
+    m_modes->setBorderless(N5->isChecked());
     hotKeys.RegisterAll();
 
     if (Settings.canautomin)
@@ -266,6 +272,28 @@ void TFrmMain::N1Click()
 void TFrmMain::N4Click()
 {
     close();
+}
+
+void TFrmMain::N5Click()
+{
+    m_modes->setBorderless(N5->isChecked());
+}
+
+void TFrmMain::N7Click()
+{
+    ApplyTransparency();
+}
+
+// The key colour is always the window's own background colour, read anew
+// each time the shape is made.
+void TFrmMain::ApplyTransparency()
+{
+    m_modes->setTransparent(N7->isChecked());
+}
+
+void TFrmMain::Label_tmMouseMove(const QPoint &fromGlobalPos, const QPoint &toGlobalPos)
+{
+    m_modes->drag(fromGlobalPos, toGlobalPos);
 }
 
 void TFrmMain::Timer1Timer()

@@ -19,6 +19,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class WindowModes;
 
 // The main window: the called name in large type, the countdown label, the
 // context menu and the four timers. It owns the program's run-time state for
@@ -80,6 +81,10 @@ public:
     void N6Click();
     void N1Click();
     void N4Click();
+    void N5Click(); // the menu has inverted the check mark already
+    void N7Click(); // likewise
+    void ApplyTransparency();
+    void Label_tmMouseMove(const QPoint &fromGlobalPos, const QPoint &toGlobalPos);
     void Timer1Timer();
     void Timer2Timer();
 
@@ -97,6 +102,8 @@ public:
     ColorValue nameBackColor() const { return m_nameBackColor; }
     void setNameBackColor(ColorValue color);
 
+    const WindowModes &windowModes() const { return *m_modes; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -110,6 +117,7 @@ private:
 
     platform::Services &m_platform;
     QString m_directory;
+    std::unique_ptr<WindowModes> m_modes;
     int m_nameFontSize = 0;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;

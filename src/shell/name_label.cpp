@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <utility>
+
 void NameLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -11,7 +13,7 @@ void NameLabel::mousePressEvent(QMouseEvent *event)
     }
     m_pressed = true;
     m_dragging = false;
-    m_pressPos = event->globalPosition().toPoint();
+    m_lastPos = event->globalPosition().toPoint();
 }
 
 void NameLabel::mouseMoveEvent(QMouseEvent *event)
@@ -19,10 +21,11 @@ void NameLabel::mouseMoveEvent(QMouseEvent *event)
     if (!m_pressed || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint pos = event->globalPosition().toPoint();
-    if (!m_dragging && (pos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    if (!m_dragging && (pos - m_lastPos).manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragging = true;
-    emit dragRequested(pos);
+    const QPoint from = std::exchange(m_lastPos, pos);
+    emit dragRequested(from, pos);
 }
 
 void NameLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -36,4 +39,10 @@ void NameLabel::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     if (click)
         emit clicked();
+}
+
+void NameLabel::abandonPress()
+{
+    m_pressed = false;
+    m_dragging = false;
 }

@@ -5,7 +5,8 @@
 
 // The label that shows the called name. A press and release without moving
 // is a click; moving with the button held asks for the window to be dragged
-// instead, and then no click follows.
+// instead, and then no click follows. Each drag step goes from the previous
+// position of the pointer (the press position for the first) to the new one.
 class NameLabel : public QLabel
 {
     Q_OBJECT
@@ -13,9 +14,13 @@ class NameLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // The window manager has taken the pointer over for a move: this press
+    // ends without a release reaching the label.
+    void abandonPress();
+
 signals:
     void clicked();
-    void dragRequested(const QPoint &globalPos);
+    void dragRequested(const QPoint &fromGlobalPos, const QPoint &toGlobalPos);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -23,7 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QPoint m_pressPos;
+    QPoint m_lastPos; // global, where the previous press or drag step ended
     bool m_pressed = false;
     bool m_dragging = false;
 };
