@@ -229,7 +229,7 @@ void TForm_set::Button1Click()
         windowPalette.setColor(QPalette::Window, toQColor(Label7->color()));
         m_main.setPalette(windowPalette);
     }
-    // TODO: m_main.ApplyTransparency() once the window modes are in
+    m_main.ApplyTransparency();
 
     m_main.rollCall.MakeCallOrder(settings.shunxu);
     accept();
