@@ -4,7 +4,6 @@
 #include "shell/main_window.h"
 #include "shell/name_label.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,13 +33,3 @@ void BM_CallToPaint(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_CallToPaint)->Arg(50)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,4 +1,5 @@
 #include "shell/name_label.h"
+#include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -6,9 +7,6 @@
 #include <QTimer>
 #include <QMenu>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 TEST_F(MainWindowTest, FirstStartWithoutFiles)
 {
@@ -157,15 +155,10 @@ TEST_F(MainWindowTest, RefusedShutdownWriteIsShownAndKeepsTheOldFile)
     TFrmMain &w = start(old, "a\n");
     w.resize(300, 100);
 
-    // A write limit smaller than the file makes the system refuse, even as root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    w.close();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const FileSizeLimit limit(16); // smaller than the file
+        w.close();
+    }
 
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_EQ(recorded.messages->errors[0], "Unable to write to " + dir.file("set.ini") + ".");

@@ -8,17 +8,17 @@
 
 namespace rollcall {
 
-namespace {
-
-QString decode(QByteArrayView text)
+QString decodeNameList(QByteArrayView bytes)
 {
+    // A NUL byte ends the text. Text that is not UTF-8 is read as GB18030,
+    // the code page of lists written on Chinese Windows.
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArrayView text = nul < 0 ? bytes : bytes.first(nul);
     if (text.isValidUtf8())
         return QString::fromUtf8(text);
     QStringDecoder legacy("GB18030");
     return legacy.isValid() ? QString(legacy(text)) : QString::fromUtf8(text);
 }
-
-} // namespace
 
 NameList::NameList(const QStringList &names)
 {
@@ -30,9 +30,8 @@ NameList::NameList(const QStringList &names)
 
 NameList NameList::fromBytes(QByteArrayView bytes)
 {
-    const qsizetype nul = bytes.indexOf('\0');
     NameList list;
-    list.m_text = decode(nul < 0 ? bytes : bytes.first(nul));
+    list.m_text = decodeNameList(bytes);
 
     list.m_entries.reserve(std::size_t(bytes.count('\n')) + 1);
     const QChar *text = list.m_text.constData();
@@ -67,7 +66,7 @@ QStringList NameList::toStringList() const
     return names;
 }
 
-NameList readNameListFile(const QString &path)
+QByteArray readNameListBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -77,7 +76,12 @@ NameList readNameListFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Cannot read file \"%1\". %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return NameList::fromBytes(bytes);
+    return bytes;
+}
+
+NameList readNameListFile(const QString &path)
+{
+    return NameList::fromBytes(readNameListBytes(path));
 }
 
 } // namespace rollcall

@@ -22,10 +22,9 @@ public:
     {
     }
 
-    // One entry per line, taken exactly as stored. A line ends at CR LF, a
-    // lone LF or a lone CR; a line end at the very end adds no entry; a NUL
-    // byte ends the text. Text that is not UTF-8 is read as GB18030, the
-    // code page of lists written on Chinese Windows.
+    // One entry per line of decodeNameList(bytes), taken exactly as stored.
+    // A line ends at CR LF, a lone LF or a lone CR; a line end at the very
+    // end adds no entry.
     static NameList fromBytes(QByteArrayView bytes);
 
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
@@ -48,8 +47,15 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// Reads the name-list file at path. Throws AppError "Cannot open file ..."
-// with the system's reason when the file cannot be read.
+// The text of a name-list file's bytes as the list reads it: up to the first
+// NUL byte, UTF-8, or GB18030 when it is not UTF-8.
+QString decodeNameList(QByteArrayView bytes);
+
+// The bytes of the name-list file at path. Throws AppError "Cannot open
+// file ..." with the system's reason when the file cannot be read.
+QByteArray readNameListBytes(const QString &path);
+
+// Reads the name-list file at path; fails as readNameListBytes does.
 NameList readNameListFile(const QString &path);
 
 } // namespace rollcall

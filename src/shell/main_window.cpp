@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "about/about_text.h"
+#include "dialogs/form_setname.h"
 #include "dialogs/settings_dialog.h"
 #include "shell/app_error.h"
 #include "shell/font_size.h"
@@ -116,7 +118,7 @@ void TFrmMain::buildMenu()
     };
     N11 = item("点名", &TFrmMain::N11Click);
     N9 = item("倒计时", &TFrmMain::N9Click);
-    N3 = item("名单设置", nullptr);
+    N3 = item("名单设置", &TFrmMain::N3Click);
     N6 = item("其它设置", &TFrmMain::N6Click);
     N1 = item("最小化", &TFrmMain::N1Click);
     N5 = item("无边框", &TFrmMain::N5Click);
@@ -124,7 +126,7 @@ void TFrmMain::buildMenu()
     N7 = item("窗口透明", &TFrmMain::N7Click);
     N7->setCheckable(true);
     N2 = PopupMenu1->addSeparator();
-    N8 = item("关于", nullptr);
+    N8 = item("关于", &TFrmMain::N8Click);
     N4 = item("退出软件", &TFrmMain::N4Click);
 }
 
@@ -259,14 +261,24 @@ void TFrmMain::N9Click()
     countdown.StartCountdown();
 }
 
+void TFrmMain::N3Click()
+{
+    RunDialog([](TFrmMain &owner) { return std::make_unique<TForm_setname>(owner); });
+}
+
 void TFrmMain::N6Click()
 {
-    RunDialog([](TFrmMain &w) { return std::make_unique<TForm_set>(w); });
+    RunDialog([](TFrmMain &owner) { return std::make_unique<TForm_set>(owner); });
 }
 
 void TFrmMain::N1Click()
 {
     m_platform.application->minimize();
+}
+
+void TFrmMain::N8Click()
+{
+    m_platform.messages->messageBox(about::AboutText(), QStringLiteral("关于"));
 }
 
 void TFrmMain::N4Click()

@@ -78,8 +78,10 @@ public:
     // Handlers.
     void N11Click();
     void N9Click();
+    void N3Click();
     void N6Click();
     void N1Click();
+    void N8Click();
     void N4Click();
     void N5Click(); // the menu has inverted the check mark already
     void N7Click(); // likewise
@@ -88,12 +90,12 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
-    // Runs a handler; an error that escapes it goes to the error box.
-    void guarded(const std::function<void()> &handler);
-
     // Opens a dialog modally with the common steps around it.
     using DialogFactory = std::function<std::unique_ptr<QDialog>(TFrmMain &)>;
     void RunDialog(const DialogFactory &createDialog);
+
+    // Runs a handler; an error that escapes it goes to the error box.
+    void guarded(const std::function<void()> &handler);
 
     // The name label's font size as set (0 is the platform's default size).
     int nameFontSize() const { return m_nameFontSize; }

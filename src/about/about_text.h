@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace about {
+
+// The About box's text: the first stored text, two line breaks, the second,
+// unscrambled afresh on each call.
+QString AboutText();
+
+} // namespace about

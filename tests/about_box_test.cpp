@@ -1,0 +1,52 @@
+#include "about/about_text.h"
+#include "support/main_window_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+bool readable(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter || (c.category() == QChar::Other_Control && c != u'\n'))
+            return false;
+    }
+    return !text.trimmed().isEmpty();
+}
+
+TEST(AboutText, BothStoredTextsUnscrambleToReadableText)
+{
+    const QStringList parts = about::AboutText().split(QStringLiteral("\r\r"));
+    ASSERT_EQ(parts.size(), 2);
+    for (const QString &part : parts) {
+        EXPECT_TRUE(readable(part)) << part.toStdString();
+        EXPECT_TRUE(part.startsWith("Rolvex")) << part.toStdString();
+        EXPECT_TRUE(part.contains("1.7")) << part.toStdString();
+    }
+    EXPECT_TRUE(parts[0].contains("点名")) << "the first is in Chinese";
+    EXPECT_TRUE(parts[1].contains("roll-call")) << "the second is in English";
+}
+
+TEST(AboutText, TwoCarriageReturnsShowAsABlankLine)
+{
+    const auto labelHeight = [](const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("关于"), text, QMessageBox::Ok);
+        return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->sizeHint().height();
+    };
+    EXPECT_EQ(labelHeight(QStringLiteral("first\r\rsecond")), labelHeight(QStringLiteral("first\n\nsecond")));
+    EXPECT_GT(labelHeight(QStringLiteral("first\r\rsecond")), labelHeight(QStringLiteral("first\nsecond")));
+}
+
+using AboutBoxTest = MainWindowTest;
+
+TEST_F(AboutBoxTest, TheMenuShowsTheAboutBox)
+{
+    TFrmMain &w = start("", "a\n");
+    ASSERT_TRUE(w.N8->isEnabled());
+    w.N8->trigger();
+    EXPECT_EQ(recorded.messages->boxes, QStringList{"关于|" + about::AboutText()});
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "dialogs/form_setname.h"
+#include "dialogs/line_counting_edit.h"
+#include "shell/name_label.h"
+#include "support/file_size_limit.h"
+#include "support/main_window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using NameEditorTest = MainWindowTest;
+
+TEST_F(NameEditorTest, TheWindow)
+{
+    TFrmMain &w = start("", "a\r\nb\r\n");
+    TForm_setname editor(w);
+    EXPECT_EQ(editor.windowTitle(), "名单设置");
+    EXPECT_EQ(editor.size(), QSize(390, 637));
+    EXPECT_EQ(editor.pos(), QPoint(192, 131));
+    EXPECT_NE(editor.minimumSize(), editor.maximumSize()) << "resizable";
+    EXPECT_EQ(editor.Label5->font().pixelSize(), 12);
+    EXPECT_EQ(editor.Label5->text(), "(共计：2)");
+    EXPECT_EQ(editor.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(editor.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(editor.Button1->text(), "保存");
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
+{
+    const struct
+    {
+        QByteArray file;
+        const char *text;
+        const char *count;
+    } cases[] = {
+        {"a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd", "(共计：4)"},
+        {"a\n", "a\r\n", "(共计：1)"},
+        {"a\r\r", "a\r\n\r\n", "(共计：2)"},
+        {QByteArray("a\nb\0c\n", 6), "a\r\nb", "(共计：2)"}, // a NUL ends the list
+        {"\xC2\xA0x\xE2\x80\xA8y", "\xC2\xA0x\xE2\x80\xA8y", "(共计：1)"}, // no-break and line separators stay
+        {"\xD5\xC5\xC8\xFD\r\n", "张三\r\n", "(共计：1)"}, // GB18030, as the list reads it
+        {"", "", "(共计：0)"},
+    };
+    TFrmMain &w = start("", "");
+    for (const auto &c : cases) {
+        dir.write("data.bak", c.file);
+        TForm_setname editor(w);
+        EXPECT_EQ(editor.memoText(), QString::fromUtf8(c.text)) << c.file.toStdString();
+        EXPECT_EQ(editor.Label5->text(), QString::fromUtf8(c.count)) << c.file.toStdString();
+    }
+}
+
+TEST_F(NameEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\n", "甲\n乙\n丙\n");
+    w.N11Click();
+    w.N11Click();
+    ASSERT_EQ(w.rollCall.CallPos, 2);
+
+    TForm_setname editor(w);
+    editor.Memo1->setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
+    editor.Button1->click();
+
+    EXPECT_EQ(dir.read("data.bak"), "张  三\r\n\r\n李 四\r\n");
+    EXPECT_EQ(editor.memoText(), "张  三\r\n\r\n李 四\r\n") << "the box shows what was saved";
+    EXPECT_EQ(w.rollCall.Names, (QStringList{"张  三", "", "李 四"}));
+    EXPECT_EQ(w.rollCall.CallPos, 0);
+    EXPECT_EQ(w.rollCall.CallOrder, (rollcall::CallOrderList{0, 1, 2}));
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+TEST_F(NameEditorTest, SavingAnUnchangedListRestartsTheCycle)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\n", "a\nb\nc\n");
+    w.N11Click();
+    w.N11Click();
+    EXPECT_EQ(w.Label_tm->text(), "b");
+
+    TForm_setname editor(w);
+    editor.Button1->click();
+    EXPECT_EQ(dir.read("data.bak"), "a\r\nb\r\nc\r\n");
+    w.N11Click();
+    EXPECT_EQ(w.Label_tm->text(), "a");
+}
+
+TEST_F(NameEditorTest, ClosingWithoutSavingDiscardsTheEdits)
+{
+    TFrmMain &w = start("", "a\n");
+    TForm_setname editor(w);
+    editor.Memo1->setPlainText(QStringLiteral("b"));
+    editor.reject();
+    EXPECT_EQ(dir.read("data.bak"), "a\n");
+    EXPECT_EQ(w.rollCall.Names, QStringList{"a"});
+}
+
+TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
+{
+    const QByteArray old = "甲\r\n乙\r\n";
+    TFrmMain &w = start("[set]\nshunxu=1\n", old);
+    w.N11Click();
+    TForm_setname editor(w);
+    editor.show();
+    const QString typed = QStringLiteral("a list of names\r\nlonger than the limit\r\n");
+    editor.Memo1->setPlainText(typed);
+    {
+        const FileSizeLimit limit(16);
+        editor.Button1->click();
+    }
+
+    ASSERT_EQ(recorded.messages->errors.size(), 1);
+    EXPECT_EQ(recorded.messages->errors[0], "Unable to write to " + dir.file("data.bak") + ".");
+    EXPECT_EQ(dir.read("data.bak"), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"data.bak", "set.ini"})) << "no partial file left";
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.memoText(), typed);
+    EXPECT_EQ(w.rollCall.Names, (QStringList{"甲", "乙"}));
+    EXPECT_EQ(w.rollCall.CallPos, 1);
+}
+
+// When data.bak cannot be read the editor opens empty and will not save
+// until the text is changed: the list on disk may be only unreadable.
+TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
+{
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "data.bak is a directory" : "data.bak is missing");
+        TempDir programDir;
+        if (directory)
+            QDir(programDir.path()).mkdir(QStringLiteral("data.bak"));
+        RecordingServices services;
+        TFrmMain w(services.services, programDir.path());
+        services.messages->errors.clear();
+        const QString path = programDir.file(QStringLiteral("data.bak"));
+
+        TForm_setname editor(w);
+        ASSERT_EQ(services.messages->errors.size(), 1);
+        EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
+        EXPECT_EQ(editor.memoText(), "");
+        EXPECT_EQ(editor.Label5->text(), "") << "no count";
+
+        editor.Button1->click();
+        ASSERT_EQ(services.messages->plain.size(), 1);
+        EXPECT_TRUE(services.messages->plain[0].contains("不能保存"));
+        EXPECT_NE(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(QFileInfo(path).isDir(), directory);
+        EXPECT_EQ(QFileInfo::exists(path), directory);
+
+        QTest::keyClicks(editor.Memo1, QStringLiteral("Li Lei"));
+        EXPECT_EQ(editor.Label5->text(), "(共计：1)");
+        editor.Button1->click();
+        EXPECT_EQ(services.messages->plain.size(), 1);
+        if (directory) {
+            ASSERT_EQ(services.messages->errors.size(), 2);
+            EXPECT_EQ(services.messages->errors[1], "Unable to write to " + path + ".");
+            EXPECT_TRUE(QFileInfo(path).isDir());
+            EXPECT_EQ(editor.memoText(), "Li Lei");
+        } else {
+            EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
+            EXPECT_EQ(w.rollCall.Names, QStringList{"Li Lei"});
+            EXPECT_EQ(editor.result(), QDialog::Accepted);
+        }
+    }
+}
+
+TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
+{
+    TFrmMain &w = start("", "");
+    TForm_setname editor(w);
+    editor.show();
+    editor.Memo1->setFocus();
+
+    QTest::keyClicks(editor.Memo1, QStringLiteral("ab"));
+    EXPECT_EQ(editor.Label5->text(), "(共计：1)");
+    QTest::keyClick(editor.Memo1, Qt::Key_Return);
+    EXPECT_EQ(editor.Label5->text(), "(共计：1)") << "an empty last line is not counted";
+    QTest::keyClicks(editor.Memo1, QStringLiteral("c"));
+    EXPECT_EQ(editor.Label5->text(), "(共计：2)");
+
+    // A name too long for the box wraps and counts once per displayed line;
+    // a narrower window shows more lines.
+    editor.Memo1->setPlainText(QStringLiteral("欧阳 长长的名字 ").repeated(12) + QStringLiteral("\nb"));
+    const QString wide = editor.Label5->text();
+    EXPECT_NE(wide, "(共计：2)");
+    editor.resize(200, 637);
+    EXPECT_NE(editor.Label5->text(), wide);
+    editor.resize(4000, 637);
+    EXPECT_EQ(editor.Label5->text(), "(共计：2)");
+}
+
+TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
+{
+    TFrmMain &w = start("[set]\ncanautomin=1\n", "a\n");
+    ASSERT_TRUE(w.N3->isEnabled());
+    QPointer<TForm_setname> opened;
+    bool wasModal = false;
+    QTimer::singleShot(0, &w, [&] {
+        opened = w.findChild<TForm_setname *>();
+        ASSERT_TRUE(opened);
+        wasModal = opened->isModal() && opened->isVisible();
+        opened->Button1->click();
+    });
+    w.N3->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(opened.isNull()) << "the closed editor is destroyed";
+    EXPECT_EQ(dir.read("data.bak"), "a\r\n");
+    EXPECT_TRUE(w.Timer1.Enabled());
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "about/scramble_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using about::ScrambleText;
+
+QByteArray allByteValues()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(static_cast<char>(i));
+    return bytes;
+}
+
+TEST(ScrambleText, UnscramblingGivesBackTheScrambledText)
+{
+    const QByteArray texts[] = {
+        {},
+        "a",
+        QByteArray("\0", 1),
+        "\xC3\xA9",                    // a two-byte character
+        "\xE5\xBC\xA0\xE4\xB8\x89",    // two three-byte characters
+        "Rolvex \xE7\x82\xB9\xE5\x90\x8D", // mixed
+        QByteArray(300, 'x'),          // positions past 255
+        allByteValues().repeated(3),
+    };
+    for (const QByteArray &text : texts) {
+        const QByteArray scrambled = ScrambleText(text, 1);
+        EXPECT_EQ(scrambled.size(), text.size() + 1);
+        EXPECT_EQ(ScrambleText(scrambled, 0), text) << text.size() << " bytes";
+    }
+}
+
+TEST(ScrambleText, ScramblingHidesTheTextAndEndsWithTheMarker)
+{
+    const QByteArray text = "Rolvex Rolvex";
+    const QByteArray scrambled = ScrambleText(text, 1);
+    EXPECT_FALSE(scrambled.contains("Rolvex"));
+    EXPECT_NE(scrambled.left(6), scrambled.mid(7, 6)) << "the position takes part";
+    EXPECT_EQ(scrambled.back(), ScrambleText({}, 1).back());
+    EXPECT_EQ(scrambled.back(), ScrambleText("other", 1).back());
+}
+
+TEST(ScrambleText, PositionsActThroughTheirLowEightBits)
+{
+    const QByteArray scrambled = ScrambleText(QByteArray(600, 'q'), 1);
+    EXPECT_EQ(scrambled[0], scrambled[256]);
+    EXPECT_EQ(scrambled[41], scrambled[297]);
+    EXPECT_NE(scrambled[0], scrambled[1]);
+}
+
+TEST(ScrambleText, ShortInputsAndOtherDirections)
+{
+    EXPECT_EQ(ScrambleText({}, 0), QByteArray());
+    EXPECT_EQ(ScrambleText("z", 0), QByteArray()) << "one byte is only the marker";
+    EXPECT_EQ(ScrambleText("ab", 0).size(), 1);
+    for (const int direction : {-1, 2, 255})
+        EXPECT_EQ(ScrambleText("text", direction), QByteArray()) << direction;
+}
+
+} // namespace
