@@ -2,6 +2,7 @@
 
 #include "about/about_text.h"
 #include "dialogs/form_setname.h"
+#include "dialogs/settings_dialog.h"
 #include "shell/app_error.h"
 #include "shell/font_size.h"
 #include "shell/name_label.h"
@@ -120,7 +121,7 @@ void TFrmMain::buildMenu()
     N11 = item("点名", &TFrmMain::N11Click);
     N9 = item("倒计时", &TFrmMain::N9Click);
     N3 = item("名单设置", &TFrmMain::N3Click);
-    N6 = item("其它设置", nullptr);
+    N6 = item("其它设置", &TFrmMain::N6Click);
     N1 = item("最小化", &TFrmMain::N1Click);
     N5 = item("无边框", &TFrmMain::N5Click);
     N5->setCheckable(true);
@@ -265,6 +266,11 @@ void TFrmMain::N9Click()
 void TFrmMain::N3Click()
 {
     RunDialog([](TFrmMain &owner) { return std::make_unique<TForm_setname>(owner); });
+}
+
+void TFrmMain::N6Click()
+{
+    RunDialog([](TFrmMain &owner) { return std::make_unique<TForm_set>(owner); });
 }
 
 void TFrmMain::N1Click()

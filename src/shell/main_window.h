@@ -85,6 +85,7 @@ public:
     void N11Click();
     void N9Click();
     void N3Click();
+    void N6Click();
     void N1Click();
     void N8Click();
     void N4Click();

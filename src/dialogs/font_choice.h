@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dialogs/color_swatch.h"
+
+#include <QString>
+
+class QFont;
+class TFrmMain;
+class Tmyfontdialog;
+
+// The settings dialog's font button: the font dialog filled from the name
+// label, and what it applies to the name label when confirmed.
+
+// "粗体", "斜体", "粗斜体" or "常规" for exactly those styles; empty when the
+// font is also underlined or struck out.
+QString fontStyleName(const QFont &font);
+
+// A face name cut to at most 31 bytes of UTF-8, on a character boundary
+// (the longest face name the settings file's readers take).
+QString cutFaceName(const QString &face);
+
+void fillFontDialog(Tmyfontdialog &dialog, const TFrmMain &mainWindow);
+
+// Face, style, size and colour, in that order. A size that is no 32-bit
+// integer throws AppError once face and style are applied.
+void applyFontDialog(const Tmyfontdialog &dialog, TFrmMain &mainWindow);
+
+// Creates, fills and shows the font dialog modally and applies it when
+// confirmed.
+void runFontDialog(TFrmMain &mainWindow, QWidget *parent, const ChooseColor &chooseColor);

@@ -1,0 +1,258 @@
+#include "dialogs/settings_dialog.h"
+
+#include "dialogs/digit_keys.h"
+#include "dialogs/font_choice.h"
+#include "dialogs/hotkey_edit.h"
+#include "shell/int_text.h"
+#include "shell/main_window.h"
+#include "shell/name_label.h"
+#include "speech/speech_messages.h"
+#include "speech/voice_output.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The modifier flags the settings file stores for a control's value.
+std::uint16_t hotKeyFlags(int value)
+{
+    return hotkeys::ShiftToHotKeyMods(HotKeyEdit::modifiersOf(value));
+}
+
+QStringList entries(const QComboBox &box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts.append(box.itemText(i));
+    return texts;
+}
+
+} // namespace
+
+TForm_set::TForm_set(TFrmMain &mainWindow)
+    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_main(mainWindow)
+{
+    setObjectName(QStringLiteral("Form_set"));
+    setWindowTitle(QStringLiteral("其它设置"));
+
+    GroupBox1 = new QGroupBox(this);
+    CheckBox1 = new QCheckBox(QStringLiteral("启用语音点名"), GroupBox1);
+    Label1 = new QLabel(QStringLiteral("语音库："), GroupBox1);
+    ComboBox1 = new QComboBox(GroupBox1);
+    CheckBox4 = new QCheckBox(QStringLiteral("启用名单闪动过渡效果"), GroupBox1);
+    CheckBox2 = new QCheckBox(QStringLiteral("显示名单几秒后最小化窗口"), GroupBox1);
+    Edit1 = new QLineEdit(GroupBox1);
+    Label3 = new QLabel(QStringLiteral("秒"), GroupBox1);
+    CheckBox3 = new QCheckBox(QStringLiteral("软件打开5秒后最小化"), GroupBox1);
+    CheckBox5 = new QCheckBox(QStringLiteral("顺序点名"), GroupBox1);
+    Label2 = new QLabel(QStringLiteral("随机点名全局热键"), GroupBox1);
+    HotKey1 = new HotKeyEdit(GroupBox1);
+    Label8 = new QLabel(QStringLiteral("倒计时全局热键"), GroupBox1);
+    HotKey3 = new HotKeyEdit(GroupBox1);
+    Label4 = new QLabel(QStringLiteral("显示或隐藏窗体全局热键"), GroupBox1);
+    HotKey2 = new HotKeyEdit(GroupBox1);
+    Label6 = new QLabel(QStringLiteral("窗口背景颜色（透明时无效）："), GroupBox1);
+    Label7 = new ColorSwatch(GroupBox1);
+    Label5 = new QLabel(QStringLiteral("(点击颜色块选择)"), GroupBox1);
+    Button2 = new QPushButton(QStringLiteral("字体设置..."), this);
+    Button1 = new QPushButton(QStringLiteral("确定"), this);
+    for (QPushButton *button : {Button1, Button2})
+        button->setAutoDefault(false); // Enter in the delay field confirms nothing
+
+    auto *grid = new QGridLayout(GroupBox1);
+    const auto row = [grid](QWidget *first, QWidget *second) {
+        const int at = grid->rowCount();
+        if (second) {
+            grid->addWidget(first, at, 0);
+            grid->addWidget(second, at, 1);
+        } else {
+            grid->addWidget(first, at, 0, 1, 2);
+        }
+    };
+    const auto rowOf = [grid](std::initializer_list<QWidget *> widgets) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *widget : widgets)
+            line->addWidget(widget);
+        line->addStretch();
+        grid->addLayout(line, grid->rowCount(), 0, 1, 2);
+    };
+    row(CheckBox1, nullptr);
+    row(Label1, ComboBox1);
+    row(CheckBox4, nullptr);
+    Edit1->setMaximumWidth(Edit1->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    rowOf({CheckBox2, Edit1, Label3});
+    row(CheckBox3, nullptr);
+    row(CheckBox5, nullptr);
+    row(Label2, HotKey1);
+    row(Label8, HotKey3);
+    row(Label4, HotKey2);
+    rowOf({Label6, Label7, Label5});
+    grid->setColumnStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+
+    connect(ComboBox1, &QComboBox::activated, this, &TForm_set::ComboBox1Select);
+    connect(Label7, &ColorSwatch::clicked, this, &TForm_set::Label7Click);
+    Edit1->installEventFilter(this);
+    connect(Button2, &QPushButton::clicked, this, [this] { m_main.guarded([this] { Button2Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { m_main.guarded([this] { Button1Click(); }); });
+
+    resize(403, 362);
+    move(188, 198);
+    m_main.guarded([this] { FormCreate(); });
+}
+
+// The voice list takes what the speech service lists.
+void TForm_set::fillVoices()
+{
+    ComboBox1->addItems(speech::ListVoices(m_main.previewVoice()));
+}
+
+void TForm_set::FormCreate()
+{
+    fillVoices();
+
+    const SettingsFile file = OpenSettings(m_main.directory());
+    const QString ttsname = file.ReadText(key::ttsname);
+    CheckBox1->setChecked(file.ReadBool(key::cantts));
+    CheckBox2->setChecked(file.ReadBool(key::canautomin));
+    CheckBox3->setChecked(file.ReadBool(key::softautomin));
+    CheckBox4->setChecked(file.ReadBool(key::canrun));
+    CheckBox5->setChecked(file.ReadBool(key::shunxu));
+    Edit1->setText(file.ReadText(key::mintimeText));
+    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setValue(file.ReadInt(key::kHotKeys[i].key)
+                           | HotKeyEdit::bitsOfFlags(file.ReadInt(key::kHotKeys[i].shift)));
+
+    ComboBox1->setCurrentIndex(-1);
+    if (const std::optional<int> position = speech::findVoice(entries(*ComboBox1), ttsname))
+        ComboBox1->setCurrentIndex(*position);
+
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        m_openedWith[i] = edits[i]->value();
+
+    Label7->setColor(m_main.nameBackColor());
+}
+
+void TForm_set::ComboBox1Select(int index)
+{
+    speech::PreviewVoiceAt(m_main.previewVoice(), index, ComboBox1->itemText(index), *m_main.platform().messages);
+}
+
+void TForm_set::Label7Click()
+{
+    chooseSwatchColor(*Label7, chooseColor);
+}
+
+bool TForm_set::Edit1KeyPress(const QKeyEvent &event)
+{
+    return isDigitFieldKey(event);
+}
+
+void TForm_set::Button2Click()
+{
+    runFontDialog(m_main, this, chooseColor);
+}
+
+std::optional<int> TForm_set::minimizeSeconds(const QString &text)
+{
+    const std::optional<int> seconds = parseIntText(text.trimmed());
+    if (!seconds || *seconds < 0 || *seconds > kMaxMinimizeSeconds)
+        return std::nullopt;
+    return seconds;
+}
+
+void TForm_set::Button1Click()
+{
+    platform::Messages &messages = *m_main.platform().messages;
+    const QString voice = ComboBox1->currentText();
+    if (CheckBox1->isChecked() && voice.trimmed().isEmpty()) {
+        messages.plainMessage(speech::missingVoiceMessage());
+        CheckBox1->setChecked(false);
+        return;
+    }
+    // Refused before anything is written, so a bad delay changes nothing.
+    const std::optional<int> seconds = minimizeSeconds(Edit1->text());
+    if (!seconds) {
+        messages.plainMessage(QStringLiteral("自动最小化的秒数须是 0 到 %1 之间的整数。").arg(kMaxMinimizeSeconds));
+        return;
+    }
+
+    SettingsRecord &settings = m_main.Settings;
+    SettingsFile file = OpenSettings(m_main.directory());
+    if (!voice.isEmpty()) {
+        file.WriteText(key::ttsname.name, voice);
+        file.WriteBool(key::cantts.name, CheckBox1->isChecked());
+        settings.cantts = CheckBox1->isChecked();
+        settings.ttsname = voice;
+    }
+    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        settings.hotkeys[i] = {HotKeyEdit::keyOf(edits[i]->value()), hotKeyFlags(edits[i]->value())};
+    file.WriteText(key::mintime.name, Edit1->text().trimmed());
+    file.WriteBool(key::canautomin.name, CheckBox2->isChecked());
+    file.WriteBool(key::softautomin.name, CheckBox3->isChecked());
+    file.WriteBool(key::canrun.name, CheckBox4->isChecked());
+    file.WriteBool(key::shunxu.name, CheckBox5->isChecked());
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        file.WriteInt(key::kHotKeys[i].key.name, settings.hotkeys[i].key);
+        file.WriteInt(key::kHotKeys[i].shift.name, settings.hotkeys[i].modifiers);
+    }
+
+    m_main.MinimizeMs = *seconds * 1000;
+    m_main.Timer1.setInterval(m_main.MinimizeMs);
+    settings.canautomin = CheckBox2->isChecked();
+    settings.canrun = CheckBox4->isChecked();
+    settings.shunxu = CheckBox5->isChecked();
+
+    if (!reregisterChangedHotKeys())
+        return;
+
+    if (!m_main.N7->isChecked()) {
+        m_main.setNameBackColor(Label7->color());
+        QPalette windowPalette = m_main.palette();
+        windowPalette.setColor(QPalette::Window, toQColor(Label7->color()));
+        m_main.setPalette(windowPalette);
+    }
+    m_main.ApplyTransparency();
+
+    m_main.rollCall.MakeCallOrder(settings.shunxu);
+    accept();
+}
+
+bool TForm_set::reregisterChangedHotKeys()
+{
+    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (edits[i]->value() == m_openedWith[i])
+            continue;
+        if (!m_main.hotKeys.Reregister(static_cast<int>(i) + 1))
+            return false;
+        // The service has given back the replaced combination, so this one
+        // is what a later confirmation compares with.
+        m_openedWith[i] = edits[i]->value();
+    }
+    return true;
+}
+
+bool TForm_set::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress)
+        return !Edit1KeyPress(static_cast<const QKeyEvent &>(*event));
+    return QDialog::eventFilter(watched, event);
+}

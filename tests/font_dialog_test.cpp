@@ -1,0 +1,281 @@
+#include "dialogs/font_choice.h"
+#include "dialogs/font_dialog.h"
+#include "shell/app_error.h"
+#include "shell/name_label.h"
+#include "support/main_window_fixture.h"
+
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kNames = "张三\r\n李四\r\n";
+
+QStringList entries(const QListWidget &list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts.append(list.item(row)->text());
+    return texts;
+}
+
+QString selected(const QListWidget &list)
+{
+    return list.currentItem() ? list.currentItem()->text() : QString();
+}
+
+} // namespace
+
+class FontDialogTest : public MainWindowTest
+{
+protected:
+    TFrmMain &w = start({}, kNames);
+    Tmyfontdialog dialog{*recorded.services.messages, &w};
+};
+
+TEST_F(FontDialogTest, ColumnsAndTexts)
+{
+    EXPECT_EQ(dialog.windowTitle(), "字体设置");
+    EXPECT_EQ(dialog.size(), QSize(560, 311));
+    EXPECT_EQ(dialog.Label2->text(), "文字颜色：");
+    EXPECT_EQ(dialog.Label3->text(), "(点击颜色块选择)");
+    EXPECT_EQ(dialog.Button1->text(), "确定");
+    EXPECT_EQ(dialog.Button2->text(), "取消");
+    EXPECT_FALSE(dialog.result);
+
+    const QStringList faces = entries(*dialog.ListBox1);
+    ASSERT_FALSE(faces.isEmpty());
+    EXPECT_EQ(faces.front(), "Default");
+    EXPECT_EQ(faces.mid(1), fontFaceNames(QFontDatabase::families()));
+    EXPECT_EQ(entries(*dialog.ListBox2), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
+    EXPECT_EQ(entries(*dialog.ListBox3), (QStringList{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+                                                      "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
+}
+
+TEST(FontFaceNames, SortedWithoutCaseAndWithoutRepeats)
+{
+    EXPECT_EQ(fontFaceNames({"serif", "Arial", "Serif", "arial", "Bitstream", "SERIF"}),
+              (QStringList{"Arial", "Bitstream", "serif"}));
+    EXPECT_EQ(fontFaceNames({}), QStringList{});
+}
+
+TEST(FontStyleName, ExactStylesOnly)
+{
+    struct Case
+    {
+        bool bold, italic, underline, strikeOut;
+        const char *name;
+    };
+    for (const Case &c : {Case{false, false, false, false, "常规"}, Case{true, false, false, false, "粗体"},
+                          Case{false, true, false, false, "斜体"}, Case{true, true, false, false, "粗斜体"},
+                          Case{true, false, true, false, ""}, Case{false, false, false, true, ""}}) {
+        QFont font;
+        font.setBold(c.bold);
+        font.setItalic(c.italic);
+        font.setUnderline(c.underline);
+        font.setStrikeOut(c.strikeOut);
+        EXPECT_EQ(fontStyleName(font), QString::fromUtf8(c.name)) << c.bold << c.italic << c.underline << c.strikeOut;
+    }
+}
+
+TEST(CutFaceName, AtMost31BytesOnACharacterBoundary)
+{
+    EXPECT_EQ(cutFaceName("Serif"), "Serif");
+    EXPECT_EQ(cutFaceName(QString(31, u'a')), QString(31, u'a'));
+    EXPECT_EQ(cutFaceName(QString(40, u'a')), QString(31, u'a'));
+    // Three bytes each: ten fit in 30 bytes, the eleventh would pass 31.
+    EXPECT_EQ(cutFaceName("一二三四五六七八九十壹"), "一二三四五六七八九十");
+    EXPECT_EQ(cutFaceName("a一二三四五六七八九十壹"), "a一二三四五六七八九十");
+    // A character outside the basic plane (four bytes) is never split.
+    EXPECT_EQ(cutFaceName(QString(28, u'a') + "😀"), QString(28, u'a'));
+}
+
+TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
+{
+    fillFontDialog(dialog, w);
+    // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
+    EXPECT_EQ(dialog.Edit1->text(), "宋体");
+    EXPECT_EQ(dialog.Edit2->text(), "粗体");
+    EXPECT_EQ(selected(*dialog.ListBox2), "粗体");
+    EXPECT_EQ(dialog.Edit3->text(), "60");
+    EXPECT_EQ(selected(*dialog.ListBox3), "");
+    EXPECT_EQ(dialog.Label1->color(), colors::clLime);
+
+    // A face whose letter case differs selects the list entry but keeps its text.
+    QFont font = w.Label_tm->font();
+    font.setFamily("default");
+    font.setUnderline(true);
+    w.Label_tm->setFont(font);
+    w.setNameFontSize(12);
+    fillFontDialog(dialog, w);
+    EXPECT_EQ(dialog.Edit1->text(), "default");
+    EXPECT_EQ(selected(*dialog.ListBox1), "Default");
+    EXPECT_EQ(dialog.Edit2->text(), "");
+    EXPECT_EQ(selected(*dialog.ListBox2), "");
+    EXPECT_EQ(dialog.Edit3->text(), "12");
+    EXPECT_EQ(selected(*dialog.ListBox3), "12");
+}
+
+TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
+{
+    fillFontDialog(dialog, w);
+    dialog.ListBox1->setCurrentRow(0);
+    dialog.ListBox2->setCurrentRow(1);
+    dialog.ListBox3->setCurrentRow(19);
+    EXPECT_EQ(dialog.Edit1->text(), "Default");
+    EXPECT_EQ(dialog.Edit2->text(), "斜体");
+    EXPECT_EQ(dialog.Edit3->text(), "72");
+}
+
+TEST_F(FontDialogTest, SizeFieldTakesDigitsBackspaceAndEnter)
+{
+    dialog.Edit3->clear();
+    QTest::keyClicks(dialog.Edit3, "1a-2 3.");
+    EXPECT_EQ(dialog.Edit3->text(), "123");
+    QTest::keyClick(dialog.Edit3, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.Edit3->text(), "12");
+    QTest::keyClick(dialog.Edit3, Qt::Key_Left);
+    QTest::keyClick(dialog.Edit3, Qt::Key_Delete);
+    EXPECT_EQ(dialog.Edit3->text(), "1");
+    QTest::keyClick(dialog.Edit3, Qt::Key_A, Qt::ControlModifier); // would select all
+    QTest::keyClick(dialog.Edit3, Qt::Key_Return);
+    EXPECT_EQ(dialog.Edit3->text(), "1");
+}
+
+TEST_F(FontDialogTest, ApplyInOrder)
+{
+    struct Case
+    {
+        const char *face, *style, *size;
+        const char *family; // expected
+        bool bold, italic;
+        int fontSize;
+        const char *error; // empty when the size is applied
+    };
+    const Case cases[] = {
+        {"Serif", "常规", "50", "Serif", false, false, 50, ""}, // a size not in the list
+        {"NoSuchFaceInstalled", "粗斜体", "0", "NoSuchFaceInstalled", true, true, 0, ""},
+        {"Default", "斜体", "12", "Default", false, true, 12, ""},
+        {"", "other", "9", "宋体", true, false, 9, ""}, // face and style left
+        {"一二三四五六七八九十壹", "粗体", "8", "一二三四五六七八九十", true, false, 8, ""},
+        {"Serif", "斜体", "", "Serif", false, true, 60, "'' is not a valid integer value."},
+        {"Serif", "斜体", "12px", "Serif", false, true, 60, "'12px' is not a valid integer value."},
+        {"Serif", "斜体", "4294967296", "Serif", false, true, 60, "'4294967296' is not a valid integer value."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.face + std::string("/") + c.size);
+        TFrmMain &fresh = start({}, kNames);
+        recorded.messages->errors.clear();
+        Tmyfontdialog chosen(*recorded.services.messages, &fresh);
+        fillFontDialog(chosen, fresh);
+        chosen.Edit1->setText(QString::fromUtf8(c.face));
+        chosen.Edit2->setText(QString::fromUtf8(c.style));
+        chosen.Edit3->setText(QString::fromUtf8(c.size));
+        chosen.Label1->setColor(0x00123456);
+
+        QStringList errors;
+        try {
+            applyFontDialog(chosen, fresh);
+        } catch (const AppError &error) {
+            errors.append(platform::errorBoxText(error.text()));
+        }
+        const QFont font = fresh.Label_tm->font();
+        EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_EQ(fresh.nameFontSize(), c.fontSize);
+        if (*c.error) {
+            EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)});
+            EXPECT_EQ(fresh.FontColorName, "clLime");
+        } else {
+            EXPECT_TRUE(errors.isEmpty());
+            EXPECT_EQ(fresh.FontColorName, "$00123456");
+            EXPECT_EQ(fresh.Label_tm->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+        }
+    }
+}
+
+namespace {
+
+// Runs the font dialog as the settings dialog does and, once it is up, lets
+// act work on it.
+void runFontDialogWith(TFrmMain &w, const std::function<void(Tmyfontdialog &)> &act)
+{
+    QTimer::singleShot(0, [&act] {
+        auto *open = qobject_cast<Tmyfontdialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        act(*open);
+        if (open->isVisible())
+            open->close();
+    });
+    runFontDialog(w, nullptr, [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
+}
+
+} // namespace
+
+TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
+{
+    const QFont before = w.Label_tm->font();
+    for (const auto &leave : std::initializer_list<std::function<void(Tmyfontdialog &)>>{
+             [](Tmyfontdialog &d) { d.Button2Click(); },
+             [](Tmyfontdialog &d) { d.reject(); }, // the close box or Escape
+         }) {
+        runFontDialogWith(w, [&leave](Tmyfontdialog &d) {
+            d.Edit1->setText("Serif");
+            d.Edit3->setText("20");
+            d.Label1Click();
+            EXPECT_EQ(d.Label1->color(), 0x000000FFu);
+            leave(d);
+        });
+        EXPECT_EQ(w.Label_tm->font(), before);
+        EXPECT_EQ(w.nameFontSize(), 60);
+        EXPECT_EQ(w.FontColorName, "clLime");
+    }
+}
+
+TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
+{
+    runFontDialogWith(w, [](Tmyfontdialog &d) {
+        EXPECT_EQ(d.Edit1->text(), "宋体");
+        d.Edit1->setText("Serif");
+        d.ListBox2->setCurrentRow(0); // 常规
+        d.Edit3->setText("0");
+        d.Label1Click();
+        d.Button1Click();
+    });
+    EXPECT_EQ(w.Label_tm->font().family(), "Serif");
+    EXPECT_FALSE(w.Label_tm->font().bold());
+    EXPECT_EQ(w.nameFontSize(), 0);
+    EXPECT_EQ(w.Label_tm->font().pointSizeF(), QFont().pointSizeF());
+    EXPECT_EQ(w.FontColorName, "clRed");
+
+    w.FormClose();
+    const SettingsFile file = OpenSettings(dir.path());
+    EXPECT_EQ(file.ReadInt(key::labelfontsize), 0);
+    EXPECT_EQ(file.ReadText(key::labelfontname), "Serif");
+    EXPECT_EQ(file.ReadText(key::labelfontcolor), "clRed");
+}
+
+TEST_F(FontDialogTest, UntouchedColourTakesItsColourText)
+{
+    // The stored text is kept until the font dialog is confirmed, which
+    // writes the swatch colour's own ColorText.
+    TFrmMain &lower = start("[set]\r\nlabelfontcolor=clwhite\r\n", kNames);
+    EXPECT_EQ(lower.FontColorName, "clwhite");
+    runFontDialogWith(lower, [](Tmyfontdialog &d) { d.Button1Click(); });
+    EXPECT_EQ(lower.FontColorName, "clWhite");
+}
+
+TEST_F(FontDialogTest, DoubleClickOnTheBackgroundThanks)
+{
+    dialog.show();
+    QTest::mouseDClick(dialog.Label2, Qt::LeftButton); // a label passes it on, but is no background
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_EQ(recorded.messages->boxes.size(), 1);
+    EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|感谢您的使用。"));
+}

@@ -1,0 +1,90 @@
+#include "dialogs/hotkey_edit.h"
+#include "dialogs/virtual_keys.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
+{
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {Qt::Key_F5, Qt::NoModifier, 0x8074, "Alt + F5"}, // alone: Alt added
+        {Qt::Key_F5, Qt::ShiftModifier, 0xA074, "Alt + Shift + F5"},
+        {Qt::Key_F4, Qt::ControlModifier, 0x4073, "Ctrl + F4"},
+        {Qt::Key_F4, Qt::AltModifier, 0x8073, "Alt + F4"},
+        {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, 0x6041, "Ctrl + Shift + A"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, 0xC05A, "Ctrl + Alt + Z"},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 0xA031, "Alt + Shift + 1"}, // Shift+1 on a US keyboard
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 0xA038, "Alt + Shift + 8"},
+        {Qt::Key_5, Qt::KeypadModifier, 0x8065, "Alt + Num 5"},
+        {Qt::Key_Asterisk, Qt::KeypadModifier | Qt::ControlModifier, 0x406A, "Ctrl + Num *"},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0x4021, "Ctrl + Page Up"},
+        {Qt::Key_Semicolon, Qt::AltModifier, 0x80BA, "Alt + ;"},
+        {Qt::Key_F24, Qt::ControlModifier, 0x4087, "Ctrl + F24"},
+    };
+    for (const Case &c : cases) {
+        HotKeyEdit edit;
+        edit.setValue(0x73);
+        QTest::keyClick(&edit, c.key, c.modifiers);
+        EXPECT_EQ(edit.value(), c.value) << c.text;
+        EXPECT_EQ(edit.text(), c.text);
+    }
+}
+
+TEST(HotKeyEdit, ModifiersAloneAndUnknownKeysChangeNothing)
+{
+    HotKeyEdit edit;
+    edit.setValue(0x4073);
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_CapsLock})
+        QTest::keyClick(&edit, key, Qt::NoModifier);
+    EXPECT_EQ(edit.value(), 0x4073);
+    EXPECT_EQ(edit.text(), "Ctrl + F4");
+}
+
+TEST(HotKeyEdit, ValuesSetByTheProgramShowUnchanged)
+{
+    struct Case
+    {
+        int value;
+        const char *text;
+    };
+    for (const Case &c : {Case{0x73, "F4"}, Case{0x72, "F3"}, Case{0x75, "F6"}, Case{0x2041, "Shift + A"},
+                          Case{0xE074, "Ctrl + Alt + Shift + F5"}, Case{0x0D, "Enter"}, Case{0x60, "Num 0"},
+                          Case{0xFF, "0xFF"}, Case{0, "无"}}) {
+        HotKeyEdit edit;
+        edit.setValue(c.value);
+        EXPECT_EQ(edit.value(), c.value);
+        EXPECT_EQ(edit.text(), c.text);
+    }
+}
+
+TEST(HotKeyEdit, ValueParts)
+{
+    EXPECT_EQ(HotKeyEdit::keyOf(0xE074), 0x74);
+    EXPECT_EQ(HotKeyEdit::modifiersOf(0xE074), Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(HotKeyEdit::modifiersOf(0x73), Qt::NoModifier);
+    // The settings file's flags: Alt 1, Ctrl 2, Shift 4.
+    EXPECT_EQ(HotKeyEdit::bitsOfFlags(0), 0);
+    EXPECT_EQ(HotKeyEdit::bitsOfFlags(1), 0x8000);
+    EXPECT_EQ(HotKeyEdit::bitsOfFlags(2), 0x4000);
+    EXPECT_EQ(HotKeyEdit::bitsOfFlags(4), 0x2000);
+    EXPECT_EQ(HotKeyEdit::bitsOfFlags(7), 0xE000);
+}
+
+TEST(VirtualKeys, EveryNamedKeyComesBackFromItsQtKey)
+{
+    for (int qtKey = Qt::Key_A; qtKey <= Qt::Key_Z; ++qtKey)
+        EXPECT_EQ(virtualKeyName(*virtualKeyOf(qtKey, {})), QString(QChar(u'A' + (qtKey - Qt::Key_A))));
+    for (int n = 1; n <= 24; ++n)
+        EXPECT_EQ(virtualKeyName(*virtualKeyOf(Qt::Key_F1 + n - 1, {})), QStringLiteral("F%1").arg(n));
+    EXPECT_EQ(virtualKeyOf(Qt::Key_Return, {}), virtualKeyOf(Qt::Key_Enter, Qt::KeypadModifier));
+    EXPECT_FALSE(virtualKeyOf(Qt::Key_Shift, {}));
+    EXPECT_FALSE(virtualKeyOf(Qt::Key_F25, {}));
+}

@@ -1,0 +1,417 @@
+#include "dialogs/font_dialog.h"
+#include "dialogs/hotkey_edit.h"
+#include "dialogs/settings_dialog.h"
+#include "shell/name_label.h"
+#include "speech/speech_messages.h"
+#include "support/main_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kPinyin = QStringLiteral("Chinese (Mandarin, latin as Pinyin)");
+const QByteArray kNames = "张三\r\n李四\r\n王五\r\n赵六\r\n钱七\r\n";
+const QString kRangeMessage = QStringLiteral("自动最小化的秒数须是 0 到 86400 之间的整数。");
+
+} // namespace
+
+class SettingsDialogTest : public MainWindowTest
+{
+protected:
+    void SetUp() override { recorded.speech.install({"English", kPinyin}); }
+
+    // A main window over the given set.ini and a settings dialog on it, shown
+    // so that "stays open" can be seen.
+    TForm_set &open(const QByteArray &setIni = {})
+    {
+        dialog.reset();
+        start(setIni, kNames);
+        return reopen();
+    }
+    TForm_set &reopen()
+    {
+        dialog = std::make_unique<TForm_set>(*window);
+        dialog->show();
+        return *dialog;
+    }
+
+    std::unique_ptr<TForm_set> dialog;
+};
+
+TEST_F(SettingsDialogTest, ControlsAndTexts)
+{
+    TForm_set &d = open();
+    EXPECT_EQ(d.windowTitle(), "其它设置");
+    EXPECT_EQ(d.pos(), QPoint(188, 198));
+    EXPECT_GE(d.width(), 403);
+    EXPECT_GE(d.height(), 362);
+    const Qt::WindowFlags flags = d.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(d.minimumSize(), d.maximumSize()); // resizable
+
+    EXPECT_EQ(d.CheckBox1->text(), "启用语音点名");
+    EXPECT_EQ(d.Label1->text(), "语音库：");
+    EXPECT_FALSE(d.ComboBox1->isEditable());
+    EXPECT_EQ(d.CheckBox4->text(), "启用名单闪动过渡效果");
+    EXPECT_EQ(d.CheckBox2->text(), "显示名单几秒后最小化窗口");
+    EXPECT_EQ(d.Label3->text(), "秒");
+    EXPECT_EQ(d.CheckBox3->text(), "软件打开5秒后最小化");
+    EXPECT_EQ(d.CheckBox5->text(), "顺序点名");
+    EXPECT_EQ(d.Label2->text(), "随机点名全局热键");
+    EXPECT_EQ(d.Label8->text(), "倒计时全局热键");
+    EXPECT_EQ(d.Label4->text(), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(d.Label6->text(), "窗口背景颜色（透明时无效）：");
+    EXPECT_EQ(d.Label5->text(), "(点击颜色块选择)");
+    EXPECT_EQ(d.Button2->text(), "字体设置...");
+    EXPECT_EQ(d.Button1->text(), "确定");
+
+    // Top to bottom as listed, every control inside the group box.
+    const QList<QWidget *> order{d.CheckBox1, d.ComboBox1, d.CheckBox4, d.CheckBox2, d.CheckBox3, d.CheckBox5,
+                                 d.HotKey1,   d.HotKey3,   d.HotKey2,   d.Label7};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
+    for (QWidget *control : order)
+        EXPECT_TRUE(d.GroupBox1->rect().contains(control->geometry())) << control->metaObject()->className();
+    EXPECT_GT(d.Button1->y(), d.GroupBox1->geometry().bottom());
+}
+
+TEST_F(SettingsDialogTest, NothingClipsAtNormalAndDoubleSize)
+{
+    const QFont normal = QApplication::font();
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        QFont scaled = normal;
+        scaled.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+        TForm_set &d = open();
+        QApplication::processEvents();
+        for (QWidget *child : d.findChildren<QWidget *>()) {
+            if (child->isVisible()) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->metaObject()->className();
+                EXPECT_GE(child->height(), child->minimumSizeHint().height()) << child->metaObject()->className();
+                EXPECT_TRUE(d.rect().contains(child->mapTo(&d, child->rect().bottomRight())));
+            }
+        }
+    }
+    QApplication::setFont(normal);
+}
+
+TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)
+{
+    TForm_set &d = open("[set]\r\nttsname=ENGLISH\r\ncantts=1\r\ncanautomin=1\r\nsoftautomin=0\r\ncanrun=1\r\n"
+                        "shunxu=1\r\nmintime= abc \r\nHotKey_Key=0x73\r\nHotKey_Shift=2\r\nHotKey_Key3=65\r\n"
+                        "HotKey_Shift3=5\r\nbackcolor=clWhite\r\n");
+    EXPECT_EQ(d.ComboBox1->count(), 2);
+    EXPECT_EQ(d.ComboBox1->currentText(), "English");
+    EXPECT_TRUE(d.CheckBox1->isChecked() && d.CheckBox2->isChecked() && d.CheckBox4->isChecked()
+                && d.CheckBox5->isChecked());
+    EXPECT_FALSE(d.CheckBox3->isChecked());
+    EXPECT_EQ(d.Edit1->text(), "abc"); // shown as stored (blanks around a value are dropped on reading)
+    EXPECT_EQ(d.HotKey1->text(), "Ctrl + F4");
+    EXPECT_EQ(d.HotKey2->text(), "F3");
+    EXPECT_EQ(d.HotKey3->text(), "Alt + Shift + A");
+    EXPECT_EQ(d.Label7->color(), colors::clWhite);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+
+    // The file, not the run-time copy: a change in Settings is not shown.
+    window->Settings.canrun = false;
+    window->Settings.hotkeys[0] = {0x70, 0};
+    TForm_set &again = reopen();
+    EXPECT_TRUE(again.CheckBox4->isChecked());
+    EXPECT_EQ(again.HotKey1->text(), "Ctrl + F4");
+}
+
+TEST_F(SettingsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
+{
+    TForm_set &d = open("[set]\r\nttsname=Microsoft Simplified Chinese\r\n");
+    EXPECT_EQ(d.ComboBox1->count(), 2);
+    EXPECT_EQ(d.ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(d.ComboBox1->currentText(), "");
+    EXPECT_EQ(d.Edit1->text(), "5");
+}
+
+TEST_F(SettingsDialogTest, PickingAVoicePreviewsIt)
+{
+    TForm_set &d = open();
+    QSignalSpy idle(&window->previewVoice(), &speech::Voice::idle);
+    d.ComboBox1->setCurrentIndex(1);
+    emit d.ComboBox1->activated(1);
+    ASSERT_TRUE(idle.wait(5000));
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{kPinyin + "|语音库"});
+}
+
+TEST_F(SettingsDialogTest, DelayFieldTakesDigitsOnly)
+{
+    TForm_set &d = open();
+    d.Edit1->clear();
+    QTest::keyClicks(d.Edit1, "1x-2 .3");
+    EXPECT_EQ(d.Edit1->text(), "123");
+    QTest::keyClick(d.Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.Edit1->text(), "123");
+}
+
+TEST_F(SettingsDialogTest, SwatchTakesTheChosenColour)
+{
+    TForm_set &d = open();
+    QColor offered;
+    d.chooseColor = [&offered](const QColor &initial, QWidget *) {
+        offered = initial;
+        return QColor(0x12, 0x34, 0x56);
+    };
+    d.Label7Click();
+    EXPECT_EQ(offered, QColor(0, 0, 0));
+    EXPECT_EQ(d.Label7->color(), 0x00563412u);
+    d.chooseColor = [](const QColor &, QWidget *) { return std::optional<QColor>(); }; // cancelled
+    d.Label7Click();
+    EXPECT_EQ(d.Label7->color(), 0x00563412u);
+}
+
+// What a confirmation did: the file, the run-time state and the dialog.
+struct Confirmed
+{
+    QByteArray file;
+    QStringList plain;
+    bool open;
+};
+
+class ConfirmTest : public SettingsDialogTest
+{
+protected:
+    Confirmed confirm(TForm_set &d)
+    {
+        recorded.messages->plain.clear();
+        d.Button1->click();
+        return {dir.read("set.ini"), recorded.messages->plain, d.isVisible()};
+    }
+};
+
+TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
+{
+    TForm_set &d = open("[set]\r\nttsname=english\r\n");
+    d.CheckBox1->setChecked(true);
+    d.ComboBox1->setCurrentIndex(1);
+    d.CheckBox2->setChecked(true);
+    d.CheckBox3->setChecked(true);
+    d.CheckBox4->setChecked(true);
+    d.Edit1->setText(" 7 ");
+    QTest::keyClick(d.HotKey2, Qt::Key_F7, Qt::ControlModifier);
+
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(done.plain.isEmpty());
+    EXPECT_EQ(done.file, "[set]\r\nttsname=" + kPinyin.toUtf8()
+                             + "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
+                               "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
+                               "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
+    const SettingsRecord &s = window->Settings;
+    EXPECT_TRUE(s.cantts && s.canautomin && s.canrun);
+    EXPECT_FALSE(s.shunxu);
+    EXPECT_FALSE(s.softautomin); // matters at the next start only
+    EXPECT_EQ(s.ttsname, kPinyin);
+    EXPECT_EQ(s.hotkeys[1], (HotKey{118, 2}));
+    EXPECT_EQ(window->MinimizeMs, 7000);
+    EXPECT_EQ(window->Timer1.Interval(), 7000);
+}
+
+TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
+{
+    for (const QByteArray &setIni : {QByteArray("[set]\r\ncanrun=1\r\n"), QByteArray("[set]\r\nttsname=gone\r\n")}) {
+        TForm_set &d = open(setIni);
+        d.CheckBox1->setChecked(true);
+        d.CheckBox5->setChecked(true);
+        const Confirmed done = confirm(d);
+        EXPECT_EQ(done.plain, QStringList{speech::missingVoiceMessage()});
+        EXPECT_FALSE(d.CheckBox1->isChecked());
+        EXPECT_TRUE(done.open);
+        EXPECT_EQ(done.file, setIni); // nothing saved
+        EXPECT_FALSE(window->Settings.shunxu);
+    }
+}
+
+TEST_F(ConfirmTest, WithoutASelectedVoiceSpeechKeepsItsStoredValues)
+{
+    TForm_set &d = open("[set]\r\ncantts=1\r\nttsname=gone\r\n");
+    d.CheckBox1->setChecked(false);
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=1\r\nttsname=gone\r\nmintime=5\r\n"));
+    EXPECT_TRUE(window->Settings.cantts);
+    EXPECT_EQ(window->Settings.ttsname, "gone");
+}
+
+TEST_F(ConfirmTest, DelayRange)
+{
+    struct Case
+    {
+        const char *text;
+        int minimizeMs; // -1: refused
+    };
+    for (const Case &c : {Case{"0", 0}, Case{"86400", 86400000}, Case{" 12 ", 12000}, Case{"86401", -1},
+                          Case{"", -1}, Case{"-1", -1}, Case{"abc", -1}, Case{"99999999999", -1}}) {
+        SCOPED_TRACE(c.text);
+        TForm_set &d = open("[set]\r\nmintime=3\r\n");
+        d.Edit1->setText(c.text);
+        d.CheckBox4->setChecked(true);
+        const Confirmed done = confirm(d);
+        if (c.minimizeMs < 0) {
+            EXPECT_EQ(done.plain, QStringList{kRangeMessage});
+            EXPECT_TRUE(done.open);
+            EXPECT_EQ(done.file, "[set]\r\nmintime=3\r\n");
+            EXPECT_EQ(window->MinimizeMs, 3000);
+            EXPECT_FALSE(window->Settings.canrun);
+        } else {
+            EXPECT_TRUE(done.plain.isEmpty());
+            EXPECT_FALSE(done.open);
+            EXPECT_EQ(window->MinimizeMs, c.minimizeMs);
+            EXPECT_EQ(window->Timer1.Interval(), c.minimizeMs);
+            EXPECT_EQ(OpenSettings(dir.path()).ReadText(key::mintimeText), QString::fromUtf8(c.text).trimmed());
+        }
+    }
+}
+
+TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
+{
+    for (const bool transparent : {false, true}) {
+        TForm_set &d = open(transparent ? "[set]\r\nFormTransparent=1\r\n" : "");
+        const QColor windowBefore = window->palette().color(QPalette::Window);
+        d.Label7->setColor(colors::clWhite);
+        EXPECT_FALSE(confirm(d).open);
+        if (transparent) {
+            EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+            EXPECT_EQ(window->palette().color(QPalette::Window), windowBefore);
+        } else {
+            EXPECT_EQ(window->nameBackColor(), colors::clWhite);
+            EXPECT_EQ(window->Label_tm->palette().color(QPalette::Window), QColor(Qt::white));
+            EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+        }
+    }
+}
+
+TEST_F(ConfirmTest, ListOrderSwitchedPartWayKeepsCallPos)
+{
+    TForm_set &d = open();
+    window->rollCall.Roll();
+    window->rollCall.Roll();
+    ASSERT_EQ(window->rollCall.CallPos, 2);
+    d.CheckBox5->setChecked(true);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->rollCall.CallPos, 2);
+    EXPECT_EQ(window->rollCall.CallOrder, (std::vector<int>{0, 1, 2, 3, 4}));
+    window->rollCall.Roll();
+    EXPECT_EQ(window->Label_tm->text(), "王五");
+}
+
+TEST_F(ConfirmTest, ARefusedWriteIsShownAndTheDialogStays)
+{
+    TForm_set &d = open();
+    QFile::remove(dir.file("set.ini"));
+    QDir(dir.path()).mkdir("set.ini");
+    const Confirmed done = confirm(d);
+    EXPECT_TRUE(done.open);
+    ASSERT_EQ(recorded.messages->errors.size(), 1);
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
+}
+
+TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
+{
+    TForm_set &d = open();
+    QTest::keyClick(d.HotKey1, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(d.HotKey1->value(), 0x4073);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->Settings.hotkeys[0], (HotKey{115, 2}));
+    const SettingsFile file = OpenSettings(dir.path());
+    EXPECT_EQ(file.ReadInt(key::HotKey_Key), 115);
+    EXPECT_EQ(file.ReadInt(key::HotKey_Shift), 2);
+
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
+    EXPECT_FALSE(recorded.hotkeys->holds(0, 115)); // the replaced combination is given back
+
+    TForm_set &again = reopen();
+    EXPECT_EQ(again.HotKey1->text(), "Ctrl + F4");
+    const auto heldBefore = recorded.hotkeys->held;
+    const Confirmed untouched = confirm(again);
+    EXPECT_FALSE(untouched.open);
+    EXPECT_TRUE(untouched.plain.isEmpty());
+    EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
+    EXPECT_EQ(window->Settings.hotkeys[0], (HotKey{115, 2}));
+
+    // Still acts: a press of Ctrl+F4 calls a name.
+    recorded.hotkeys->press(2, 115);
+    QApplication::processEvents();
+    EXPECT_NE(window->Label_tm->text(), "ready");
+}
+
+TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
+{
+    TForm_set &d = open();
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.HotKey1, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(d.HotKey2, Qt::Key_F7, Qt::ControlModifier);
+    d.CheckBox4->setChecked(true);
+    d.Edit1->setText("9");
+    d.Label7->setColor(colors::clWhite);
+
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
+    // Steps before the registration stand ...
+    EXPECT_TRUE(window->Settings.canrun);
+    EXPECT_EQ(window->MinimizeMs, 9000);
+    EXPECT_EQ(window->Settings.hotkeys[1], (HotKey{0x76, 2}));
+    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Key2), 0x76);
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
+    // ... the colour does not.
+    EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+
+    // Another choice: only hotkey 2 registers now.
+    QTest::keyClick(d.HotKey2, Qt::Key_F9, Qt::ControlModifier);
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.plain.isEmpty());
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77));
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x78));
+    EXPECT_EQ(window->nameBackColor(), colors::clWhite);
+}
+
+TEST_F(SettingsDialogTest, OpenedFromTheMenu)
+{
+    TFrmMain &w = start({}, kNames);
+    EXPECT_TRUE(w.N6->isEnabled());
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        auto *open = qobject_cast<TForm_set *>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        caption = open->windowTitle();
+        open->close(); // discards
+    });
+    w.N6->trigger();
+    EXPECT_EQ(caption, "其它设置");
+}
+
+TEST_F(SettingsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
+{
+    TForm_set &d = open();
+    QTimer::singleShot(0, [] {
+        auto *font = qobject_cast<Tmyfontdialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(font, nullptr);
+        font->Edit1->setText("Serif");
+        font->Edit3->setText("abc");
+        font->Button1Click();
+    });
+    d.Button2->click();
+    EXPECT_EQ(recorded.messages->errors, QStringList{"'abc' is not a valid integer value."});
+    EXPECT_EQ(window->Label_tm->font().family(), "Serif");
+    EXPECT_EQ(window->nameFontSize(), 60);
+    EXPECT_TRUE(d.isVisible());
+}
