@@ -41,6 +41,9 @@ protected:
     {
         dialog = std::make_unique<TForm_set>(*window);
         dialog->show();
+        // The voice list fills once the voices are listed in the background.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 10000));
+        QCoreApplication::processEvents();
         return *dialog;
     }
 

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/name_label.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_list.h"
 #include "speech/voice_output.h"
 
 #include <QCheckBox>
@@ -24,14 +25,6 @@ namespace {
 std::uint16_t hotKeyFlags(int value)
 {
     return hotkeys::ShiftToHotKeyMods(HotKeyEdit::modifiersOf(value));
-}
-
-QStringList entries(const QComboBox &box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-        texts.append(box.itemText(i));
-    return texts;
 }
 
 } // namespace
@@ -116,18 +109,13 @@ TForm_set::TForm_set(TFrmMain &mainWindow)
     m_main.guarded([this] { FormCreate(); });
 }
 
-// The voice list takes what the speech service lists.
-void TForm_set::fillVoices()
-{
-    ComboBox1->addItems(speech::ListVoices(m_main.previewVoice()));
-}
-
 void TForm_set::FormCreate()
 {
-    fillVoices();
-
     const SettingsFile file = OpenSettings(m_main.directory());
     const QString ttsname = file.ReadText(key::ttsname);
+    // Listing the voices takes seconds: the list fills in the background,
+    // showing the stored voice as chosen meanwhile.
+    speech::ListVoices(*ComboBox1, m_main.voiceCatalog, ttsname);
     CheckBox1->setChecked(file.ReadBool(key::cantts));
     CheckBox2->setChecked(file.ReadBool(key::canautomin));
     CheckBox3->setChecked(file.ReadBool(key::softautomin));
@@ -139,10 +127,6 @@ void TForm_set::FormCreate()
         edits[i]->setValue(file.ReadInt(key::kHotKeys[i].key)
                            | HotKeyEdit::bitsOfFlags(file.ReadInt(key::kHotKeys[i].shift)));
 
-    ComboBox1->setCurrentIndex(-1);
-    if (const std::optional<int> position = speech::findVoice(entries(*ComboBox1), ttsname))
-        ComboBox1->setCurrentIndex(*position);
-
     for (std::size_t i = 0; i < edits.size(); ++i)
         m_openedWith[i] = edits[i]->value();
 
@@ -151,7 +135,8 @@ void TForm_set::FormCreate()
 
 void TForm_set::ComboBox1Select(int index)
 {
-    speech::PreviewVoiceAt(m_main.previewVoice(), index, ComboBox1->itemText(index), *m_main.platform().messages);
+    speech::PreviewVoiceAt(m_main.previewVoice(), m_main.voiceCatalog, index, ComboBox1->itemText(index),
+                           *m_main.platform().messages);
 }
 
 void TForm_set::Label7Click()

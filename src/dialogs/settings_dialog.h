@@ -69,7 +69,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fillVoices();
     bool reregisterChangedHotKeys();
     // Hotkey controls in the order of hotkey 1, 2, 3.
     std::array<HotKeyEdit *, 3> hotKeyEdits() const { return {HotKey1, HotKey2, HotKey3}; }
