@@ -73,6 +73,7 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
         {"[set]", "c", "3", "[set]\nc=3\n"},
         {"garbage line\n[SET]\nc=1\n", "C", "2", "garbage line\n[SET]\nc=2\n"},
         {"[set]\nc=1\n[set]\nc=9\n", "c", "2", "[set]\nc=2\n[set]\nc=9\n"},
+        {"[set]\nx=a\r", "c", "3", "[set]\nx=a\r\r\nc=3\n"},
     };
     for (const auto &c : cases) {
         TempDir dir;

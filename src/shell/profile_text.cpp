@@ -42,6 +42,14 @@ QByteArrayView cutToBytes(QByteArrayView text, qsizetype max)
     return text.first(end);
 }
 
+// Gives an unterminated last line a line end before a line is added after
+// it. A text ending in a lone CR keeps that CR as text: CR LF follows it.
+void terminate(QByteArray &text, QByteArray &end, const QByteArray &eol)
+{
+    if (end.isEmpty())
+        end = text.endsWith('\r') ? QByteArrayLiteral("\r\n") : eol;
+}
+
 } // namespace
 
 ProfileText::ProfileText(const QByteArray &bytes)
@@ -131,8 +139,8 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
 
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0) {
-        if (!m_lines.isEmpty() && m_lines.back().end.isEmpty())
-            m_lines.back().end = eol;
+        if (!m_lines.isEmpty())
+            terminate(m_lines.back().text, m_lines.back().end, eol);
         m_lines.append({'[' + section.toByteArray() + ']', eol});
         m_lines.append({entry, eol});
     } else if (const qsizetype keyLine = findKey(sectionLine, key); keyLine >= 0) {
@@ -143,8 +151,7 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
         qsizetype at = sectionEnd(sectionLine);
         while (at > sectionLine + 1 && trimmed(m_lines[at - 1].text).isEmpty())
             --at;
-        if (m_lines[at - 1].end.isEmpty())
-            m_lines[at - 1].end = eol;
+        terminate(m_lines[at - 1].text, m_lines[at - 1].end, eol);
         m_lines.insert(at, {entry, eol});
     }
 }
