@@ -105,15 +105,3 @@ void BM_PaintNameOnly(benchmark::State &state)
 
 BENCHMARK(BM_HotKeyToPaintedName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintNameOnly)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,13 +1,16 @@
-// The main of the benchmarks that need widgets: a QApplication on the
-// offscreen platform, then the registered benchmarks.
+// The main of the benchmarks that need widgets: a QApplication on the real
+// display where there is one (the hotkey benchmark needs X11), offscreen
+// otherwise, then the registered benchmarks.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -44,13 +44,3 @@ void BM_ShapeAfterNewName(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ShapeAfterNewName)->Args({473, 149})->Args({1280, 400})->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
