@@ -1,4 +1,9 @@
-# Installation into the standard places and a Debian package through cpack.
+# Installation into the standard places and a Debian package through cpack;
+# on Windows a ZIP archive with the program and its README.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
+    return()
+endif()
 include(GNUInstallDirs)
 
 install(TARGETS rolvex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -14,9 +14,9 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DROLVEX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_profile fuzz_numbers fuzz_names
+cmake --build build-fuzz --target fuzz_profile fuzz_numbers fuzz_names fuzz_tidy fuzz_scramble
 
-for target in profile numbers names; do
+for target in profile numbers names tidy scramble; do
     work=$(mktemp -d)
     cp fuzz/corpus/$target/* "$work/"
     build-fuzz/fuzz/fuzz_$target "${budget[@]}" -max_len=4096 "$work" 2>"$work.log" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/install-deps.sh [run|test]   (default: test, the superset)
+# Usage: scripts/install-deps.sh [run|test|windows]   (default: test)
+# windows: what cross-building for Windows and testing under Wine need.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkgconf qt6-base-dev
@@ -12,9 +13,17 @@ test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth openbox xdotool x11-utils
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file)
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev
+         qt6-base-dev qt6-base-dev-tools xz-utils libgtest-dev
+         wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps
+         pulseaudio pulseaudio-utils speech-dispatcher locales)
 
-want=("${build[@]}" "${run[@]}")
-[ "${1:-test}" = test ] && want+=("${test[@]}")
+case "${1:-test}" in
+    run) want=("${build[@]}" "${run[@]}") ;;
+    test) want=("${build[@]}" "${run[@]}" "${test[@]}") ;;
+    windows) want=("${windows[@]}") ;;
+    *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -1,4 +1,5 @@
 #include "about/about_text.h"
+#include "platform/messages.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ TEST(AboutText, BothStoredTextsUnscrambleToReadableText)
 TEST(AboutText, TwoCarriageReturnsShowAsABlankLine)
 {
     const auto labelHeight = [](const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("关于"), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("关于"), platform::messageLines(text), QMessageBox::Ok);
         return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->sizeHint().height();
     };
     EXPECT_EQ(labelHeight(QStringLiteral("first\r\rsecond")), labelHeight(QStringLiteral("first\n\nsecond")));

@@ -1,12 +1,13 @@
-#include "platform/atom_table.h"
+#include "platform/local_atom_table.h"
 
 #include <gtest/gtest.h>
 
 using platform::AtomTable;
+using platform::LocalAtomTable;
 
-TEST(AtomTable, SameNameGivesSameAtomWhateverTheCase)
+TEST(LocalAtomTable, SameNameGivesSameAtomWhateverTheCase)
 {
-    AtomTable atoms;
+    LocalAtomTable atoms;
     const AtomTable::Atom rolvex = atoms.add("Rolvex");
     EXPECT_EQ(rolvex, AtomTable::kFirstAtom);
     EXPECT_EQ(atoms.add("ROLVEX"), rolvex);
@@ -14,9 +15,9 @@ TEST(AtomTable, SameNameGivesSameAtomWhateverTheCase)
     EXPECT_EQ(atoms.add("Other"), AtomTable::kFirstAtom + 1);
 }
 
-TEST(AtomTable, EveryAddTakesAReferenceAndEveryRemoveGivesOneBack)
+TEST(LocalAtomTable, EveryAddTakesAReferenceAndEveryRemoveGivesOneBack)
 {
-    AtomTable atoms;
+    LocalAtomTable atoms;
     const AtomTable::Atom atom = atoms.add("Rolvex");
     atoms.add("Rolvex");
     atoms.add("Rolvex");
@@ -28,9 +29,9 @@ TEST(AtomTable, EveryAddTakesAReferenceAndEveryRemoveGivesOneBack)
     EXPECT_FALSE(atoms.remove(atom)) << "gone with its last reference";
 }
 
-TEST(AtomTable, AFreedAtomIsHandedOutAgain)
+TEST(LocalAtomTable, AFreedAtomIsHandedOutAgain)
 {
-    AtomTable atoms;
+    LocalAtomTable atoms;
     const AtomTable::Atom first = atoms.add("first");
     const AtomTable::Atom second = atoms.add("second");
     atoms.remove(first);
@@ -38,9 +39,9 @@ TEST(AtomTable, AFreedAtomIsHandedOutAgain)
     EXPECT_EQ(atoms.add("second"), second);
 }
 
-TEST(AtomTable, RefusedNamesAndAtoms)
+TEST(LocalAtomTable, RefusedNamesAndAtoms)
 {
-    AtomTable atoms;
+    LocalAtomTable atoms;
     EXPECT_EQ(atoms.add(""), 0);
     EXPECT_EQ(atoms.add(QString(AtomTable::kMaxNameLength + 1, u'x')), 0);
     EXPECT_EQ(atoms.add(QString(AtomTable::kMaxNameLength, u'x')), AtomTable::kFirstAtom);
@@ -48,9 +49,9 @@ TEST(AtomTable, RefusedNamesAndAtoms)
         EXPECT_FALSE(atoms.remove(static_cast<AtomTable::Atom>(atom))) << atom;
 }
 
-TEST(AtomTable, FullTableRefusesNewNamesOnly)
+TEST(LocalAtomTable, FullTableRefusesNewNamesOnly)
 {
-    AtomTable atoms;
+    LocalAtomTable atoms;
     AtomTable::Atom last = 0;
     for (int i = 0; i < 0x4000; ++i)
         last = atoms.add(QString::number(i));

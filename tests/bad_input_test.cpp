@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, NameListThatIsADirectory)
     QDir(dir.path()).mkdir("data.bak");
     TFrmMain &w = start();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
-    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + dir.file("data.bak")))
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
         << recorded.messages->errors[0].toStdString();
     EXPECT_TRUE(w.rollCall.Names.isEmpty());
     w.N11Click();

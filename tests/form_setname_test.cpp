@@ -3,8 +3,10 @@
 #include "shell/name_label.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
+#include "support/system_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -69,7 +71,7 @@ TEST_F(NameEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
     editor.Memo1->setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
     editor.Button1->click();
 
-    EXPECT_EQ(dir.read("data.bak"), "张  三\r\n\r\n李 四\r\n");
+    EXPECT_EQ(dir.read("data.bak"), systemText("张  三\r\n\r\n李 四\r\n"));
     EXPECT_EQ(editor.memoText(), "张  三\r\n\r\n李 四\r\n") << "the box shows what was saved";
     EXPECT_EQ(w.rollCall.Names, (QStringList{"张  三", "", "李 四"}));
     EXPECT_EQ(w.rollCall.CallPos, 0);
@@ -113,6 +115,8 @@ TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     editor.Memo1->setPlainText(typed);
     {
         const FileSizeLimit limit(16);
+        if (!limit.active())
+            GTEST_SKIP() << "this system has no limit on the size of written files";
         editor.Button1->click();
     }
 
@@ -139,7 +143,7 @@ TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
         RecordingServices services;
         TFrmMain w(services.services, programDir.path());
         services.messages->errors.clear();
-        const QString path = programDir.file(QStringLiteral("data.bak"));
+        const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
 
         TForm_setname editor(w);
         ASSERT_EQ(services.messages->errors.size(), 1);
@@ -213,6 +217,51 @@ TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
     EXPECT_TRUE(opened.isNull()) << "the closed editor is destroyed";
     EXPECT_EQ(dir.read("data.bak"), "a\r\n");
     EXPECT_TRUE(w.Timer1.Enabled());
+}
+
+} // namespace
+
+namespace {
+
+// A first start: no list yet. After the error box the window offers the
+// editor; accepting it leads from nothing to a first call.
+TEST_F(NameEditorTest, AFirstStartOffersToCreateTheList)
+{
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        TempDir fresh;
+        recorded.messages->questions.clear();
+        recorded.messages->answer = accept;
+        QPointer<TForm_setname> editor;
+        QTimer::singleShot(0, [&] {
+            // Runs inside the editor's modal loop when it opens.
+            QTimer::singleShot(0, [&] {
+                editor = qobject_cast<TForm_setname *>(QApplication::activeModalWidget());
+                if (!editor)
+                    return;
+                editor->Memo1->setPlainText(QStringLiteral("张三\r\n李四"));
+                editor->Button1->click();
+            });
+        });
+        TFrmMain w(recorded.services, fresh.path());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->questions.isEmpty(); }));
+        EXPECT_TRUE(recorded.messages->questions[0].contains(QDir::toNativeSeparators(fresh.file("data.bak"))));
+        EXPECT_TRUE(recorded.messages->questions[0].contains("名单设置"));
+        QTest::qWait(50);
+
+        EXPECT_EQ(bool(editor), false) << "the editor closed after saving";
+        EXPECT_EQ(QFileInfo::exists(fresh.file("data.bak")), accept);
+        if (accept) {
+            w.N11Click();
+            EXPECT_TRUE(w.Label_tm->text() == "张三" || w.Label_tm->text() == "李四");
+        }
+    }
+    recorded.messages->questions.clear();
+    start("", "");
+    window->show();
+    QTest::qWait(20);
+    EXPECT_TRUE(recorded.messages->questions.isEmpty()) << "an empty list is not a first start";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
     std::array<HotKey, 3> keys{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
     GlobalHotKeys hotKeys{{
         .service = *recorded.hotkeys,
-        .atoms = recorded.services.atoms,
+        .atoms = *recorded.services.atoms,
         .messages = *recorded.messages,
         .application = application,
         .hotkeys = keys,
@@ -61,7 +61,7 @@ protected:
             result.append({hotKeys.HotKeyId[0], h.modifiers, h.key});
         return result;
     }
-    bool atomReleased() { return !recorded.services.atoms.remove(platform::AtomTable::kFirstAtom); }
+    bool atomReleased() { return !recorded.services.atoms->remove(platform::AtomTable::kFirstAtom); }
 };
 
 } // namespace
@@ -76,8 +76,8 @@ TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
 
 TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
 {
-    const auto other = recorded.services.atoms.add("another program");
-    const auto title = recorded.services.atoms.add("ROLVEX");
+    const auto other = recorded.services.atoms->add("another program");
+    const auto title = recorded.services.atoms->add("ROLVEX");
     hotKeys.RegisterAll();
     EXPECT_NE(other, title);
     EXPECT_EQ(hotKeys.HotKeyId[0], title - platform::AtomTable::kFirstAtom);
@@ -101,7 +101,7 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
     for (const auto &c : cases) {
         RecordingServices services;
         services.hotkeys->takenElsewhere = c.taken;
-        GlobalHotKeys subject({*services.hotkeys, services.services.atoms, *services.messages, application, keys, {}, {}});
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, keys, {}, {}});
         subject.RegisterAll();
         EXPECT_EQ(services.messages->plain, c.messages);
         EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
@@ -173,7 +173,7 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndHoldsNothing)
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
         std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
-        GlobalHotKeys subject({*services.hotkeys, services.services.atoms, *services.messages, application, configured, {}, {}});
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, configured, {}, {}});
         subject.RegisterAll();
         services.hotkeys->takenElsewhere = {{Alt, F5}};
         const HotKey replaced = configured[n - 1];
@@ -216,8 +216,8 @@ TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
     EXPECT_TRUE(atomReleased());
     hotKeys.UnregisterAll(); // a second time changes nothing
-    EXPECT_EQ(recorded.services.atoms.add("Rolvex"), platform::AtomTable::kFirstAtom);
-    EXPECT_TRUE(recorded.services.atoms.remove(platform::AtomTable::kFirstAtom));
+    EXPECT_EQ(recorded.services.atoms->add("Rolvex"), platform::AtomTable::kFirstAtom);
+    EXPECT_TRUE(recorded.services.atoms->remove(platform::AtomTable::kFirstAtom));
     EXPECT_TRUE(atomReleased());
 }
 

@@ -1,6 +1,7 @@
 #include "shell/name_label.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
+#include "support/system_text.h"
 
 #include <QAction>
 #include <QDialog>
@@ -40,7 +41,7 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
 
     // The missing list is told with its path; start-up still completes.
     ASSERT_EQ(recorded.messages->errors.size(), 1);
-    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + dir.file("data.bak")));
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))));
     EXPECT_TRUE(w.rollCall.Names.isEmpty());
 }
 
@@ -144,7 +145,7 @@ TEST_F(MainWindowTest, ShutdownWritesTheWindowStateInOrder)
     w.N4Click();
     EXPECT_EQ(dir.read("set.ini"), "; kept\n[set]\nshunxu=1\nlabelfontcolor=clwhite\nbackcolor=clWhite\n"
                                    "formwidth=500\nformheight=160\nformleft=12\nformtop=34\nlabelfontsize=60\n"
-                                   "labelfontname=宋体\nBorderStyleNone=0\nFormTransparent=0\n");
+                                   "labelfontname=" + systemText("宋体") + "\nBorderStyleNone=0\nFormTransparent=0\n");
     EXPECT_TRUE(w.rollCall.Names.isEmpty());
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
@@ -157,6 +158,8 @@ TEST_F(MainWindowTest, RefusedShutdownWriteIsShownAndKeepsTheOldFile)
 
     {
         const FileSizeLimit limit(16); // smaller than the file
+        if (!limit.active())
+            GTEST_SKIP() << "this system has no limit on the size of written files";
         w.close();
     }
 

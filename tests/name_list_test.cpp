@@ -2,7 +2,8 @@
 #include "shell/app_error.h"
 #include "support/temp_dir.h"
 
-#include <QStringEncoder>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,32 @@ TEST(NameList, UnreadableFileNamesPathAndReason)
         FAIL() << "no error";
     } catch (const AppError &error) {
         EXPECT_TRUE(error.text().startsWith("Cannot open file")) << error.text().toStdString();
-        EXPECT_TRUE(error.text().contains(dir.file("data.bak")));
-        EXPECT_TRUE(error.text().contains("No such file")) << error.text().toStdString();
+        EXPECT_TRUE(error.text().contains(QDir::toNativeSeparators(dir.file("data.bak"))));
+        QFile missing(dir.file("data.bak"));
+        missing.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(error.text().contains(missing.errorString())) << error.text().toStdString();
+    }
+}
+
+// Saved lists read back as they were, whatever their characters; on Windows
+// they are in the ANSI code page when it holds them all.
+TEST(NameList, SavedTextReadsBackUnchanged)
+{
+    for (const QString &text : {QStringLiteral("张三\r\n李四\r\n"), QStringLiteral("Zoë 🙂 ğ\r\n张三"), QStringLiteral("abc")}) {
+        EXPECT_EQ(rollcall::decodeNameList(rollcall::encodeNameList(text)), text) << text.toStdString();
+#ifdef Q_OS_WIN
+        if (QString::fromLocal8Bit(text.toLocal8Bit()) == text) {
+            EXPECT_EQ(rollcall::encodeNameList(text), text.toLocal8Bit()) << text.toStdString();
+        }
+#endif
     }
 }
 
 TEST(NameList, ListsInTheChineseWindowsCodePageAreRead)
 {
     const QStringList names{"王小明", "李晓红", "Zhang Wei", "欧阳娜娜"};
-    QStringEncoder gbk("GBK");
-    ASSERT_TRUE(gbk.isValid());
-    const QByteArray bytes = gbk(names.join("\r\n"));
+    const QByteArray bytes = "\xCD\xF5\xD0\xA1\xC3\xF7\r\n\xC0\xEE\xCF\xFE\xBA\xEC\r\nZhang Wei\r\n"
+                             "\xC5\xB7\xD1\xF4\xC4\xC8\xC4\xC8"; // GBK
     ASSERT_FALSE(QByteArrayView(bytes).isValidUtf8());
     EXPECT_EQ(parseNameList(bytes), names);
 }

@@ -2,6 +2,7 @@
 #include "shell/profile_file.h"
 #include "shell/settings.h"
 #include "support/temp_dir.h"
+#include "support/system_text.h"
 
 #include <QDir>
 
@@ -41,7 +42,7 @@ TEST(ProfileFile, Reading)
         {"formwidth=500\n[set]\n", "formwidth", std::nullopt},
         {"[set]\nformwidth=1\n[set]\nformwidth=2\n", "formwidth", "1"},
         {"[set]\nformwidth=1\nformwidth=2\n", "formwidth", "1"},
-        {"[set]\nlabelfontname=宋体\n", "labelfontname", "宋体"},
+        {"[set]\nlabelfontname=" + systemText("宋体") + "\n", "labelfontname", "宋体"},
         {"", "formwidth", std::nullopt},
     };
     for (const auto &c : cases)
@@ -51,9 +52,12 @@ TEST(ProfileFile, Reading)
 TEST(ProfileFile, ValuesAreCutAt2047BytesOnACharacterBoundary)
 {
     EXPECT_EQ(readValue("[set]\nk=" + QByteArray(3000, 'a') + "\n", "set", "k")->size(), 2047);
-    // 1023 two-byte... here three-byte characters: 682 * 3 = 2046 bytes fit.
-    const QString cut = *readValue("[set]\nk=" + QString(1000, QChar(0x5B8B)).toUtf8() + "\n", "set", "k");
-    EXPECT_EQ(cut.size(), 682);
+    // Three bytes each in UTF-8 (682 fit), two in the Chinese ANSI code page
+    // (1023 fit): the character the limit would cut is left out.
+    const QString song(QChar(0x5B8B));
+    const QString cut = *readValue("[set]\nk=" + QString(1500, QChar(0x5B8B)).toLocal8Bit() + "\n", "set", "k");
+    EXPECT_EQ(cut.size(), ProfileText::kMaxValueBytes / song.toLocal8Bit().size());
+    EXPECT_EQ(cut, song.repeated(cut.size()));
 }
 
 TEST(ProfileFile, WritingKeepsEveryOtherLine)
@@ -65,12 +69,12 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
         const char *value;
         QByteArray after;
     } cases[] = {
-        {"", "formwidth", "5", "[set]\nformwidth=5\n"},
+        {"", "formwidth", "5", systemLineEnds("[set]\nformwidth=5\n")},
         {"; note\r\n[set]\r\nFormWidth = 1\r\nother=x\r\n", "formwidth", "5",
          "; note\r\n[set]\r\nFormWidth =5\r\nother=x\r\n"},
         {"[set]\na=1\n\n[next]\nb=2\n", "c", "3", "[set]\na=1\nc=3\n\n[next]\nb=2\n"},
         {"[next]\nb=2", "c", "3", "[next]\nb=2\n[set]\nc=3\n"},
-        {"[set]", "c", "3", "[set]\nc=3\n"},
+        {"[set]", "c", "3", systemLineEnds("[set]\nc=3\n")},
         {"garbage line\n[SET]\nc=1\n", "C", "2", "garbage line\n[SET]\nc=2\n"},
         {"[set]\nc=1\n[set]\nc=9\n", "c", "2", "[set]\nc=2\n[set]\nc=9\n"},
         {"[set]\nx=a\r", "c", "3", "[set]\nx=a\r\r\nc=3\n"},
@@ -146,5 +150,5 @@ TEST(SettingsFile, BooleansAreWrittenAsOneOrZero)
     file.WriteBool("cantts", true);
     file.WriteBool("shunxu", false);
     file.WriteInt("formleft", -20);
-    EXPECT_EQ(dir.read("set.ini"), "[set]\ncantts=1\nshunxu=0\nformleft=-20\n");
+    EXPECT_EQ(dir.read("set.ini"), systemLineEnds("[set]\ncantts=1\nshunxu=0\nformleft=-20\n"));
 }

@@ -32,13 +32,17 @@ cd "$work"
 [ -n "$(ls qt6-base_*.orig.tar.xz 2>/dev/null)" ] || apt-get source --download-only qt6-base
 [ -d qtbase-src ] || { mkdir qtbase-src && tar -xf qt6-base_*.orig.tar.xz -C qtbase-src --strip-components=1; }
 
+# Qt's own toolchain file for applications loads this one: it is kept with
+# the install, so that the install works whatever checkout built it.
+$sudo install -D -m 644 "$here/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+
 cmake -S qtbase-src -B qtbase-build -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
     -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \

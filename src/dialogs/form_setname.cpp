@@ -102,7 +102,7 @@ void TForm_setname::Button1Click()
         Memo1->setPlainText(tidied);
 
     const QString path = m_owner.namesFilePath();
-    writeFileAtomically(path, tidied.toUtf8());
+    writeFileAtomically(path, rollcall::encodeNameList(tidied));
     m_owner.rollCall.LoadNames(path);
     m_owner.rollCall.CallPos = 0;
     m_owner.rollCall.MakeCallOrder(m_owner.Settings.shunxu);

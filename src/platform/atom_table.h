@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace platform {
 
-// String atoms as the Windows global atom table hands them out, kept per
-// process: the same name (letter case ignored) gives the same atom, every add
-// takes one reference and every remove gives one back; the atom is gone when
-// none is left. Hotkey identifiers are made from them.
+// String atoms as the Windows global atom table hands them out: the same
+// name (letter case ignored) gives the same atom, every add takes one
+// reference and every remove gives one back; the atom is gone when none is
+// left. Hotkey identifiers are made from them.
 class AtomTable
 {
 public:
@@ -19,21 +18,16 @@ public:
     static constexpr Atom kFirstAtom = 0xC000;
     static constexpr int kMaxNameLength = 255;
 
+    virtual ~AtomTable() = default;
+
     // The name's atom with one more reference; 0 for an empty or too long
     // name, or when the table is full.
-    Atom add(const QString &name);
+    virtual Atom add(const QString &name) = 0;
     // Gives back one reference; false when the atom is not in the table.
-    bool remove(Atom atom);
-
-private:
-    struct Entry
-    {
-        QString key; // the case-folded name
-        int references = 0; // 0: a free slot
-    };
-    std::vector<Entry> m_entries; // atom = kFirstAtom + index
-    std::vector<std::size_t> m_freeSlots;
-    QHash<QString, std::size_t> m_slotOfKey;
+    virtual bool remove(Atom atom) = 0;
 };
+
+// The system's table on Windows; elsewhere a table of this process's own.
+std::unique_ptr<AtomTable> createAtomTable();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/hotkeys.h"
 
+#include "platform/local_atom_table.h"
 #include "platform/x11/x11_hotkeys.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,13 @@ std::unique_ptr<HotKeys> createHotKeys()
     if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection())
         return createX11HotKeys(x11->connection());
     return std::make_unique<UnavailableHotKeys>();
+}
+
+// X11 has no atom table that would give hotkey identifiers; the program keeps
+// its own.
+std::unique_ptr<AtomTable> createAtomTable()
+{
+    return std::make_unique<LocalAtomTable>();
 }
 
 } // namespace platform

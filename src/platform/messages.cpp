@@ -9,4 +9,9 @@ QString errorBoxText(const QString &text)
     return text;
 }
 
+QString messageLines(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 } // namespace platform

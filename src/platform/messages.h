@@ -21,11 +21,18 @@ public:
     virtual void plainMessage(const QString &text) = 0;
     // The system message box: the text under the given caption, OK.
     virtual void messageBox(const QString &text, const QString &caption) = 0;
+    // A question with Yes and No under the application title; true for Yes.
+    virtual bool question(const QString &text) = 0;
 };
 
 // The error box's text: a full stop is appended when the last character
 // sorts above it.
 QString errorBoxText(const QString &text);
+
+// A message's text with each line end (CR LF, or a CR alone, as the system's
+// message boxes take it) as one LF, which is what Qt's labels break at on
+// every platform.
+QString messageLines(QString text);
 
 std::unique_ptr<Messages> createMessages();
 

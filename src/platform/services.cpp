@@ -8,6 +8,7 @@ Services createServices()
     services.application = createApplicationWindow();
     services.messages = createMessages();
     services.hotkeys = createHotKeys();
+    services.atoms = createAtomTable();
     services.sound = createSound();
     services.speech = createSpeech;
     return services;

@@ -18,7 +18,7 @@ struct Services
     std::unique_ptr<ApplicationWindow> application;
     std::unique_ptr<Messages> messages;
     std::unique_ptr<HotKeys> hotkeys;
-    AtomTable atoms; // the process's atoms; hotkey identifiers are made from them
+    std::unique_ptr<AtomTable> atoms; // hotkey identifiers are made from them
     std::unique_ptr<Sound> sound;
     SpeechFactory speech; // each voice object makes its own connection
 };

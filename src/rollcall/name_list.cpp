@@ -16,8 +16,22 @@ QString decodeNameList(QByteArrayView bytes)
     const QByteArrayView text = nul < 0 ? bytes : bytes.first(nul);
     if (text.isValidUtf8())
         return QString::fromUtf8(text);
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(text);
+#else
     QStringDecoder legacy("GB18030");
     return legacy.isValid() ? QString(legacy(text)) : QString::fromUtf8(text);
+#endif
+}
+
+QByteArray encodeNameList(const QString &text)
+{
+#ifdef Q_OS_WIN
+    const QByteArray ansi = text.toLocal8Bit();
+    if (QString::fromLocal8Bit(ansi) == text)
+        return ansi;
+#endif
+    return text.toUtf8();
 }
 
 NameList::NameList(const QStringList &names)

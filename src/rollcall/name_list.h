@@ -48,8 +48,14 @@ private:
 };
 
 // The text of a name-list file's bytes as the list reads it: up to the first
-// NUL byte, UTF-8, or GB18030 when it is not UTF-8.
+// NUL byte, UTF-8, or else the legacy Chinese encoding of lists written on
+// Windows: the system's ANSI code page there, GB18030 elsewhere.
 QString decodeNameList(QByteArrayView bytes);
+
+// The bytes the editor saves: the system's ANSI code page on Windows when it
+// holds every character of the text (as other programs there expect), UTF-8
+// otherwise, so that no name is lost.
+QByteArray encodeNameList(const QString &text);
 
 // The bytes of the name-list file at path. Throws AppError "Cannot open
 // file ..." with the system's reason when the file cannot be read.

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     , MainVoice(platform.speech)
     , hotKeys({
           .service = *platform.hotkeys,
-          .atoms = platform.atoms,
+          .atoms = *platform.atoms,
           .messages = *platform.messages,
           .application = *platform.application,
           .hotkeys = Settings.hotkeys,
@@ -213,6 +214,7 @@ void TFrmMain::FormCreate()
 
     rollCall.CallPos = 0;
     countdown.CountdownSecs = 0;
+    m_listMissing = !QFileInfo::exists(namesFilePath());
     guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
 
@@ -345,6 +347,15 @@ void TFrmMain::reportEmptyList()
             .arg(QDir::toNativeSeparators(namesFilePath())));
 }
 
+// A first start has no list yet: the editor is offered over the window.
+void TFrmMain::offerNewList()
+{
+    const QString text = QStringLiteral("还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
+                             .arg(QDir::toNativeSeparators(namesFilePath()));
+    if (m_platform.messages->question(text))
+        N3Click();
+}
+
 void TFrmMain::guarded(const std::function<void()> &handler)
 {
     try {
@@ -362,6 +373,8 @@ void TFrmMain::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    if (m_listMissing)
+        QTimer::singleShot(0, this, &TFrmMain::offerNewList);
     if (Settings.cantts) {
         QTimer::singleShot(kVoiceListingDelayMs, this, [this] {
             if (!voiceCatalog.latest() && !voiceCatalog.isListing())

@@ -123,6 +123,7 @@ private:
     void readOptions(const SettingsFile &file);
     void writeWindowState();
     void reportEmptyList();
+    void offerNewList();
 
     platform::Services &m_platform;
     QString m_directory;
@@ -131,5 +132,6 @@ private:
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
     bool m_shown = false; // once, at start-up
+    bool m_listMissing = false; // at start-up: a first start
     std::unique_ptr<speech::Voice> m_previewVoice;
 };

@@ -1,5 +1,9 @@
 #include "shell/profile_text.h"
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -31,14 +35,26 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     return trimmed(inner);
 }
 
-// Cuts a UTF-8 text to at most max bytes without splitting a character.
+// Cuts a text in the system's encoding to at most max bytes without
+// splitting a character: a UTF-8 sequence, or a double-byte character of a
+// Windows ANSI code page.
 QByteArrayView cutToBytes(QByteArrayView text, qsizetype max)
 {
     if (text.size() <= max)
         return text;
+#ifdef Q_OS_WIN
+    qsizetype end = 0;
+    while (end < max) {
+        const qsizetype length = IsDBCSLeadByte(static_cast<BYTE>(text[end])) ? 2 : 1;
+        if (end + length > max)
+            break;
+        end += length;
+    }
+#else
     qsizetype end = max;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
+#endif
     return text.first(end);
 }
 
@@ -111,7 +127,7 @@ std::optional<QString> ProfileText::read(QByteArrayView section, QByteArrayView 
     QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    return QString::fromUtf8(cutToBytes(value, kMaxValueBytes));
+    return QString::fromLocal8Bit(cutToBytes(value, kMaxValueBytes));
 }
 
 QByteArray ProfileText::newLineEnd() const
@@ -131,7 +147,7 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
 {
     // A line end inside a value would start new lines that read as other
     // keys or sections; it is written as a blank instead.
-    QByteArray valueBytes = value.toUtf8();
+    QByteArray valueBytes = value.toLocal8Bit();
     valueBytes.replace('\r', ' ').replace('\n', ' ');
 
     const QByteArray eol = newLineEnd();

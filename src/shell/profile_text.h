@@ -11,7 +11,8 @@
 // and key names match regardless of letter case, blanks around a value and
 // one pair of enclosing quotes are dropped on reading, a value is at most
 // 2047 bytes, and setting a value replaces it in place and keeps every other
-// line, line end included, as it was.
+// line, line end included, as it was. Values are in the system's 8-bit
+// encoding: UTF-8 on Linux, the ANSI code page on Windows.
 class ProfileText
 {
 public:

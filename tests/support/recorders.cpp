@@ -1,5 +1,7 @@
 #include "support/recorders.h"
 
+#include "platform/local_atom_table.h"
+
 #include <algorithm>
 
 RecordingServices::RecordingServices()
@@ -17,6 +19,7 @@ RecordingServices::RecordingServices()
     services.hotkeys = std::move(recordedHotKeys);
     services.sound = std::move(recordedSound);
     services.speech = speech.factory();
+    services.atoms = std::make_unique<platform::LocalAtomTable>();
 }
 
 bool RecordingHotKeys::holds(quint16 modifiers, quint16 key) const

@@ -15,10 +15,18 @@ struct RecordingMessages final : platform::Messages
     QStringList errors;
     QStringList plain;
     QStringList boxes; // "caption|text"
+    QStringList questions;
+    bool answer = false; // to every question
+
 
     void errorBox(const QString &text) override { errors.append(platform::errorBoxText(text)); }
     void plainMessage(const QString &text) override { plain.append(text); }
     void messageBox(const QString &text, const QString &caption) override { boxes.append(caption + u'|' + text); }
+    bool question(const QString &text) override
+    {
+        questions.append(text);
+        return answer;
+    }
 };
 
 struct RecordingApplicationWindow final : platform::ApplicationWindow

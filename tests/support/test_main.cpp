@@ -5,9 +5,12 @@
 int main(int argc, char *argv[])
 {
     // Set before the application object exists, so that test discovery at
-    // build time (which runs without the test's environment) works too.
+    // build time (which runs without the test's environment) works too. The
+    // Windows build has the system's platform only.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
     ::testing::InitGoogleTest(&argc, argv);

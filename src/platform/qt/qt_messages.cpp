@@ -14,14 +14,14 @@ class QtMessages final : public Messages
 public:
     void errorBox(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), errorBoxText(text),
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), messageLines(errorBoxText(text)),
                         QMessageBox::Ok);
         box.exec();
     }
 
     void plainMessage(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), messageLines(text), QMessageBox::Ok);
         box.adjustSize();
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             box.move(screen->availableGeometry().center() - box.rect().center());
@@ -30,8 +30,16 @@ public:
 
     void messageBox(const QString &text, const QString &caption) override
     {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, caption, messageLines(text), QMessageBox::Ok);
         box.exec();
+    }
+
+    bool question(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
     }
 };
 

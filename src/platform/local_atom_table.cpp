@@ -1,4 +1,4 @@
-#include "platform/atom_table.h"
+#include "platform/local_atom_table.h"
 
 namespace platform {
 
@@ -8,7 +8,7 @@ constexpr std::size_t kCapacity = 0x10000 - AtomTable::kFirstAtom;
 
 } // namespace
 
-AtomTable::Atom AtomTable::add(const QString &name)
+AtomTable::Atom LocalAtomTable::add(const QString &name)
 {
     if (name.isEmpty() || name.size() > kMaxNameLength)
         return 0;
@@ -31,7 +31,7 @@ AtomTable::Atom AtomTable::add(const QString &name)
     return static_cast<Atom>(kFirstAtom + slot);
 }
 
-bool AtomTable::remove(Atom atom)
+bool LocalAtomTable::remove(Atom atom)
 {
     if (atom < kFirstAtom)
         return false;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Cross-builds rolvex.exe and its tests for 64-bit Windows (static Qt from
+# build-qt.sh, MinGW-w64), runs them under Wine inside the private desktop of
+# scripts/with-desktop.sh, and makes the release archive (build-windows/*.zip).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+scripts/install-deps.sh windows
+scripts/windows/build-qt.sh
+prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
+
+"$prefix/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DROLVEX_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+cmake --build build-windows
+
+export WINEDEBUG=-all
+# A fresh Wine prefix in the session's private home for each run.
+scripts/with-desktop.sh bash -c 'wine wineboot --init >/dev/null 2>&1 && "$@"' wine-session \
+    ctest --test-dir build-windows --output-on-failure --timeout 600
+(cd build-windows && cpack -G ZIP >/dev/null && ls -1 ./*.zip)
