@@ -1,0 +1,82 @@
+// The program with its real services (display, hotkeys, speech, sound) opens
+// no network socket, only local ones, and writes nothing but its two files.
+#include "support/main_window_fixture.h"
+
+#include "shell/name_label.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+constexpr int kServiceMs = 180000; // a bound for the speech service's listing
+
+QSet<QByteArray> socketInodes()
+{
+    QSet<QByteArray> inodes;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System)) {
+        const QString target = fd.symLinkTarget().isEmpty() ? QFile::symLinkTarget(fd.filePath()) : fd.symLinkTarget();
+        const QString name = QFileInfo(target).fileName();
+        if (name.startsWith(QLatin1String("socket:[")))
+            inodes.insert(name.mid(8).chopped(1).toLatin1());
+    }
+    return inodes;
+}
+
+// The inodes of the IPv4 and IPv6 sockets on this machine.
+QSet<QByteArray> networkSocketInodes()
+{
+    QSet<QByteArray> inodes;
+    for (const char *table : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6"}) {
+        QFile file(QStringLiteral("/proc/self/net/") + QLatin1String(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the heading
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() > 9)
+                inodes.insert(fields[9]);
+        }
+    }
+    return inodes;
+}
+
+class NoNetworkDesktopTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs the desktop session of scripts/with-desktop.sh (DISPLAY is unset)";
+        recorded.services.speech = platform::createSpeech;
+        recorded.services.sound = platform::createSound();
+        recorded.services.hotkeys = platform::createHotKeys();
+    }
+};
+
+TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
+{
+    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n",
+                        "张三\n李四\n");
+    w.show();
+    w.N11Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.MainVoice.busy(); }, kServiceMs));
+    w.N9Click();
+    w.countdown.CountdownSecs = 1;
+    w.countdown.Timer4Timer(); // the end, with its sound
+    QTest::qWait(500);
+
+    const QSet<QByteArray> own = socketInodes();
+    EXPECT_FALSE(own.isEmpty()) << "the display and the services are reached through sockets";
+    const QSet<QByteArray> network = networkSocketInodes();
+    for (const QByteArray &inode : own)
+        EXPECT_FALSE(network.contains(inode)) << "socket " << inode.toStdString() << " is a network socket";
+
+    w.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"data.bak", "set.ini"}));
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
+}
+
+} // namespace

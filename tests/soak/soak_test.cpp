@@ -1,0 +1,85 @@
+// A long classroom day in a few seconds: 100,000 calls with the flash,
+// countdowns started and cancelled, and the dialogs opened and closed, all
+// through their handlers with the timers' ticks called directly. Memory
+// stays where it was after the first thousand calls; the sanitizer build
+// runs this with LeakSanitizer on and the allocator's quarantine off.
+#include "support/main_window_fixture.h"
+
+#include "countdown/countdown.h"
+#include "shell/name_label.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kCalls = 100000;
+constexpr int kSettled = 1000;
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// Closes the dialog that the handler is about to run modally.
+void closeNextDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+}
+
+using SoakTest = MainWindowTest;
+
+TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
+{
+    QString names;
+    for (int i = 0; i < 50; ++i)
+        names += QStringLiteral("学生%1\r\n").arg(i);
+    TFrmMain &w = start("[set]\ncanrun=1\n", names.toUtf8());
+    w.show();
+
+    long settled = 0;
+    for (int call = 1; call <= kCalls; ++call) {
+        w.N11Click();
+        while (w.Timer3.Enabled())
+            w.rollCall.Timer3Timer(); // the flash, then the call
+        if (call % 10 == 0) {
+            w.N9Click();
+            w.countdown.Timer4Timer();
+            w.N11Click(); // a call cancels the countdown
+            while (w.Timer3.Enabled())
+                w.rollCall.Timer3Timer();
+        }
+        if (call % 1000 == 0) {
+            for (const auto open : {&TFrmMain::N3Click, &TFrmMain::N6Click}) {
+                closeNextDialog();
+                (w.*open)();
+            }
+            w.N8Click();
+            QCoreApplication::processEvents();
+        }
+        if (call == kSettled)
+            settled = residentKiB();
+    }
+    const long end = residentKiB();
+    RecordProperty("rss_after_1000_kib", int(settled));
+    RecordProperty("rss_after_100000_kib", int(end));
+    ASSERT_GT(settled, 0);
+    EXPECT_LE(end, settled + settled / 20) << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
+    EXPECT_FALSE(w.countdown.CountdownSecs > 0);
+    EXPECT_FALSE(w.Label_tm->text().isEmpty());
+    EXPECT_EQ(recorded.messages->boxes.size(), kCalls / 1000) << "the About box each time";
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+} // namespace
