@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// On a Wayland session the program runs through XWayland (Qt's xcb
+// platform): staying on top, the window shape and the key grabs work there,
+// while Wayland gives a program none of them. A platform the user chose
+// (QT_QPA_PLATFORM) is kept, and without an X server nothing changes.
+bool shouldUseX11(const QByteArray &chosenPlatform, const QByteArray &waylandDisplay, const QByteArray &x11Display);
+
+// Applies that choice to this process; call before the application object
+// exists.
+void preferX11OnWayland();
