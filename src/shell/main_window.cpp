@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -83,9 +82,10 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Label_tm->setObjectName(QStringLiteral("Label_tm"));
     Label_tm->setAlignment(Qt::AlignCenter);
     Label_tm->setAutoFillBackground(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Label_tm);
+    // The name fills the window whatever its size (see resizeEvent). No
+    // layout: that would measure the name's large font before the window
+    // first shows, and bound the window to the name's size.
+    Label_tm->setGeometry(rect());
 
     Label_sdtime->setObjectName(QStringLiteral("Label_sdtime"));
     Label_sdtime->move(8, 8);
@@ -381,6 +381,12 @@ void TFrmMain::showEvent(QShowEvent *event)
                 voiceCatalog.refresh();
         });
     }
+}
+
+void TFrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Label_tm->setGeometry(rect());
 }
 
 void TFrmMain::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 // The program with its real services (display, hotkeys, speech, sound) opens
 // no network socket, only local ones, and writes nothing but its two files.
+#include "desktop/sink_recorder.h"
 #include "support/main_window_fixture.h"
 
 #include "shell/name_label.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kServiceMs = 180000; // a bound for the speech service's listing
+constexpr double kQuietS = 1.0; // a pause this long ends the name and the end sound
 
 QSet<QByteArray> socketInodes()
 {
@@ -50,10 +52,13 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "needs the desktop session of scripts/with-desktop.sh (DISPLAY is unset)";
+        ASSERT_TRUE(sink.start()) << sink.error().toStdString();
         recorded.services.speech = platform::createSpeech;
         recorded.services.sound = platform::createSound();
         recorded.services.hotkeys = platform::createHotKeys();
     }
+
+    SinkRecorder sink;
 };
 
 TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
@@ -66,7 +71,9 @@ TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
     w.N9Click();
     w.countdown.CountdownSecs = 1;
     w.countdown.Timer4Timer(); // the end, with its sound
-    QTest::qWait(500);
+    // Both were heard and have ended, so the services were really used (and
+    // nothing is left playing into the next test).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.silentFor(kQuietS); }, kServiceMs));
 
     const QSet<QByteArray> own = socketInodes();
     EXPECT_FALSE(own.isEmpty()) << "the display and the services are reached through sockets";
