@@ -1,6 +1,6 @@
 // One call without the flash, from the roll-call command to the name
 // painted, at 50 and at a million names (offscreen platform).
-#include "platform/services.h"
+#include "quiet_services.h"
 #include "shell/main_window.h"
 #include "shell/name_label.h"
 
@@ -20,7 +20,7 @@ void BM_CallToPaint(benchmark::State &state)
         list.write(QByteArray("Student ") + QByteArray::number(i) + "\r\n");
     list.close();
 
-    platform::Services services = platform::createServices();
+    platform::Services services = quietServices();
     TFrmMain window(services, dir.path());
     window.show();
     for (auto _ : state) {

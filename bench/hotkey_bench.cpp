@@ -2,7 +2,7 @@
 // X event handed to the native event filters) through the hotkey handler and
 // the roll call to the name painted on screen. Runs on the X display of
 // scripts/with-desktop.sh (the real xcb platform and key grabs).
-#include "platform/services.h"
+#include "quiet_services.h"
 #include "shell/main_window.h"
 #include "shell/name_label.h"
 
@@ -26,7 +26,7 @@ namespace {
 struct Program
 {
     QTemporaryDir dir;
-    platform::Services services = platform::createServices();
+    platform::Services services = quietServices();
     std::unique_ptr<TFrmMain> window;
 
     Program()

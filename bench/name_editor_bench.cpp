@@ -4,7 +4,7 @@
 // plain box that counts nothing.
 #include "dialogs/form_setname.h"
 #include "dialogs/line_counting_edit.h"
-#include "platform/services.h"
+#include "quiet_services.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ struct Program
     }
 
     QTemporaryDir dir;
-    platform::Services services = platform::createServices();
+    platform::Services services = quietServices();
     std::unique_ptr<TFrmMain> window;
 };
 
