@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the three dialogs from the real program:
+#   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
+# The program runs beside the sample list; the dialogs are opened through the
+# right-click menu and the options dialog's font button, as a user opens them.
+set -euo pipefail
+program=$(realpath "$1")
+out=$(realpath "$(dirname "$0")/../docs/screenshots")
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cp "$program" "$work/rolvex"
+cp "$(dirname "$0")/../data/sample-data.bak" "$work/data.bak"
+cd "$work"
+
+./rolvex >/dev/null 2>&1 &
+pid=$!
+main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+sleep 1
+
+# Opens the menu item that many Down presses select; waits for its window.
+open_from_menu() {
+    xdotool mousemove --window "$main" 200 70 click 3
+    sleep 0.7
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+    timeout 10 xdotool search --sync --name "^$2\$" | head -1
+}
+shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
+
+editor=$(open_from_menu 3 '名单设置')
+shoot "$editor" name-list.png
+xdotool windowactivate --sync "$editor" key alt+F4
+sleep 1
+
+options=$(open_from_menu 4 '其它设置')
+shoot "$options" options.png
+eval "$(xdotool getwindowgeometry --shell "$options")"
+xdotool mousemove --window "$options" $((WIDTH - 150)) $((HEIGHT - 22)) click 1 # 字体设置...
+font=$(timeout 10 xdotool search --sync --name '^字体设置$' | head -1)
+shoot "$font" font.png
