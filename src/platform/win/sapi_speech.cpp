@@ -148,40 +148,26 @@ public:
     {
         const Apartment apartment;
         std::vector<SpeechVoice> result;
-        Com<ISpeechObjectTokens> tokens;
-        listTokens(tokens);
-        long count = 0;
-        check(tokens->get_Count(&count), "SAPI voice count");
-        for (long i = 0; i < count; ++i) {
-            Com<ISpeechObjectToken> token;
-            check(tokens->Item(i, token.out()), "SAPI voice item");
+        forEachVoice([&](ISpeechObjectToken &token, const QString &id) {
             Bstr description;
-            check(token->GetDescription(0, description.out()), "SAPI voice description");
-            Bstr id;
-            check(token->get_Id(id.out()), "SAPI voice id");
-            result.push_back({description.toString(), false, QStringLiteral("sapi"), id.toString()});
-        }
+            check(token.GetDescription(0, description.out()), "SAPI voice description");
+            result.push_back({description.toString(), false, QStringLiteral("sapi"), id});
+            return false;
+        });
         return result;
     }
 
     void selectVoice(const SpeechVoice &voice) override
     {
         const Apartment apartment;
-        Com<ISpeechObjectTokens> tokens;
-        listTokens(tokens);
-        long count = 0;
-        check(tokens->get_Count(&count), "SAPI voice count");
-        for (long i = 0; i < count; ++i) {
-            Com<ISpeechObjectToken> token;
-            check(tokens->Item(i, token.out()), "SAPI voice item");
-            Bstr id;
-            check(token->get_Id(id.out()), "SAPI voice id");
-            if (id.toString() == voice.name) {
-                check(m_voice->putref_Voice(token.get()), "SAPI voice selection");
-                return;
-            }
-        }
-        throw SpeechError("SAPI voice not installed: " + voice.description.toStdString());
+        const bool selected = forEachVoice([&](ISpeechObjectToken &token, const QString &id) {
+            if (id != voice.name)
+                return false;
+            check(m_voice->putref_Voice(&token), "SAPI voice selection");
+            return true;
+        });
+        if (!selected)
+            throw SpeechError("SAPI voice not installed: " + voice.description.toStdString());
     }
 
     void speak(const QString &text) override
@@ -194,10 +180,25 @@ public:
     }
 
 private:
-    void listTokens(Com<ISpeechObjectTokens> &tokens)
+    // Calls visit with each installed voice's token and identifier until it
+    // returns true; tells whether one did.
+    template<typename Visit>
+    bool forEachVoice(Visit visit)
     {
         const Bstr none(QString{});
+        Com<ISpeechObjectTokens> tokens;
         check(m_voice->GetVoices(none.get(), none.get(), tokens.out()), "SAPI voice list");
+        long count = 0;
+        check(tokens->get_Count(&count), "SAPI voice count");
+        for (long i = 0; i < count; ++i) {
+            Com<ISpeechObjectToken> token;
+            check(tokens->Item(i, token.out()), "SAPI voice item");
+            Bstr id;
+            check(token->get_Id(id.out()), "SAPI voice id");
+            if (visit(*token.get(), id.toString()))
+                return true;
+        }
+        return false;
     }
 
     Com<ISpeechVoice> m_voice;
