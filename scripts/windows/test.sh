@@ -6,6 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 scripts/install-deps.sh windows
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+# Wine takes the ANSI code page from the locale: the tests run in Chinese
+# (GBK, code page 936), as on the Windows the program is made for.
+if ! locale -a | grep -qx 'zh_CN.utf8'; then
+    $sudo sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+    $sudo locale-gen >/dev/null
+fi
 scripts/windows/build-qt.sh
 prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
 
