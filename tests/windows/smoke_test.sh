@@ -29,9 +29,25 @@ cp "$work/app/data.bak" "$work/data.bak.before"
 (cd "$work/app" && exec wine rolvex.exe) >"$work/wine.log" 2>&1 &
 wine_pid=$!
 
-window=$(timeout 60 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1) || fail "no window appeared"
+# Polled rather than waited for with --sync: Wine makes and drops helper
+# windows while it starts, and a search that meets one that has just gone
+# fails with an X error.
+window=""
+for _ in $(seq 600); do
+    window=$(xdotool search --name '^Rolvex- V1\.7$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
-before=$(xwd -silent -id "$window" | md5sum)
+# The window as first painted: the same picture twice in a row.
+before=""
+for _ in $(seq 100); do
+    shot=$(xwd -silent -id "$window" | md5sum)
+    [ "$shot" = "$before" ] && break
+    before=$shot
+    sleep 0.2
+done
 
 # The hotkey reaches the program while its window has the focus (Wine grabs
 # no key system-wide); the name label then shows a name instead of "ready".
