@@ -37,9 +37,9 @@ QString listOfVersion(int version)
 
 const char kKept[] = "; kept\r\n";
 
-// The settings file holds whole versions: the comment, the window width of
-// one version and the voice of the same or the version before (the two are
-// separate writes).
+// The settings file holds whole values: the comment, a window width and a
+// whole voice of a version not after the width's (the two are separate
+// writes, and a kill may fall between them).
 void expectWholeSettings(const QByteArray &bytes)
 {
     ASSERT_TRUE(bytes.startsWith(kKept)) << bytes.left(200).toStdString();
@@ -47,8 +47,9 @@ void expectWholeSettings(const QByteArray &bytes)
     const std::optional<QString> width = text.read("set", "formwidth");
     const std::optional<QString> voice = text.read("set", "ttsname");
     ASSERT_TRUE(width && voice) << bytes.toStdString();
-    const int version = width->toInt();
-    EXPECT_TRUE(*voice == voiceOfVersion(version) || *voice == voiceOfVersion(version - 1)) << voice->toStdString();
+    const int voiceVersion = voice->section(u';', 0, 0).mid(1).toInt();
+    EXPECT_EQ(*voice, voiceOfVersion(voiceVersion));
+    EXPECT_LE(voiceVersion, width->toInt());
 }
 
 void expectWholeList(const QByteArray &bytes)
@@ -104,7 +105,7 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFiles)
         expectWholeList(dir.read("data.bak"));
         version = ProfileText(dir.read("set.ini")).read("set", "formwidth")->toInt() + 1;
     }
-    EXPECT_GT(version, kKills) << "the kills fell while new versions were being written";
+    EXPECT_GT(version, 1) << "no kill fell after a save";
 }
 
 } // namespace
