@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -12,7 +13,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
 
     platform::Services services = platform::createServices();
-    TFrmMain FrmMain(services, dataDirectory());
+    const DataDirectory data = dataDirectory();
+    TFrmMain FrmMain(services, data.path);
     FrmMain.show();
+    if (!data.carriedOverFrom.isEmpty())
+        QTimer::singleShot(0, &FrmMain, [&] { services.messages->plainMessage(carriedOverMessage(data)); });
     return QApplication::exec();
 }

@@ -1,12 +1,16 @@
 // Files that people edit by hand or copy between machines: whatever they
 // hold, start-up completes with the described defaults or error, and
 // shutdown never leaves a file truncated.
+#include "dialogs/form_setname.h"
+#include "dialogs/line_counting_edit.h"
+#include "shell/data_directory.h"
 #include "shell/name_label.h"
 #include "support/main_window_fixture.h"
 #include "support/sandbox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 namespace {
@@ -56,6 +60,41 @@ TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
         EXPECT_EQ(w.MinimizeMs, c.minimizeMs);
         EXPECT_EQ(w.Label_tm->palette().color(QPalette::Window), c.back);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
+        window.reset();
+    }
+}
+
+// set.ini as editors and the Windows program leave it: with a UTF-8 mark,
+// in the Chinese Windows code page, or with bytes no encoding reads. The
+// values are read as written, and shutdown keeps one [set] section and
+// never writes a misreading back over a value.
+TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray file;
+        int width;
+        QString fontName;
+        QByteArray keptLine;
+    } cases[] = {
+        {"a UTF-8 mark", "\xEF\xBB\xBF[set]\r\nformwidth=500\r\nlabelfontname=楷体\r\n", 500, "楷体",
+         "\xEF\xBB\xBF[set]\r\n"},
+        {"GBK", "[set]\r\nformwidth=510\r\nlabelfontname=\xCB\xCE\xCC\xE5\r\n", 510, "宋体",
+         "labelfontname=\xCB\xCE\xCC\xE5\r\n"},
+        {"no encoding", "[set]\r\nformwidth=520\r\nlabelfontname=\x81\x20X\r\n", 520, "\uFFFD X",
+         "labelfontname=\x81\x20X\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrmMain &w = start(c.file, "a\n");
+        EXPECT_EQ(w.width(), c.width);
+        EXPECT_EQ(w.Label_tm->font().family(), c.fontName);
+        w.close();
+        const QByteArray after = dir.read("set.ini");
+        EXPECT_TRUE(after.contains(c.keptLine)) << after.toStdString();
+        EXPECT_EQ(after.count("[set]"), 1);
+        EXPECT_TRUE(after.contains("formheight=149")) << "the window state is written into that section";
         window.reset();
     }
 }
@@ -179,4 +218,44 @@ TEST(BadInput, FullDisk)
     if (rc == -1)
         GTEST_SKIP() << "user and mount namespaces are not available here";
     EXPECT_EQ(rc, 0) << "99: the previous set.ini was not left whole";
+}
+
+// A folder that takes no new file while the files in it are writable (an
+// administrator's lab set-up): the program stays there, and shutdown and
+// the list editor save by writing the files in place.
+TEST(BadInputChild, SavesInALockedFolder)
+{
+    if (!inNamespaceChild())
+        GTEST_SKIP() << "runs inside a namespace started by the test below";
+    const QString directory = qEnvironmentVariable("ROLVEX_TEST_DIR");
+    EXPECT_EQ(chooseDataDirectory(directory, QStringLiteral("/nonexistent/bin"), directory + "-config").path, directory);
+    RecordingServices recorded;
+    {
+        TFrmMain w(recorded.services, directory);
+        TForm_setname editor(w);
+        editor.Memo1->setPlainText(QStringLiteral("新\n名单"));
+        editor.Button1->click();
+        EXPECT_EQ(w.rollCall.Names, (QStringList{"新", "名单"}));
+        w.resize(321, 123);
+        w.close();
+    }
+    EXPECT_TRUE(recorded.messages->errors.isEmpty()) << recorded.messages->errors.join(u'\n').toStdString();
+}
+
+TEST(BadInput, LockedFolderWithWritableFiles)
+{
+    TempDir dir;
+    dir.write("set.ini", "[set]\r\nformwidth=600\r\n");
+    dir.write("data.bak", "a\r\n");
+    // Each file stays a writable mount of its own inside the read-only folder.
+    const QString lock = QStringLiteral("mount --bind %1/set.ini %1/set.ini && mount --bind %1/data.bak %1/data.bak && "
+                                        "mount --rbind %1 %1 && mount -o remount,bind,ro %1")
+                             .arg(dir.path());
+    const int rc = runTestInNamespace("BadInputChild.SavesInALockedFolder", lock, {}, {"ROLVEX_TEST_DIR=" + dir.path()});
+    if (rc == -1)
+        GTEST_SKIP() << "user and mount namespaces are not available here";
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nformwidth=321\r\nformheight=123\r\n")) << dir.read("set.ini").toStdString();
+    EXPECT_EQ(dir.read("data.bak"), "新\r\n名单");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no file left beside them";
 }

@@ -176,15 +176,30 @@ TEST_F(CountdownTest, CommandWithAutomaticMinimiseArmsTimer1AtTwoSeconds)
     EXPECT_TRUE(w.Timer1.isTicking());
     EXPECT_EQ(w.Timer1.Interval(), 2000);
 
-    // A name called before Timer1 fires keeps the two seconds.
+    // A name called before Timer1 fires gets its own five seconds, not
+    // what is left of the command's two.
     w.N11Click();
     EXPECT_EQ(w.Label_tm->text(), "甲");
     EXPECT_TRUE(w.Timer1.isTicking());
-    EXPECT_EQ(w.Timer1.Interval(), 2000);
+    EXPECT_EQ(w.Timer1.Interval(), 5000);
 
     w.Timer1Timer();
     EXPECT_EQ(w.Timer1.Interval(), 5000);
     EXPECT_EQ(recorded.application->minimizeCount, 1);
+}
+
+TEST_F(CountdownTest, ADialogClosedAfterTheCommandGivesBackTheFullDelay)
+{
+    TFrmMain &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
+    w.N9Click();
+    ASSERT_EQ(w.Timer1.Interval(), 2000);
+    w.RunDialog([](TFrmMain &owner) {
+        auto dialog = std::make_unique<QDialog>(&owner);
+        QTimer::singleShot(0, dialog.get(), &QDialog::accept);
+        return dialog;
+    });
+    EXPECT_TRUE(w.Timer1.isTicking());
+    EXPECT_EQ(w.Timer1.Interval(), 5000);
 }
 
 TEST_F(CountdownTest, ZeroMinimiseDelayStillMinimisesOnceAfterTheCommand)

@@ -46,7 +46,9 @@ TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
         {"a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd", "(共计：4)"},
         {"a\n", "a\r\n", "(共计：1)"},
         {"a\r\r", "a\r\n\r\n", "(共计：2)"},
-        {QByteArray("a\nb\0c\n", 6), "a\r\nb", "(共计：2)"}, // a NUL ends the list
+        {QByteArray("\xFF\xFE" "a\0\r\0\n\0" "\x20\x5F\x09\x4E", 12), "a\r\n张三", "(共计：2)"}, // UTF-16 LE
+        {QByteArray("\xFE\xFF" "\0a\0\n\0b", 8), "a\r\nb", "(共计：2)"},                              // UTF-16 BE
+        {"\xEF\xBB\xBF张三\r\n", "张三\r\n", "(共计：1)"},                                                // UTF-8 with its mark
         {"\xC2\xA0x\xE2\x80\xA8y", "\xC2\xA0x\xE2\x80\xA8y", "(共计：1)"}, // no-break and line separators stay
         {"\xD5\xC5\xC8\xFD\r\n", "张三\r\n", "(共计：1)"}, // GB18030, as the list reads it
         {"", "", "(共计：0)"},
@@ -129,6 +131,36 @@ TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     EXPECT_EQ(editor.memoText(), typed);
     EXPECT_EQ(w.rollCall.Names, (QStringList{"甲", "乙"}));
     EXPECT_EQ(w.rollCall.CallPos, 1);
+}
+
+// A list whose reading is doubtful (UTF-16 without its mark, a NUL, bytes
+// valid in no encoding) is not put into the box, where a save would replace
+// the real list with the misreading; the editor says why and guards the
+// file as it does an unreadable one.
+TEST_F(NameEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
+{
+    const QByteArray cases[] = {
+        QByteArray("\x20\x5F\x09\x67\r\0\n\0", 8), // UTF-16 without its mark
+        QByteArray("a\nb\0c\n", 6),                 // a NUL inside
+        QByteArray("\xFF\xFE" "a\0b", 5),            // UTF-16 cut in a character
+        QByteArray("\x81\x20\x81\x20\n"),           // neither UTF-8 nor GB18030
+    };
+    for (const QByteArray &file : cases) {
+        SCOPED_TRACE(file.toHex().toStdString());
+        TFrmMain &w = start("", file);
+        recorded.messages->plain.clear();
+        {
+            TForm_setname editor(w);
+            EXPECT_EQ(editor.memoText(), "");
+            ASSERT_EQ(recorded.messages->plain.size(), 1) << recorded.messages->plain.join(u'|').toStdString();
+            EXPECT_TRUE(recorded.messages->plain[0].startsWith("名单文件的编码无法识别"));
+            editor.Button1->click();
+            EXPECT_NE(editor.result(), QDialog::Accepted);
+            EXPECT_EQ(dir.read("data.bak"), file);
+        }
+        w.close();
+        window.reset();
+    }
 }
 
 // When data.bak cannot be read the editor opens empty and will not save

@@ -62,6 +62,15 @@ protected:
         return result;
     }
     bool atomReleased() { return !recorded.services.atoms->remove(platform::AtomTable::kFirstAtom); }
+    // A change as the settings dialog makes it: the options follow only a
+    // registration that succeeded.
+    bool change(int n, HotKey wanted)
+    {
+        if (!hotKeys.Reregister(n, wanted))
+            return false;
+        keys[n - 1] = wanted;
+        return true;
+    }
 };
 
 } // namespace
@@ -110,16 +119,61 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
     }
 }
 
-TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationBothActLowerNumberedFirst)
+// A settings file with two hotkeys on one combination: it is taken once,
+// for the lower number, the sharing is told in plain words (not as a
+// combination another program holds), and a press runs one action.
+TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNumber)
 {
-    keys[2] = keys[0];
-    hotKeys.RegisterAll();
-    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
-    hotKeys.OnHotKey(0, F4);
-    EXPECT_EQ(acted, (QStringList{"call", "countdown"}));
+    const struct
+    {
+        int first;
+        int second;
+        QString message;
+        QString acted;
+    } cases[] = {
+        {1, 3, "倒计时全局热键与随机点名全局热键是同一个组合键，只有随机点名全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
+         "call"},
+        {2, 3, "倒计时全局热键与显示或隐藏窗体全局热键是同一个组合键，只有显示或隐藏窗体全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
+         "minimise"},
+    };
+    for (const auto &c : cases) {
+        RecordingServices services;
+        QStringList log;
+        LoggingApplication app(log);
+        std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
+        configured[c.second - 1] = configured[c.first - 1];
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app, configured,
+                               [&log] { log.append("call"); }, [&log] { log.append("countdown"); }});
+        subject.RegisterAll();
+        EXPECT_EQ(services.messages->plain, QStringList{c.message});
+        EXPECT_EQ(services.hotkeys->held.size(), 2);
+        const HotKey shared = configured[c.first - 1];
+        subject.OnHotKey(shared.modifiers, shared.key);
+        EXPECT_EQ(log, QStringList{c.acted});
+    }
 }
 
-TEST_F(GlobalHotKeysTest, PressedCombinationActsOnEveryMatchInOrder)
+TEST(SharedCombination, FindsTheFirstPairThatShares)
+{
+    const HotKey a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
+    const struct
+    {
+        std::array<HotKey, 3> keys;
+        std::optional<std::pair<int, int>> shared;
+    } cases[] = {
+        {{a, b, c}, std::nullopt},
+        {{a, a, c}, std::pair{1, 2}},
+        {{a, b, a}, std::pair{1, 3}},
+        {{a, b, b}, std::pair{2, 3}},
+        {{a, a, a}, std::pair{1, 2}},
+        {{none, none, c}, std::nullopt},
+        {{HotKey{F4, Ctrl}, a, c}, std::nullopt},
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(hotkeys::sharedCombination(k.keys), k.shared);
+}
+
+TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
 {
     const struct
     {
@@ -137,9 +191,9 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnEveryMatchInOrder)
         {{{{F4, 0}, {F3, 0}, {F6, 0}}}, false, 0, F5, {}},
         {{{{F4, Ctrl}, {F3, 0}, {F6, 0}}}, false, Ctrl, F4, {"call"}},
         {{{{F4, Ctrl}, {F3, 0}, {F6, 0}}}, false, 0, F4, {}},
-        {{{{'X', Alt | Shift}, {F3, 0}, {'X', Alt | Shift}}}, false, Alt | Shift, 'X', {"call", "countdown"}},
-        {{{{F4, 0}, {F4, 0}, {F4, 0}}}, false, 0, F4, {"call", "minimise", "countdown"}},
-        {{{{F4, 0}, {F6, 0}, {F6, 0}}}, true, 0, F6, {"restore", "countdown"}},
+        {{{{'X', Alt | Shift}, {F3, 0}, {'X', Alt | Shift}}}, false, Alt | Shift, 'X', {"call"}},
+        {{{{F4, 0}, {F4, 0}, {F4, 0}}}, false, 0, F4, {"call"}},
+        {{{{F4, 0}, {F6, 0}, {F6, 0}}}, true, 0, F6, {"restore"}},
     };
     for (const auto &c : cases) {
         keys = c.keys;
@@ -153,19 +207,17 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnEveryMatchInOrder)
 TEST_F(GlobalHotKeysTest, ChangedHotKeyGivesBackTheCombinationItReplaces)
 {
     hotKeys.RegisterAll();
-    keys[0] = {F4, Ctrl};
-    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_TRUE(change(1, {F4, Ctrl}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, Ctrl}}));
 
     // Back to the earlier combination, and the same confirmation twice.
-    keys[0] = {F4, 0};
-    EXPECT_TRUE(hotKeys.Reregister(1));
-    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_TRUE(change(1, {F4, 0}));
+    EXPECT_TRUE(change(1, {F4, 0}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, 0}}));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 }
 
-TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndHoldsNothing)
+TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
 {
     const QStringList messages[] = {{"随机点名全局热键被占用，请重设"},
                                     {"显示或隐藏窗体全局热键被占用，请重设"},
@@ -177,29 +229,28 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndHoldsNothing)
         subject.RegisterAll();
         services.hotkeys->takenElsewhere = {{Alt, F5}};
         const HotKey replaced = configured[n - 1];
-        configured[n - 1] = {F5, Alt};
-        EXPECT_FALSE(subject.Reregister(n));
+        EXPECT_FALSE(subject.Reregister(n, {F5, Alt}));
         EXPECT_EQ(services.messages->plain, messages[n - 1]);
-        EXPECT_FALSE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "given back, it matches nothing";
-        EXPECT_EQ(services.hotkeys->held.size(), 2);
+        EXPECT_TRUE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "the working combination still works";
+        EXPECT_FALSE(services.hotkeys->holds(Alt, F5));
+        EXPECT_EQ(services.hotkeys->held.size(), 3);
     }
 }
 
 TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
 {
     hotKeys.RegisterAll();
-    keys[1] = keys[0];
-    EXPECT_FALSE(hotKeys.Reregister(2));
+    EXPECT_FALSE(change(2, keys[0]));
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
-    EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}}));
+    EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}, {F3, 0}}));
+    EXPECT_EQ(keys[1], (HotKey{F3, 0}));
 }
 
 TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAway)
 {
     keys[2] = keys[0];
     hotKeys.RegisterAll();
-    keys[0] = {F5, 0};
-    EXPECT_TRUE(hotKeys.Reregister(1));
+    EXPECT_TRUE(change(1, {F5, 0}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F5, 0}}));
     hotKeys.OnHotKey(0, F4);
     EXPECT_EQ(acted, QStringList{"countdown"});
@@ -228,8 +279,7 @@ TEST_F(GlobalHotKeysTest, DesktopWithoutHotKeysIsToldOnce)
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("当前桌面不支持全局热键"));
 
-    keys[0] = {F5, 0};
-    EXPECT_TRUE(hotKeys.Reregister(1)) << "the change is kept for a desktop that has hotkeys";
+    EXPECT_TRUE(change(1, {F5, 0})) << "the change is kept for a desktop that has hotkeys";
     EXPECT_EQ(recorded.messages->plain.size(), 1);
     hotKeys.UnregisterAll();
     EXPECT_TRUE(atomReleased());
@@ -308,15 +358,14 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
     EXPECT_TRUE(w.countdown.isRunning()) << "the hotkey clicks the menu item, which is off";
 }
 
-TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationRunInThatOrder)
+TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
 {
     TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key3=115\n", "first\nsecond\n");
-    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
+    ASSERT_EQ(recorded.messages->plain.size(), 1);
+    EXPECT_TRUE(recorded.messages->plain[0].startsWith("倒计时全局热键与随机点名全局热键是同一个组合键"));
     recorded.hotkeys->press(0, F4);
-    // The call first, then the countdown, which clears the name; the other
-    // order would have the call cancel the countdown.
-    EXPECT_TRUE(w.countdown.isRunning());
-    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_FALSE(w.countdown.isRunning());
+    EXPECT_EQ(w.Label_tm->text(), "first");
     EXPECT_EQ(w.rollCall.CallPos, 1);
 }
 

@@ -41,6 +41,34 @@ TEST(NameList, LineEndsAndNul)
         EXPECT_EQ(parseNameList(c.bytes), c.names) << c.bytes.toStdString();
 }
 
+// Lists saved as "Unicode text" (UTF-16 with a byte-order mark) and UTF-8
+// with a mark read as their text; what cannot be read as text for certain
+// is marked doubtful.
+TEST(NameList, EncodingsAndDoubtfulReadings)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QStringList names;
+        bool doubtful;
+    } cases[] = {
+        {"张三\r\n", {"张三"}, false},
+        {"\xD5\xC5\xC8\xFD\r\n", {"张三"}, false}, // GB18030
+        {"\xEF\xBB\xBF" "a\nb", {"a", "b"}, false},
+        {QByteArray("\xFF\xFE" "\x20\x5F\x09\x4E\r\0\n\0" "b\0", 12), {"张三", "b"}, false},
+        {QByteArray("\xFE\xFF" "\x5F\x20\x4E\x09\0\n", 8), {"张三"}, false},
+        {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), {"a"}, true}, // a NUL character
+        {QByteArray("\xFF\xFE" "a\0b", 5), {"a"}, true},         // odd length: a character cut
+        {QByteArray("a\0b\0", 4), {"a"}, true},                  // UTF-16 without its mark
+        {"\x81\x20", {"\uFFFD "}, true},                        // valid in no encoding
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        EXPECT_EQ(parseNameList(c.bytes), c.names);
+        EXPECT_EQ(rollcall::decodeNameListChecked(c.bytes).doubtful, c.doubtful);
+    }
+}
+
 TEST(NameList, UnreadableFileNamesPathAndReason)
 {
     TempDir dir;

@@ -78,6 +78,12 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
         {"garbage line\n[SET]\nc=1\n", "C", "2", "garbage line\n[SET]\nc=2\n"},
         {"[set]\nc=1\n[set]\nc=9\n", "c", "2", "[set]\nc=2\n[set]\nc=9\n"},
         {"[set]\nx=a\r", "c", "3", "[set]\nx=a\r\r\nc=3\n"},
+        // A UTF-8 mark before the section: read past, kept, no second section.
+        {"\xEF\xBB\xBF[set]\r\nc=1\r\n", "c", "2", "\xEF\xBB\xBF[set]\r\nc=2\r\n"},
+        {"\xEF\xBB\xBF[set]\r\n", "c", "2", "\xEF\xBB\xBF[set]\r\nc=2\r\n"},
+        // A value set to what it reads as keeps its bytes: GBK, quotes, blanks.
+        {"[set]\r\nname=\xCB\xCE\xCC\xE5\r\n", "name", "宋体", "[set]\r\nname=\xCB\xCE\xCC\xE5\r\n"},
+        {"[set]\nc=\"2\"\nd= 3 \n", "c", "2", "[set]\nc=\"2\"\nd= 3 \n"},
     };
     for (const auto &c : cases) {
         TempDir dir;

@@ -1,4 +1,5 @@
 #include "rollcall/roll_call.h"
+#include "shell/app_error.h"
 #include "shell/settings.h"
 #include "shell/vcl_timer.h"
 
@@ -18,6 +19,7 @@ class RollCallTest : public ::testing::Test
 protected:
     QLabel label{QStringLiteral("ready")};
     VclTimer timer1{5000};
+    int minimizeMs = 5000;
     VclTimer timer3{200};
     SettingsRecord settings;
     int restores = 0;
@@ -27,6 +29,7 @@ protected:
     RollCall roll{{
         .nameLabel = label,
         .minimizeTimer = timer1,
+        .minimizeMs = minimizeMs,
         .flashTimer = timer3,
         .settings = settings,
         .cancelCountdownIfRunning = [this] { ++cancels; },
@@ -113,6 +116,31 @@ TEST_F(RollCallTest, EmptyListReportsAndKeepsTheLabel)
     EXPECT_EQ(label.text(), "ready");
     EXPECT_FALSE(timer3.Enabled());
     EXPECT_EQ(restores, 0);
+}
+
+// A list that cannot be read again (after the editor saved it) leaves an
+// empty list with an empty order: a flash already running and the next call
+// find nothing to show and say so, instead of reaching into the old order.
+TEST_F(RollCallTest, AFailedReloadLeavesNothingToCall)
+{
+    settings.canrun = true;
+    useNames({"a", "b", "c"});
+    roll.Roll();
+    roll.Timer3Timer();
+    ASSERT_TRUE(timer3.Enabled());
+
+    EXPECT_THROW(roll.LoadNames(QStringLiteral("/nonexistent/data.bak")), AppError);
+    EXPECT_TRUE(roll.Names.isEmpty());
+    EXPECT_TRUE(roll.CallOrder.empty());
+    EXPECT_EQ(roll.CallPos, 0);
+
+    const QString before = label.text();
+    for (int tick = 0; tick < 5; ++tick)
+        roll.Timer3Timer();
+    EXPECT_FALSE(timer3.Enabled());
+    EXPECT_EQ(label.text(), before);
+    roll.Roll();
+    EXPECT_EQ(emptyReports, 1);
 }
 
 TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)

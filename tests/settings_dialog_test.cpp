@@ -301,7 +301,7 @@ TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
     }
 }
 
-TEST_F(ConfirmTest, ListOrderSwitchedPartWayKeepsCallPos)
+TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)
 {
     TForm_set &d = open();
     window->rollCall.Roll();
@@ -309,10 +309,111 @@ TEST_F(ConfirmTest, ListOrderSwitchedPartWayKeepsCallPos)
     ASSERT_EQ(window->rollCall.CallPos, 2);
     d.CheckBox5->setChecked(true);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(window->rollCall.CallPos, 2);
+    EXPECT_EQ(window->rollCall.CallPos, 0);
     EXPECT_EQ(window->rollCall.CallOrder, (std::vector<int>{0, 1, 2, 3, 4}));
     window->rollCall.Roll();
-    EXPECT_EQ(window->Label_tm->text(), "王五");
+    EXPECT_EQ(window->Label_tm->text(), "张三");
+}
+
+// Confirming with only other options changed (the colour, the flash, the
+// delay) part-way through a shuffled round: the round goes on, and every
+// name still comes exactly once in it.
+TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
+{
+    TForm_set &d = open();
+    QStringList called;
+    for (int i = 0; i < 2; ++i) {
+        window->rollCall.Roll();
+        called.append(window->Label_tm->text());
+    }
+    const std::vector<int> order = window->rollCall.CallOrder;
+    d.Label7->setColor(colors::clWhite);
+    d.Edit1->setText("9");
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->rollCall.CallOrder, order);
+    EXPECT_EQ(window->rollCall.CallPos, 2);
+    for (int i = 0; i < 3; ++i) {
+        window->rollCall.Roll();
+        called.append(window->Label_tm->text());
+    }
+    QStringList everyone{"张三", "李四", "王五", "赵六", "钱七"};
+    everyone.sort();
+    called.sort();
+    EXPECT_EQ(called, everyone);
+}
+
+TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
+{
+    TForm_set &d = open("[set]\r\nmintime=3\r\n");
+    d.CheckBox2->setChecked(true);
+    d.Edit1->setText("0");
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 86400 之间的秒数，"
+                                         "或不勾选“显示名单几秒后最小化窗口”。"});
+    EXPECT_EQ(refused.file, "[set]\r\nmintime=3\r\n");
+    EXPECT_FALSE(window->Settings.canautomin);
+
+    d.CheckBox2->setChecked(false); // 0 without the minimise is only a stored number
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->MinimizeMs, 0);
+}
+
+// Two hotkeys on one combination would be one press running two actions:
+// refused with both fields named, before anything is saved.
+TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
+{
+    const struct
+    {
+        HotKeyEdit *TForm_set::*first;
+        HotKeyEdit *TForm_set::*second;
+        const char *message;
+    } cases[] = {
+        {&TForm_set::HotKey1, &TForm_set::HotKey3, "随机点名全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&TForm_set::HotKey2, &TForm_set::HotKey3, "显示或隐藏窗体全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&TForm_set::HotKey1, &TForm_set::HotKey2, "随机点名全局热键和显示或隐藏窗体全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+    };
+    for (const auto &c : cases) {
+        TForm_set &d = open();
+        QTest::keyClick(d.*c.first, Qt::Key_F9, Qt::ControlModifier);
+        QTest::keyClick(d.*c.second, Qt::Key_F9, Qt::ControlModifier);
+        d.CheckBox4->setChecked(true);
+        const auto heldBefore = recorded.hotkeys->held;
+        const Confirmed refused = confirm(d);
+        EXPECT_TRUE(refused.open);
+        EXPECT_EQ(refused.plain, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(refused.file, "");
+        EXPECT_EQ(recorded.hotkeys->held, heldBefore);
+        EXPECT_FALSE(window->Settings.canrun);
+    }
+}
+
+// Ctrl+F4 works; a change to a combination another program holds is
+// refused; Ctrl+F4 keeps working, stays in the file, and typing it back is
+// no change at all.
+TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
+{
+    TForm_set &d = open("[set]\r\nHotKey_Key=115\r\nHotKey_Shift=2\r\n");
+    ASSERT_TRUE(recorded.hotkeys->holds(2, 115));
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.HotKey1, Qt::Key_F7, Qt::ControlModifier);
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
+    EXPECT_EQ(window->Settings.hotkeys[0], (HotKey{115, 2}));
+    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Key), 115);
+    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Shift), 2);
+
+    QTest::keyClick(d.HotKey1, Qt::Key_F4, Qt::ControlModifier);
+    const auto heldBefore = recorded.hotkeys->held;
+    const Confirmed back = confirm(d);
+    EXPECT_FALSE(back.open);
+    EXPECT_TRUE(back.plain.isEmpty());
+    EXPECT_EQ(recorded.hotkeys->held, heldBefore);
+    recorded.hotkeys->press(2, 115);
+    QApplication::processEvents();
+    EXPECT_NE(window->Label_tm->text(), "ready");
 }
 
 TEST_F(ConfirmTest, ARefusedWriteIsShownAndTheDialogStays)
@@ -368,12 +469,15 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
-    // Steps before the registration stand ...
+    // Steps before the registration stand, and so does hotkey 1 ...
     EXPECT_TRUE(window->Settings.canrun);
     EXPECT_EQ(window->MinimizeMs, 9000);
-    EXPECT_EQ(window->Settings.hotkeys[1], (HotKey{0x76, 2}));
-    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Key2), 0x76);
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
+    EXPECT_EQ(window->Settings.hotkeys[0], (HotKey{0x77, 2}));
+    // ... while hotkey 2 keeps F3, in force and in the file.
+    EXPECT_EQ(window->Settings.hotkeys[1], (HotKey{0x72, 0}));
+    EXPECT_EQ(OpenSettings(dir.path()).ReadInt(key::HotKey_Key2), 0x72);
+    EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
     // ... the colour does not.
     EXPECT_EQ(window->nameBackColor(), colors::clBlack);
 

@@ -5,6 +5,8 @@
 #include "support/main_window_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -282,6 +284,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
                                            FailureCase{"LaterCallSpeak", Step::Speak, true, true},
                                            FailureCase{"LaterListingVoices", Step::Voices, true, false}),
                          CaseName());
+
+// Speech fails while set.ini cannot be written: speech goes off all the
+// same, the refused write and the missing voice are each told once, and
+// later calls are quiet.
+TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
+{
+    recorded.speech.install({kPinyin});
+    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    QFile::remove(dir.file("set.ini"));
+    QDir(dir.path()).mkdir("set.ini");
+
+    recorded.speech.failAt(Step::Speak);
+    w.N11Click();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    w.N11Click();
+    w.N11Click();
+    ASSERT_NO_FATAL_FAILURE(settle());
+
+    EXPECT_FALSE(w.Settings.cantts);
+    EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
+    ASSERT_EQ(recorded.messages->errors.size(), 1);
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
+}
 
 TEST_F(SpeechTest, MissingVoiceMessageNamesTheSupportPage)
 {

@@ -6,6 +6,7 @@
 #include "shell/atomic_write.h"
 #include "shell/main_window.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@ TForm_setname::TForm_setname(TFrmMain &owner)
 
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setTextFormat(Qt::PlainText);
     QFont smallFont = Label5->font();
     smallFont.setPixelSize(12);
     Label5->setFont(smallFont);
@@ -59,9 +61,17 @@ void TForm_setname::FormCreate()
     Memo1->clear();
     bool loaded = false;
     m_owner.guarded([this, &loaded] {
-        // The text the list is read from; the box turns every kind of line
-        // end into a line of its own.
-        Memo1->setPlainText(rollcall::decodeNameList(rollcall::readNameListBytes(m_owner.namesFilePath())));
+        const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(m_owner.namesFilePath()));
+        if (list.doubtful) {
+            // Shown and saved, a misread list would replace the real one.
+            m_owner.platform().messages->plainMessage(
+                QStringLiteral("名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。\n"
+                               "请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。\n名单文件：%1")
+                    .arg(QDir::toNativeSeparators(m_owner.namesFilePath())));
+            return;
+        }
+        // The box turns every kind of line end into a line of its own.
+        Memo1->setPlainText(list.text);
         loaded = true;
     });
     m_listUnread = !loaded;

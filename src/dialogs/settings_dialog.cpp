@@ -3,6 +3,7 @@
 #include "dialogs/digit_keys.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
+#include "hotkeys/global_hotkeys.h"
 #include "shell/int_text.h"
 #include "shell/main_window.h"
 #include "shell/name_label.h"
@@ -127,8 +128,9 @@ void TForm_set::FormCreate()
         edits[i]->setValue(file.ReadInt(key::kHotKeys[i].key)
                            | HotKeyEdit::bitsOfFlags(file.ReadInt(key::kHotKeys[i].shift)));
 
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        m_openedWith[i] = edits[i]->value();
+    // What a confirmation compares with is what the program has in force,
+    // whatever the file says.
+    m_inForce = m_main.Settings.hotkeys;
 
     Label7->setColor(m_main.nameBackColor());
 }
@@ -171,10 +173,24 @@ void TForm_set::Button1Click()
         CheckBox1->setChecked(false);
         return;
     }
-    // Refused before anything is written, so a bad delay changes nothing.
+    // Refused before anything is written, so a bad delay or a hotkey given
+    // twice changes nothing.
     const std::optional<int> seconds = minimizeSeconds(Edit1->text());
     if (!seconds) {
         messages.plainMessage(QStringLiteral("自动最小化的秒数须是 0 到 %1 之间的整数。").arg(kMaxMinimizeSeconds));
+        return;
+    }
+    if (CheckBox2->isChecked() && *seconds == 0) {
+        messages.plainMessage(QStringLiteral("自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 %1 之间的秒数，"
+                                             "或不勾选“显示名单几秒后最小化窗口”。")
+                                  .arg(kMaxMinimizeSeconds));
+        return;
+    }
+    const std::array<HotKey, 3> wanted = chosenHotKeys();
+    if (const auto shared = hotkeys::sharedCombination(wanted)) {
+        messages.plainMessage(QStringLiteral("%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。")
+                                  .arg(hotkeys::HotKeyLabel(shared->first), hotkeys::HotKeyLabel(shared->second),
+                                       hotKeyEdits()[std::size_t(shared->first - 1)]->text()));
         return;
     }
 
@@ -186,26 +202,25 @@ void TForm_set::Button1Click()
         settings.cantts = CheckBox1->isChecked();
         settings.ttsname = voice;
     }
-    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        settings.hotkeys[i] = {HotKeyEdit::keyOf(edits[i]->value()), hotKeyFlags(edits[i]->value())};
     file.WriteText(key::mintime.name, Edit1->text().trimmed());
     file.WriteBool(key::canautomin.name, CheckBox2->isChecked());
     file.WriteBool(key::softautomin.name, CheckBox3->isChecked());
     file.WriteBool(key::canrun.name, CheckBox4->isChecked());
     file.WriteBool(key::shunxu.name, CheckBox5->isChecked());
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        file.WriteInt(key::kHotKeys[i].key.name, settings.hotkeys[i].key);
-        file.WriteInt(key::kHotKeys[i].shift.name, settings.hotkeys[i].modifiers);
-    }
 
     m_main.MinimizeMs = *seconds * 1000;
     m_main.Timer1.setInterval(m_main.MinimizeMs);
     settings.canautomin = CheckBox2->isChecked();
     settings.canrun = CheckBox4->isChecked();
-    settings.shunxu = CheckBox5->isChecked();
+    // A new order starts a new round; any other change leaves the round
+    // being called alone, so that no name comes twice in it.
+    if (settings.shunxu != CheckBox5->isChecked()) {
+        settings.shunxu = CheckBox5->isChecked();
+        m_main.rollCall.MakeCallOrder(settings.shunxu);
+        m_main.rollCall.CallPos = 0;
+    }
 
-    if (!reregisterChangedHotKeys())
+    if (!applyHotKeys(file, wanted))
         return;
 
     if (!m_main.N7->isChecked()) {
@@ -215,22 +230,34 @@ void TForm_set::Button1Click()
         m_main.setPalette(windowPalette);
     }
     m_main.ApplyTransparency();
-
-    m_main.rollCall.MakeCallOrder(settings.shunxu);
     accept();
 }
 
-bool TForm_set::reregisterChangedHotKeys()
+std::array<HotKey, 3> TForm_set::chosenHotKeys() const
 {
+    std::array<HotKey, 3> chosen;
     const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        if (edits[i]->value() == m_openedWith[i])
-            continue;
-        if (!m_main.hotKeys.Reregister(static_cast<int>(i) + 1))
-            return false;
-        // The service has given back the replaced combination, so this one
-        // is what a later confirmation compares with.
-        m_openedWith[i] = edits[i]->value();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        chosen[i] = {HotKeyEdit::keyOf(edits[i]->value()), hotKeyFlags(edits[i]->value())};
+    return chosen;
+}
+
+// Hotkey 1, 2, 3 in turn: a changed one is registered first, and only a
+// combination in force reaches the options and the settings file. The first
+// refusal stops here, with the refused hotkey's previous combination still
+// working and stored.
+bool TForm_set::applyHotKeys(SettingsFile &file, const std::array<HotKey, 3> &wanted)
+{
+    SettingsRecord &settings = m_main.Settings;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] != m_inForce[i]) {
+            if (!m_main.hotKeys.Reregister(static_cast<int>(i) + 1, wanted[i]))
+                return false;
+            m_inForce[i] = wanted[i];
+            settings.hotkeys[i] = wanted[i];
+        }
+        file.WriteInt(key::kHotKeys[i].key.name, wanted[i].key);
+        file.WriteInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);
     }
     return true;
 }

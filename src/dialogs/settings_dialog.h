@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/color_swatch.h"
+#include "shell/settings.h"
 
 #include <QDialog>
 
@@ -69,10 +70,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool reregisterChangedHotKeys();
+    std::array<HotKey, 3> chosenHotKeys() const;
+    bool applyHotKeys(SettingsFile &file, const std::array<HotKey, 3> &wanted);
     // Hotkey controls in the order of hotkey 1, 2, 3.
     std::array<HotKeyEdit *, 3> hotKeyEdits() const { return {HotKey1, HotKey2, HotKey3}; }
 
     TFrmMain &m_main;
-    std::array<int, 3> m_openedWith{}; // each hotkey control's value after opening
+    std::array<HotKey, 3> m_inForce{}; // the combination each hotkey has in force
 };

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace hotkeys {
@@ -15,6 +17,17 @@ constexpr const char *kLabels[kHotKeyCount] = {"随机点名全局热键", "显�
 QString HotKeyLabel(int n)
 {
     return QString::fromUtf8(kLabels[n - 1]);
+}
+
+std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kHotKeyCount> &hotkeys)
+{
+    for (int first = 0; first < kHotKeyCount; ++first) {
+        for (int second = first + 1; second < kHotKeyCount; ++second) {
+            if (hotkeys[first].key != 0 && hotkeys[first] == hotkeys[second])
+                return std::pair{first + 1, second + 1};
+        }
+    }
+    return std::nullopt;
 }
 
 quint16 ShiftToHotKeyMods(Qt::KeyboardModifiers shift)
@@ -47,12 +60,21 @@ void GlobalHotKeys::RegisterAll()
         return;
     }
     for (int i = 0; i < kHotKeyCount; ++i) {
-        if (!registerHotKey(i))
+        const HotKey &hotkey = m_host.hotkeys[i];
+        const auto lower = std::find(m_host.hotkeys.begin(), m_host.hotkeys.begin() + i, hotkey);
+        if (lower != m_host.hotkeys.begin() + i) {
+            // Registered once, for the lower number, which alone acts on it.
+            const int first = static_cast<int>(lower - m_host.hotkeys.begin()) + 1;
+            m_host.messages.plainMessage(QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
+                                             .arg(HotKeyLabel(i + 1), HotKeyLabel(first)));
+            continue;
+        }
+        if (!registerHotKey(i, hotkey))
             m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
     }
 }
 
-bool GlobalHotKeys::Reregister(int n)
+bool GlobalHotKeys::Reregister(int n, HotKey wanted)
 {
     const int index = n - 1;
     // Start-up has said that this desktop has no hotkeys; the new
@@ -61,10 +83,14 @@ bool GlobalHotKeys::Reregister(int n)
         return true;
     // The replaced combination is given back first, so that it can be
     // chosen again later in the run.
-    if (m_registered[index])
+    const std::optional<HotKey> previous = m_registered[index];
+    if (previous)
         release(index);
-    if (registerHotKey(index))
+    if (registerHotKey(index, wanted))
         return true;
+    // A refused change leaves the working combination working.
+    if (previous && !heldByAnother(index, *previous))
+        registerHotKey(index, *previous);
     m_host.messages.plainMessage(HotKeyLabel(n) + QStringLiteral("被占用，请重设"));
     return false;
 }
@@ -72,19 +98,17 @@ bool GlobalHotKeys::Reregister(int n)
 void GlobalHotKeys::OnHotKey(quint16 modifiers, quint16 key)
 {
     const HotKey pressed{key, modifiers};
-    for (int i = 0; i < kHotKeyCount; ++i) {
-        if (m_host.hotkeys[i] != pressed)
-            continue;
-        switch (i) {
-        case 0: m_host.clickRollCall(); break;
-        case 1:
-            if (m_host.application.isMinimized())
-                m_host.application.restore();
-            else
-                m_host.application.minimize();
-            break;
-        case 2: m_host.clickCountdown(); break;
-        }
+    const auto match = std::find(m_host.hotkeys.begin(), m_host.hotkeys.end(), pressed);
+    switch (match - m_host.hotkeys.begin()) {
+    case 0: m_host.clickRollCall(); break;
+    case 1:
+        if (m_host.application.isMinimized())
+            m_host.application.restore();
+        else
+            m_host.application.minimize();
+        break;
+    case 2: m_host.clickCountdown(); break;
+    default: break; // a combination no hotkey is set to any more
     }
 }
 
@@ -100,13 +124,21 @@ void GlobalHotKeys::UnregisterAll()
         m_host.atoms.remove(static_cast<platform::AtomTable::Atom>(id + platform::AtomTable::kFirstAtom));
 }
 
-bool GlobalHotKeys::registerHotKey(int index)
+bool GlobalHotKeys::registerHotKey(int index, HotKey combination)
 {
-    const HotKey &hotkey = m_host.hotkeys[index];
-    if (!m_host.service.registerHotKey(HotKeyId[index], hotkey.modifiers, hotkey.key))
+    if (!m_host.service.registerHotKey(HotKeyId[index], combination.modifiers, combination.key))
         return false;
-    m_registered[index] = hotkey;
+    m_registered[index] = combination;
     return true;
+}
+
+bool GlobalHotKeys::heldByAnother(int index, HotKey combination) const
+{
+    for (int other = 0; other < kHotKeyCount; ++other) {
+        if (other != index && m_registered[other] == combination)
+            return true;
+    }
+    return false;
 }
 
 void GlobalHotKeys::release(int index)

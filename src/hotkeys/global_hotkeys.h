@@ -43,21 +43,26 @@ public:
     std::array<int, kHotKeyCount> HotKeyId{};
 
     // Start-up: takes the identifiers and registers hotkey 1, 2, 3; each
-    // refusal is told and the next one is tried. On a desktop without
-    // system-wide hotkeys that is told once instead.
+    // refusal is told and the next one is tried. A hotkey set to the same
+    // combination as a lower-numbered one is not registered again; which one
+    // shares it is told. On a desktop without system-wide hotkeys that is
+    // told once instead.
     void RegisterAll();
-    // After hotkey n (1 to 3) was changed: gives back the combination it
-    // replaces and registers the new one. A refusal is told ("…请重设") and
-    // returned as false.
-    bool Reregister(int n);
-    // A pressed combination: every hotkey set to it acts, hotkey 1 first.
+    // Hotkey n (1 to 3) is to become the wanted combination: gives back the
+    // combination it replaces and registers the new one. A refusal is told
+    // ("…请重设") and returned as false, and the replaced combination is
+    // taken again and stays in force. The options are the caller's to change
+    // once this has succeeded.
+    bool Reregister(int n, HotKey wanted);
+    // A pressed combination: the lowest-numbered hotkey set to it acts.
     void OnHotKey(quint16 modifiers, quint16 key);
     // Shutdown: gives back the combinations and the atom references.
     void UnregisterAll();
 
 private:
-    bool registerHotKey(int index);
+    bool registerHotKey(int index, HotKey combination);
     void release(int index);
+    bool heldByAnother(int index, HotKey combination) const;
 
     HotKeysHost m_host;
     std::array<std::optional<HotKey>, kHotKeyCount> m_registered; // in force for each hotkey
@@ -66,6 +71,10 @@ private:
 
 // The hotkey's label in the settings dialog, for hotkey n (1 to 3).
 QString HotKeyLabel(int n);
+
+// The first two hotkeys (1 to 3, the lower first) set to one combination;
+// nothing when all three differ. A hotkey without a key shares nothing.
+std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kHotKeyCount> &hotkeys);
 
 // A keyboard modifier state as hotkey modifier flags: Shift gives 4, Ctrl 2,
 // Alt 1; nothing else is carried over.

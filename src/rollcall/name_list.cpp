@@ -8,20 +8,37 @@
 
 namespace rollcall {
 
+DecodedText decodeNameListChecked(QByteArrayView bytes)
+{
+    // "Unicode text" as spreadsheets save it: UTF-16 with its byte-order
+    // mark. A NUL character ends the text there as a NUL byte does below.
+    const auto utf16 = [bytes](QStringConverter::Encoding encoding) {
+        QStringDecoder decoder(encoding);
+        QString text = decoder(bytes.sliced(2));
+        const bool whole = !decoder.hasError() && bytes.size() % 2 == 0;
+        const qsizetype nul = text.indexOf(QChar(u'\0'));
+        if (nul >= 0)
+            text.truncate(nul);
+        return DecodedText{std::move(text), !whole || nul >= 0};
+    };
+    if (bytes.startsWith("\xFF\xFE"))
+        return utf16(QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return utf16(QStringConverter::Utf16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+
+    // A NUL byte ends the text; a list holding one was not written as text
+    // (UTF-16 without its mark, a binary file), so its reading is doubtful.
+    const qsizetype nul = bytes.indexOf('\0');
+    DecodedText decoded = decodeSystemText(nul < 0 ? bytes : bytes.first(nul));
+    decoded.doubtful = decoded.doubtful || nul >= 0;
+    return decoded;
+}
+
 QString decodeNameList(QByteArrayView bytes)
 {
-    // A NUL byte ends the text. Text that is not UTF-8 is read as GB18030,
-    // the code page of lists written on Chinese Windows.
-    const qsizetype nul = bytes.indexOf('\0');
-    const QByteArrayView text = nul < 0 ? bytes : bytes.first(nul);
-    if (text.isValidUtf8())
-        return QString::fromUtf8(text);
-#ifdef Q_OS_WIN
-    return QString::fromLocal8Bit(text);
-#else
-    QStringDecoder legacy("GB18030");
-    return legacy.isValid() ? QString(legacy(text)) : QString::fromUtf8(text);
-#endif
+    return decodeNameListChecked(bytes).text;
 }
 
 QByteArray encodeNameList(const QString &text)

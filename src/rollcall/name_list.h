@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/system_text.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -47,9 +49,13 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// The text of a name-list file's bytes as the list reads it: up to the first
-// NUL byte, UTF-8, or else the legacy Chinese encoding of lists written on
-// Windows: the system's ANSI code page there, GB18030 elsewhere.
+// The text of a name-list file's bytes as the list reads it: UTF-16 after
+// its byte-order mark (little or big endian); otherwise, past a UTF-8 mark
+// and up to the first NUL byte, UTF-8, or else the legacy Chinese encoding
+// of lists written on Windows. Doubtful when the bytes were not whole text
+// in any of these (a NUL, a broken sequence): writing such a reading back
+// would replace the list with something the user never wrote.
+DecodedText decodeNameListChecked(QByteArrayView bytes);
 QString decodeNameList(QByteArrayView bytes);
 
 // The bytes the editor saves: the system's ANSI code page on Windows when it

@@ -17,6 +17,8 @@ RollCall::RollCall(RollCallHost host)
 void RollCall::LoadNames(const QString &path)
 {
     Names.clear();
+    CallOrder.clear();
+    CallPos = 0;
     Names = readNameListFile(path);
 }
 
@@ -40,8 +42,12 @@ void RollCall::ShowNextName()
     }
     if (m_host.settings.cantts && m_host.speakName)
         m_host.speakName(m_host.nameLabel.text());
-    if (m_host.settings.canautomin)
+    if (m_host.settings.canautomin) {
+        // A shorter delay left by a countdown command is not this name's.
+        if (!m_host.minimizeTimer.Enabled())
+            m_host.minimizeTimer.setInterval(m_host.minimizeMs);
         m_host.minimizeTimer.setEnabled(true);
+    }
 }
 
 void RollCall::Roll()

@@ -16,12 +16,14 @@ struct SettingsRecord;
 namespace rollcall {
 
 // What the roll call acts on besides its own state: the name label, the
-// automatic-minimise timer (Timer1) and the flash timer (Timer3) of the main
-// window, the options, and the main window's services.
+// automatic-minimise timer (Timer1) with the delay a shown name gets, the
+// flash timer (Timer3) of the main window, the options, and the main
+// window's services.
 struct RollCallHost
 {
     QLabel &nameLabel;
     VclTimer &minimizeTimer;
+    const int &minimizeMs;
     VclTimer &flashTimer;
     const SettingsRecord &settings;
     std::function<void()> cancelCountdownIfRunning;
@@ -43,8 +45,10 @@ public:
     int CallPos = 0;
     RandomGenerator generator;
 
-    // Replaces Names with the name-list file's entries; on failure Names is
-    // left empty and the AppError propagates.
+    // Replaces Names with the name-list file's entries. The order and the
+    // position are emptied with the old list, so they never point into a
+    // list that is gone; on failure Names stays empty and the AppError
+    // propagates.
     void LoadNames(const QString &path);
     void MakeCallOrder(bool listOrder);
     void ShowNextName();

@@ -28,6 +28,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     , rollCall({
           .nameLabel = *(Label_tm = new NameLabel(QStringLiteral("ready"), this)),
           .minimizeTimer = Timer1,
+          .minimizeMs = MinimizeMs,
           .flashTimer = Timer3,
           .settings = Settings,
           .cancelCountdownIfRunning =
@@ -88,6 +89,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Label_tm->setGeometry(rect());
 
     Label_sdtime->setObjectName(QStringLiteral("Label_sdtime"));
+    Label_sdtime->setTextFormat(Qt::PlainText);
     Label_sdtime->move(8, 8);
     Label_sdtime->hide();
     m_modes = std::make_unique<WindowModes>(*this, *Label_tm);
@@ -336,8 +338,10 @@ void TFrmMain::RunDialog(const DialogFactory &createDialog)
     }
     std::unique_ptr<QDialog> dialog = createDialog(*this);
     dialog->exec();
-    if (Settings.canautomin)
+    if (Settings.canautomin) {
+        Timer1.setInterval(MinimizeMs);
         Timer1.setEnabled(true);
+    }
 }
 
 void TFrmMain::reportEmptyList()

@@ -12,7 +12,9 @@ class NameLabel : public QLabel
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    // Names come from a file the user edits: they are shown exactly as
+    // written, never read as markup.
+    explicit NameLabel(const QString &text, QWidget *parent = nullptr);
 
     // The window manager has taken the pointer over for a move: this press
     // ends without a release reaching the label.

@@ -1,5 +1,7 @@
 #include "shell/profile_text.h"
 
+#include "shell/system_text.h"
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #endif
@@ -70,7 +72,13 @@ void terminate(QByteArray &text, QByteArray &end, const QByteArray &eol)
 
 ProfileText::ProfileText(const QByteArray &bytes)
 {
+    // A file saved by an editor that marks UTF-8 keeps its mark, and its
+    // first line is still read as the line it is.
     qsizetype start = 0;
+    if (bytes.startsWith(kUtf8Mark)) {
+        m_mark = kUtf8Mark;
+        start = m_mark.size();
+    }
     while (start < bytes.size()) {
         const qsizetype lf = bytes.indexOf('\n', start);
         if (lf < 0) {
@@ -114,20 +122,29 @@ qsizetype ProfileText::findKey(qsizetype sectionLine, QByteArrayView key) const
     return -1;
 }
 
-std::optional<QString> ProfileText::read(QByteArrayView section, QByteArrayView key) const
+qsizetype ProfileText::findKey(QByteArrayView section, QByteArrayView key) const
 {
     const qsizetype sectionLine = findSection(section);
-    if (sectionLine < 0)
-        return std::nullopt;
-    const qsizetype keyLine = findKey(sectionLine, key);
-    if (keyLine < 0)
-        return std::nullopt;
+    return sectionLine < 0 ? -1 : findKey(sectionLine, key);
+}
 
+QString ProfileText::valueOf(qsizetype keyLine) const
+{
     const QByteArrayView text = m_lines[keyLine].text;
     QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    return QString::fromLocal8Bit(cutToBytes(value, kMaxValueBytes));
+    // Each value on its own: a file copied from Windows holds the legacy
+    // code page, and lines this program has since written hold UTF-8.
+    return decodeSystemText(cutToBytes(value, kMaxValueBytes)).text;
+}
+
+std::optional<QString> ProfileText::read(QByteArrayView section, QByteArrayView key) const
+{
+    const qsizetype keyLine = findKey(section, key);
+    if (keyLine < 0)
+        return std::nullopt;
+    return valueOf(keyLine);
 }
 
 QByteArray ProfileText::newLineEnd() const
@@ -153,6 +170,11 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
     const QByteArray eol = newLineEnd();
     const QByteArray entry = key.toByteArray() + '=' + valueBytes;
 
+    // A value written back as it was read keeps its bytes: one in another
+    // encoding is never replaced by its reading.
+    if (const qsizetype keyLine = findKey(section, key); keyLine >= 0 && valueOf(keyLine) == value)
+        return;
+
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0) {
         if (!m_lines.isEmpty())
@@ -174,7 +196,7 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
 
 QByteArray ProfileText::bytes() const
 {
-    QByteArray bytes;
+    QByteArray bytes = m_mark;
     for (const Line &line : m_lines)
         bytes += line.text + line.end;
     return bytes;

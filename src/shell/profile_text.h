@@ -11,8 +11,11 @@
 // and key names match regardless of letter case, blanks around a value and
 // one pair of enclosing quotes are dropped on reading, a value is at most
 // 2047 bytes, and setting a value replaces it in place and keeps every other
-// line, line end included, as it was. Values are in the system's 8-bit
-// encoding: UTF-8 on Linux, the ANSI code page on Windows.
+// line, line end included, as it was. Values are written in the system's
+// 8-bit encoding (UTF-8 on Linux, the ANSI code page on Windows) and read as
+// UTF-8 or else the legacy Chinese code page, each value on its own; a value
+// set to what it reads as keeps its bytes. A UTF-8 byte-order mark at the
+// start is read past and kept.
 class ProfileText
 {
 public:
@@ -37,7 +40,11 @@ private:
     qsizetype findSection(QByteArrayView section) const;
     qsizetype sectionEnd(qsizetype sectionLine) const;
     qsizetype findKey(qsizetype sectionLine, QByteArrayView key) const;
+    qsizetype findKey(QByteArrayView section, QByteArrayView key) const;
+    QString valueOf(qsizetype keyLine) const;
     QByteArray newLineEnd() const;
 
+    static constexpr const char *kUtf8Mark = "\xEF\xBB\xBF";
+    QByteArray m_mark; // the UTF-8 byte-order mark the file began with, if any
     QList<Line> m_lines;
 };

@@ -1,8 +1,11 @@
 #include "speech/voice_output.h"
 
 #include "platform/messages.h"
+#include "shell/app_error.h"
 #include "shell/settings.h"
 #include "speech/speech_messages.h"
+
+#include <optional>
 
 namespace speech {
 
@@ -50,9 +53,19 @@ void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::
 {
     if (!settings.cantts)
         return; // an earlier call has already switched speech off and said so
-    OpenSettings(directory).WriteBool(key::cantts.name, false);
+    // Off first, so that a settings file that cannot be written is told once
+    // and not again at every later call; the user hears why speech stopped
+    // either way.
     settings.cantts = false;
+    std::optional<AppError> refusedWrite;
+    try {
+        OpenSettings(directory).WriteBool(key::cantts.name, false);
+    } catch (const AppError &error) {
+        refusedWrite = error;
+    }
     messages.messageBox(missingVoiceMessage(), messageCaption());
+    if (refusedWrite)
+        throw *refusedWrite;
 }
 
 void PreviewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,

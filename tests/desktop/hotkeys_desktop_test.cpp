@@ -203,8 +203,9 @@ TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationBothActLowerNumberedFirst)
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 {
     TFrmMain &w = start();
-    w.Settings.hotkeys[0] = {0x76, platform::ModShift}; // Shift+F7
-    ASSERT_TRUE(w.hotKeys.Reregister(1));
+    const HotKey shiftF7{0x76, platform::ModShift};
+    ASSERT_TRUE(w.hotKeys.Reregister(1, shiftF7));
+    w.Settings.hotkeys[0] = shiftF7;
 
     // Were F4 still in force, its call would come first and show "first".
     other.tap({XK_F4});
