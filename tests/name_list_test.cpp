@@ -61,6 +61,7 @@ TEST(NameList, EncodingsAndDoubtfulReadings)
         {QByteArray("\xFF\xFE" "a\0b", 5), {"a"}, true},         // odd length: a character cut
         {QByteArray("a\0b\0", 4), {"a"}, true},                  // UTF-16 without its mark
         {"\x81\x20", {"\uFFFD "}, true},                        // valid in no encoding
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"a"}, false},          // a mark twice
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());

@@ -8,7 +8,20 @@
 
 namespace rollcall {
 
-DecodedText decodeNameListChecked(QByteArrayView bytes)
+namespace {
+
+// A byte-order mark is no part of the first name, however many an editor
+// has left there.
+DecodedText withoutMarks(DecodedText decoded)
+{
+    qsizetype marks = 0;
+    while (marks < decoded.text.size() && decoded.text[marks] == QChar::ByteOrderMark)
+        ++marks;
+    decoded.text.remove(0, marks);
+    return decoded;
+}
+
+DecodedText decodeBytes(QByteArrayView bytes)
 {
     // "Unicode text" as spreadsheets save it: UTF-16 with its byte-order
     // mark. A NUL character ends the text there as a NUL byte does below.
@@ -34,6 +47,13 @@ DecodedText decodeNameListChecked(QByteArrayView bytes)
     DecodedText decoded = decodeSystemText(nul < 0 ? bytes : bytes.first(nul));
     decoded.doubtful = decoded.doubtful || nul >= 0;
     return decoded;
+}
+
+} // namespace
+
+DecodedText decodeNameListChecked(QByteArrayView bytes)
+{
+    return withoutMarks(decodeBytes(bytes));
 }
 
 QString decodeNameList(QByteArrayView bytes)

@@ -186,18 +186,22 @@ TEST_F(HotKeysDesktopTest, CombinationHeldUnderOneLockStateIsRefusedWhole)
     EXPECT_TRUE(other.grabKey(XK_F6, XCB_MOD_MASK_CONTROL)) << "no part of it was kept";
 }
 
-TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationBothActLowerNumberedFirst)
+TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 {
     TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key2=115\n");
-    EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
+    ASSERT_EQ(messages->plain.size(), 1);
+    EXPECT_TRUE(messages->plain[0].startsWith("显示或隐藏窗体全局热键与随机点名全局热键是同一个组合键"));
     w.N1Click();
     ASSERT_TRUE(waitMinimized(true));
 
-    // Hotkey 1 calls and brings the window up, then hotkey 2 finds it up
-    // and minimises it; the other order would leave it up.
+    // Hotkey 1 calls and brings the window up; hotkey 2, which shares the
+    // combination, does not minimise it again.
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
-    EXPECT_TRUE(waitMinimized(true));
+    EXPECT_TRUE(waitMinimized(false));
+    QTest::qWait(300); // a second action would have minimised it by now
+    EXPECT_FALSE(services.application->isMinimized());
+    EXPECT_TRUE(other.viewable(programWindow()));
 }
 
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
