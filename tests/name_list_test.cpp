@@ -62,6 +62,7 @@ TEST(NameList, EncodingsAndDoubtfulReadings)
         {QByteArray("a\0b\0", 4), {"a"}, true},                  // UTF-16 without its mark
         {"\x81\x20", {"\uFFFD "}, true},                        // valid in no encoding
         {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"a"}, false},          // a mark twice
+        {QByteArray("\xFE\xFF" "\xD9\x0A" "\0a", 6), {"\uFFFD" "a"}, true}, // half a surrogate pair
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());

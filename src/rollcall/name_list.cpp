@@ -10,6 +10,19 @@ namespace rollcall {
 
 namespace {
 
+// Half of a surrogate pair is no character: it cannot be saved and read
+// back, so it reads as the replacement character.
+void replaceLoneSurrogates(QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+
 // A byte-order mark is no part of the first name, however many an editor
 // has left there.
 DecodedText withoutMarks(DecodedText decoded)
@@ -28,7 +41,8 @@ DecodedText decodeBytes(QByteArrayView bytes)
     const auto utf16 = [bytes](QStringConverter::Encoding encoding) {
         QStringDecoder decoder(encoding);
         QString text = decoder(bytes.sliced(2));
-        const bool whole = !decoder.hasError() && bytes.size() % 2 == 0;
+        const bool whole = !decoder.hasError() && bytes.size() % 2 == 0 && text.isValidUtf16();
+        replaceLoneSurrogates(text);
         const qsizetype nul = text.indexOf(QChar(u'\0'));
         if (nul >= 0)
             text.truncate(nul);
