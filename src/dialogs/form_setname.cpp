@@ -6,6 +6,7 @@
 #include "shell/atomic_write.h"
 #include "shell/main_window.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,11 @@ TForm_setname::TForm_setname(TFrmMain &owner)
 void TForm_setname::FormCreate()
 {
     Memo1->clear();
+    // No list yet (a first start): nothing to read, nothing to protect.
+    if (!QFileInfo::exists(m_owner.namesFilePath())) {
+        showCount();
+        return;
+    }
     bool loaded = false;
     m_owner.guarded([this, &loaded] {
         // The text the list is read from; the box turns every kind of line

@@ -52,6 +52,9 @@ public:
     bool Reregister(int n);
     // A pressed combination: every hotkey set to it acts, hotkey 1 first.
     void OnHotKey(quint16 modifiers, quint16 key);
+    // A combination the desktop could not keep after the keyboard changed:
+    // told as a taken one, for each hotkey it was in force for.
+    void OnLost(quint16 modifiers, quint16 key);
     // Shutdown: gives back the combinations and the atom references.
     void UnregisterAll();
 
