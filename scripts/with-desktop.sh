@@ -55,9 +55,11 @@ if [ "$wm" = xfwm4 ]; then
 fi
 "${wm_command[@]}" >"$runtime/$wm.log" 2>&1 &
 pids+=($!)
-# The manager is in charge once it names its check window on the root.
+# The manager is in charge once it names its check window on the root and
+# has worked out the work area (xfwm4 does that after reading its settings).
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q 'window id' \
+        && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break
     sleep 0.1
 done
 

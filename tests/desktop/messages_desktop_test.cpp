@@ -17,6 +17,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -75,9 +76,13 @@ protected:
                 return;
             seen.aboveItsWindow = QTest::qWaitFor([&] { return x.stackedAbove(id(*box), id(itsWindow)); }, 2000);
             seen.hasTheKeyboard = QTest::qWaitFor([&] { return x.holdsFocus(id(*box)); }, 2000);
-            const QPoint centre = box->frameGeometry().center();
-            const auto near = [&](const QPoint &p) { return (p - centre).manhattanLength() <= 60; };
-            seen.centred = near(itsWindow.frameGeometry().center()) || near(box->screen()->availableGeometry().center());
+            // Centred across its window with its middle over it, or in the
+            // middle of the screen; window managers may then shift it a little.
+            const QRect boxFrame = box->frameGeometry();
+            const auto centredOn = [&](const QRect &area) {
+                return std::abs(boxFrame.center().x() - area.center().x()) <= 20 && area.contains(boxFrame.center());
+            };
+            seen.centred = centredOn(itsWindow.frameGeometry()) || centredOn(box->screen()->availableGeometry());
             const auto text = [](const QRect &r) { return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); };
             seen.where = text(box->frameGeometry()) + QStringLiteral(" over ") + text(itsWindow.frameGeometry());
             x.tap({XK_Escape});
