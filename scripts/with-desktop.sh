@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
-# Runs a command inside a private desktop session: Xvfb with the openbox
-# window manager, a PulseAudio server with a null sink, and speech-dispatcher
-# (espeak-ng), each with its state under a fresh XDG_RUNTIME_DIR. Everything
-# started here is stopped again when the command ends.
+# Runs a command inside a private desktop session: Xvfb with a window manager
+# (openbox unless told otherwise), a PulseAudio server with a null sink, and
+# speech-dispatcher (espeak-ng), each with its state under a fresh
+# XDG_RUNTIME_DIR. Everything started here is stopped again when the command
+# ends.
+# Usage: scripts/with-desktop.sh [--wm openbox|xfwm4|metacity] command...
+#   xfwm4 is Xfce's window manager, metacity that of GNOME Flashback and
+#   MATE's ancestor; both run without compositing, as on a plain X11 desktop.
 set -uo pipefail
+
+wm=openbox
+if [ "${1:-}" = --wm ]; then
+    wm=$2
+    shift 2
+fi
+case "$wm" in
+    openbox) wm_command=(openbox) ;;
+    # xfwm4 reads its settings over D-Bus (xfconfd) and does not start
+    # without them: it gets a session bus of its own below.
+    xfwm4) wm_command=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
+    metacity) wm_command=(metacity --no-composite --sm-disable) ;;
+    *) echo "$0: unknown window manager $wm (openbox, xfwm4 or metacity)" >&2; exit 2 ;;
+esac
 
 runtime=$(mktemp -d /tmp/rolvex-session.XXXXXX)
 chmod 700 "$runtime"
@@ -29,8 +47,21 @@ Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$runtime/openbox.log" 2>&1 &
+if [ "$wm" = xfwm4 ]; then
+    dbus-daemon --session --nofork --address="unix:path=$runtime/wm-bus" >"$runtime/dbus.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do [ -S "$runtime/wm-bus" ] && break; sleep 0.1; done
+    wm_command=(env DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/wm-bus" "${wm_command[@]}")
+fi
+"${wm_command[@]}" >"$runtime/$wm.log" 2>&1 &
 pids+=($!)
+# The manager is in charge once it names its check window on the root and
+# has worked out the work area (xfwm4 does that after reading its settings).
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q 'window id' \
+        && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break
+    sleep 0.1
+done
 
 # Sound: a null sink whose monitor tests can record.
 pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \

@@ -6,9 +6,17 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     preferX11OnWayland();
+    // Qt would abort (and dump core) with a message about its plugins.
+    if (desktopMissing()) {
+        const QByteArray message = noDesktopMessage();
+        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
 

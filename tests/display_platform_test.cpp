@@ -20,3 +20,11 @@ TEST(DisplayPlatform, WaylandSessionsUseXWaylandUnlessTheUserChose)
     for (const auto &c : cases)
         EXPECT_EQ(shouldUseX11(c.chosen, c.wayland, c.x11), c.useX11) << c.chosen << "|" << c.wayland << "|" << c.x11;
 }
+
+TEST(DisplayPlatform, AnXServerIsNeededUnlessTheUserChoseAnotherPlatform)
+{
+    EXPECT_TRUE(needsXServer(""));
+    EXPECT_TRUE(needsXServer("xcb"));
+    EXPECT_FALSE(needsXServer("wayland"));
+    EXPECT_FALSE(needsXServer("offscreen"));
+}

@@ -167,44 +167,55 @@ TEST_F(NameEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
 // until the text is changed: the list on disk may be only unreadable.
 TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
 {
-    for (const bool directory : {false, true}) {
-        SCOPED_TRACE(directory ? "data.bak is a directory" : "data.bak is missing");
-        TempDir programDir;
-        if (directory)
-            QDir(programDir.path()).mkdir(QStringLiteral("data.bak"));
-        RecordingServices services;
-        TFrmMain w(services.services, programDir.path());
-        services.messages->errors.clear();
-        const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
+    TempDir programDir;
+    QDir(programDir.path()).mkdir(QStringLiteral("data.bak"));
+    RecordingServices services;
+    TFrmMain w(services.services, programDir.path());
+    services.messages->errors.clear();
+    const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
 
-        TForm_setname editor(w);
-        ASSERT_EQ(services.messages->errors.size(), 1);
-        EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
-        EXPECT_EQ(editor.memoText(), "");
-        EXPECT_EQ(editor.Label5->text(), "") << "no count";
+    TForm_setname editor(w);
+    ASSERT_EQ(services.messages->errors.size(), 1);
+    EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
+    EXPECT_EQ(editor.memoText(), "");
+    EXPECT_EQ(editor.Label5->text(), "") << "no count";
 
-        editor.Button1->click();
-        ASSERT_EQ(services.messages->plain.size(), 1);
-        EXPECT_TRUE(services.messages->plain[0].contains("不能保存"));
-        EXPECT_NE(editor.result(), QDialog::Accepted);
-        EXPECT_EQ(QFileInfo(path).isDir(), directory);
-        EXPECT_EQ(QFileInfo::exists(path), directory);
+    editor.Button1->click();
+    ASSERT_EQ(services.messages->plain.size(), 1);
+    EXPECT_TRUE(services.messages->plain[0].contains("不能保存"));
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 
-        QTest::keyClicks(editor.Memo1, QStringLiteral("Li Lei"));
-        EXPECT_EQ(editor.Label5->text(), "(共计：1)");
-        editor.Button1->click();
-        EXPECT_EQ(services.messages->plain.size(), 1);
-        if (directory) {
-            ASSERT_EQ(services.messages->errors.size(), 2);
-            EXPECT_EQ(services.messages->errors[1], "Unable to write to " + path + ".");
-            EXPECT_TRUE(QFileInfo(path).isDir());
-            EXPECT_EQ(editor.memoText(), "Li Lei");
-        } else {
-            EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
-            EXPECT_EQ(w.rollCall.Names, QStringList{"Li Lei"});
-            EXPECT_EQ(editor.result(), QDialog::Accepted);
-        }
-    }
+    QTest::keyClicks(editor.Memo1, QStringLiteral("Li Lei"));
+    EXPECT_EQ(editor.Label5->text(), "(共计：1)");
+    editor.Button1->click();
+    EXPECT_EQ(services.messages->plain.size(), 1);
+    ASSERT_EQ(services.messages->errors.size(), 2);
+    EXPECT_EQ(services.messages->errors[1], "Unable to write to " + path + ".");
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(editor.memoText(), "Li Lei");
+}
+
+// No list yet is nothing unreadable: the editor opens empty without an
+// error, and what is typed becomes the list.
+TEST_F(NameEditorTest, AMissingListOpensEmptyWithoutAnError)
+{
+    TempDir programDir;
+    RecordingServices services;
+    TFrmMain w(services.services, programDir.path());
+
+    TForm_setname editor(w);
+    EXPECT_TRUE(services.messages->errors.isEmpty());
+    EXPECT_EQ(editor.memoText(), "");
+
+    QTest::keyClicks(editor.Memo1, QStringLiteral("Li Lei"));
+    EXPECT_EQ(editor.Label5->text(), "(共计：1)");
+    editor.Button1->click();
+    EXPECT_TRUE(services.messages->plain.isEmpty());
+    EXPECT_TRUE(services.messages->errors.isEmpty());
+    EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
+    EXPECT_EQ(w.rollCall.Names, QStringList{"Li Lei"});
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
@@ -255,8 +266,8 @@ TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
 
 namespace {
 
-// A first start: no list yet. After the error box the window offers the
-// editor; accepting it leads from nothing to a first call.
+// A first start: no list yet. The window offers the editor, with no error
+// before it; accepting it leads from nothing to a first call.
 TEST_F(NameEditorTest, AFirstStartOffersToCreateTheList)
 {
     for (const bool accept : {false, true}) {
@@ -284,6 +295,7 @@ TEST_F(NameEditorTest, AFirstStartOffersToCreateTheList)
 
         EXPECT_EQ(bool(editor), false) << "the editor closed after saving";
         EXPECT_EQ(QFileInfo::exists(fresh.file("data.bak")), accept);
+        EXPECT_TRUE(recorded.messages->errors.isEmpty()) << "no error before or after the offer";
         if (accept) {
             w.N11Click();
             EXPECT_TRUE(w.Label_tm->text() == "张三" || w.Label_tm->text() == "李四");

@@ -376,3 +376,13 @@ TEST(HotKeysService, UnavailableOffTheXcbPlatform)
     EXPECT_FALSE(service->available());
     EXPECT_FALSE(service->registerHotKey(0, 0, F4));
 }
+
+TEST_F(MainWindowHotKeysTest, CombinationLostToAKeyboardChangeIsToldAsTaken)
+{
+    start("", "a\n");
+    emit recorded.hotkeys->lost(0, F6);
+    EXPECT_EQ(recorded.messages->plain, QStringList{"倒计时全局热键被占用"});
+    emit recorded.hotkeys->lost(0, F6); // held no longer: nothing more to tell
+    emit recorded.hotkeys->lost(Ctrl, F4); // never held
+    EXPECT_EQ(recorded.messages->plain.size(), 1);
+}

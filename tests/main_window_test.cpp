@@ -39,9 +39,26 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_FALSE(w.Timer1.Enabled() || w.Timer2.Enabled() || w.Timer3.Enabled() || w.Timer4.Enabled());
     EXPECT_FALSE(w.N5->isChecked() || w.N7->isChecked());
 
-    // The missing list is told with its path; start-up still completes.
+    // A missing list is a first start: no error, only the offer to make one
+    // once the window shows; start-up still completes.
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    EXPECT_TRUE(w.rollCall.Names.isEmpty());
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.messages->questions.size() == 1; }));
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+// A list that is there but cannot be read is an error, told with its path
+// and the system's reason, and is no first start.
+TEST_F(MainWindowTest, UnreadableListIsAnErrorNotAFirstStart)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("data.bak"));
+    TFrmMain &w = start();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))));
+    w.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(recorded.messages->questions.isEmpty());
     EXPECT_TRUE(w.rollCall.Names.isEmpty());
 }
 

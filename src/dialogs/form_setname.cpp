@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,11 @@ TForm_setname::TForm_setname(TFrmMain &owner)
 void TForm_setname::FormCreate()
 {
     Memo1->clear();
+    // No list yet (a first start): nothing to read, nothing to protect.
+    if (!QFileInfo::exists(m_owner.namesFilePath())) {
+        showCount();
+        return;
+    }
     bool loaded = false;
     m_owner.guarded([this, &loaded] {
         const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(m_owner.namesFilePath()));

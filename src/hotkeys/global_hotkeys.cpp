@@ -112,6 +112,17 @@ void GlobalHotKeys::OnHotKey(quint16 modifiers, quint16 key)
     }
 }
 
+void GlobalHotKeys::OnLost(quint16 modifiers, quint16 key)
+{
+    const HotKey lost{key, modifiers};
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (m_registered[i] != lost)
+            continue;
+        m_registered[i].reset();
+        m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
+    }
+}
+
 void GlobalHotKeys::UnregisterAll()
 {
     for (int i = 0; i < kHotKeyCount; ++i) {

@@ -56,6 +56,9 @@ public:
     bool Reregister(int n, HotKey wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
     void OnHotKey(quint16 modifiers, quint16 key);
+    // A combination the desktop could not keep after the keyboard changed:
+    // told as a taken one, for each hotkey it was in force for.
+    void OnLost(quint16 modifiers, quint16 key);
     // Shutdown: gives back the combinations and the atom references.
     void UnregisterAll();
 

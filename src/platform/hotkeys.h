@@ -39,6 +39,10 @@ signals:
     // A held combination was pressed. Delivered from the event loop, never
     // from inside the desktop's event handling.
     void activated(quint16 modifiers, quint16 key);
+    // A held combination could not be taken again after the keyboard changed
+    // (another program holds its new keys, or no key gives it any more); it
+    // is held no longer.
+    void lost(quint16 modifiers, quint16 key);
 };
 
 // The X11 backend when the program runs on X11, otherwise one that is

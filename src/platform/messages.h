@@ -4,20 +4,29 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace platform {
 
 // The three message displays the program uses. Each is modal and runs a
 // nested event loop, so timers and hotkeys keep working while it is open.
+// Each opens above the window it concerns, centred on it, and takes the
+// keyboard; with no such window on screen, on top in the middle of the
+// screen.
 class Messages
 {
 public:
     virtual ~Messages() = default;
 
+    // The window that messages not raised from a dialog stand over while it
+    // is on screen. A message from a modal dialog stands over that dialog.
+    virtual void setMainWindow(QWidget *) {}
+
     // The application's error box: the application title as caption, the
     // error icon, OK. Shows errorBoxText(text).
     virtual void errorBox(const QString &text) = 0;
     // The plain message dialog: the text, OK, no icon, the application title
-    // as caption, centred on the screen.
+    // as caption.
     virtual void plainMessage(const QString &text) = 0;
     // The system message box: the text under the given caption, OK.
     virtual void messageBox(const QString &text, const QString &caption) = 0;

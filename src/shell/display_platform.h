@@ -11,3 +11,15 @@ bool shouldUseX11(const QByteArray &chosenPlatform, const QByteArray &waylandDis
 // Applies that choice to this process; call before the application object
 // exists.
 void preferX11OnWayland();
+
+// Whether Qt will need an X server: where the user chose no platform, or
+// X11 (on a Wayland session that is XWayland). A platform the user chose
+// otherwise is left to Qt.
+bool needsXServer(const QByteArray &chosenPlatform);
+
+// Whether this process has no desktop to show on; call after
+// preferX11OnWayland() and before the application object exists.
+bool desktopMissing();
+
+// What the program says, in one line, when it has no desktop.
+QByteArray noDesktopMessage();

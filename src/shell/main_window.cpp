@@ -8,6 +8,7 @@
 #include "shell/name_label.h"
 #include "speech/voice_output.h"
 #include "shell/window_modes.h"
+#include "shell/window_placement.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -74,6 +75,8 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     // Coming back for a call must not take the keyboard from the program in front.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(473, 149);
+    m_platform.messages->setMainWindow(this);
+    placement::keepOnScreens(*this);
 
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, toQColor(colors::clMaroon));
@@ -104,6 +107,8 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
     Timer4.onTimer([this] { guarded([this] { countdown.Timer4Timer(); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.OnHotKey(modifiers, key); }); });
+    connect(platform.hotkeys.get(), &platform::HotKeys::lost, this,
+            [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.OnLost(modifiers, key); }); });
 
     FormCreate();
 }
@@ -174,8 +179,11 @@ void TFrmMain::setNameBackColor(ColorValue color)
 
 void TFrmMain::readWindowSettings(const SettingsFile &file)
 {
-    resize(file.ReadInt(key::formwidth), file.ReadInt(key::formheight));
-    move(file.ReadInt(key::formleft), file.ReadInt(key::formtop));
+    std::optional<QPoint> storedPosition;
+    if (file.Holds(key::formleft) || file.Holds(key::formtop))
+        storedPosition = QPoint(file.ReadInt(key::formleft), file.ReadInt(key::formtop));
+    placement::placeAtStart(*this, storedPosition, QSize(file.ReadInt(key::formwidth), file.ReadInt(key::formheight)),
+                            QSize(key::formwidth.defaultValue, key::formheight.defaultValue));
 
     QFont font = Label_tm->font();
     font.setBold(true);
@@ -217,7 +225,10 @@ void TFrmMain::FormCreate()
     rollCall.CallPos = 0;
     countdown.CountdownSecs = 0;
     m_listMissing = !QFileInfo::exists(namesFilePath());
-    guarded([this] { rollCall.LoadNames(namesFilePath()); });
+    // A first start has no list: the offer to make one (after the window
+    // shows) says all there is to say.
+    if (!m_listMissing)
+        guarded([this] { rollCall.LoadNames(namesFilePath()); });
     rollCall.MakeCallOrder(Settings.shunxu);
 
     ApplyTransparency();

@@ -27,6 +27,12 @@ int SettingsFile::ReadInt(const key::Int &key) const
     return parseIntText(*text).value_or(key.defaultValue);
 }
 
+bool SettingsFile::Holds(const key::Int &key) const
+{
+    const auto text = read(key.name);
+    return text && parseIntText(*text);
+}
+
 bool SettingsFile::ReadBool(const key::Bool &key) const
 {
     return ReadInt({key.name, key.defaultValue ? 1 : 0}) != 0;

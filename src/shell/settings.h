@@ -41,6 +41,8 @@ public:
     QString ReadText(const key::Text &key) const;
     int ReadInt(const key::Int &key) const;
     bool ReadBool(const key::Bool &key) const;
+    // Whether the file holds a number for the key (it is not left to its default).
+    bool Holds(const key::Int &key) const;
     // A colour key's text turned into a colour; the key's default colour when
     // the text names none.
     ColorValue ReadColor(const key::Text &key) const;

@@ -236,3 +236,45 @@ TEST_F(HotKeysDesktopTest, ShutdownGivesTheCombinationsBack)
     for (const xcb_keysym_t key : {XK_F4, XK_F3, XK_F6})
         EXPECT_TRUE(other.grabKey(key, 0)) << key;
 }
+
+// A new layout puts the letters on other keys: the hotkey follows its
+// letter, and the key that gave it before calls nothing.
+TEST_F(HotKeysDesktopTest, LetterHotKeyFollowsAKeyboardMappingChange)
+{
+    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key=81\nHotKey_Shift=2\n"); // Ctrl+Q
+    ASSERT_TRUE(messages->plain.isEmpty());
+    other.tap({XK_Control_L, XK_q});
+    ASSERT_TRUE(waitForName("first"));
+
+    ASSERT_TRUE(other.swapKeys(XK_q, XK_a));
+    const struct SwapBack
+    {
+        XClient &client;
+        ~SwapBack() { client.swapKeys(XK_q, XK_a); }
+    } swapBack{other};
+    // The program hears of the change through its event loop; until then
+    // the key goes to the program in front.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        other.tap({XK_Control_L, XK_q});
+        return QTest::qWaitFor([&] { return w.Label_tm->text() == "second"; }, 100);
+    }));
+    other.tap({XK_Control_L, XK_a});
+    QTest::qWait(200);
+    EXPECT_EQ(w.Label_tm->text(), "second") << "the old key of Q calls no more";
+    EXPECT_TRUE(messages->plain.isEmpty());
+}
+
+// The letter's new key is held by another program: told as taken.
+TEST_F(HotKeysDesktopTest, HotKeyWhoseNewKeyIsHeldIsToldAsTaken)
+{
+    start("[set]\nshunxu=1\nHotKey_Key=81\nHotKey_Shift=2\n"); // Ctrl+Q
+    ASSERT_TRUE(other.grabKey(XK_a, XCB_MOD_MASK_CONTROL)); // the key Q moves to
+    ASSERT_TRUE(other.swapKeys(XK_q, XK_a));
+    const struct SwapBack
+    {
+        XClient &client;
+        ~SwapBack() { client.swapKeys(XK_q, XK_a); }
+    } swapBack{other};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages->plain.isEmpty(); }));
+    EXPECT_EQ(messages->plain, QStringList{"随机点名全局热键被占用"});
+}

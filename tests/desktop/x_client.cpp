@@ -81,6 +81,35 @@ xcb_window_t XClient::focus() const
     return answer ? answer->focus : 0;
 }
 
+bool XClient::holdsFocus(xcb_window_t window) const
+{
+    const xcb_window_t focused = focus();
+    return focused == window || (focused != XCB_NONE && focused != m_root && topLevel(focused) == topLevel(window));
+}
+
+bool XClient::openTopPanel(int height)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    const xcb_window_t panel = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {screen->black_pixel};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, panel, m_root, 0, 0, screen->width_in_pixels,
+                      static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL, values);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dock);
+    // left, right, top, bottom, then the start and end of each of them
+    const std::uint32_t strut[12] = {0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0,
+                                     0, static_cast<std::uint32_t>(screen->width_in_pixels - 1), 0, 0};
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                        32, 12, strut);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                        strut);
+    xcb_map_window(m_connection, panel);
+    xcb_flush(m_connection);
+    return QTest::qWaitFor([&] { return viewable(panel); });
+}
+
 void XClient::tap(std::initializer_list<xcb_keysym_t> keysyms)
 {
     for (const xcb_keysym_t keysym : keysyms)
@@ -95,6 +124,30 @@ std::uint16_t XClient::modifierState() const
 {
     const auto answer = reply(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     return answer ? answer->mask & 0xff : 0;
+}
+
+bool XClient::swapKeys(xcb_keysym_t a, xcb_keysym_t b)
+{
+    const xcb_keycode_t codes[2] = {keycode(a), keycode(b)};
+    if (!codes[0] || !codes[1])
+        return false;
+    std::vector<std::vector<xcb_keysym_t>> rows;
+    std::uint8_t perKey = 0;
+    for (const xcb_keycode_t code : codes) {
+        const auto answer = reply(
+            xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping(m_connection, code, 1), nullptr));
+        if (!answer)
+            return false;
+        perKey = answer->keysyms_per_keycode;
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(answer.get());
+        rows.emplace_back(syms, syms + perKey);
+    }
+    xcb_change_keyboard_mapping(m_connection, 1, codes[0], perKey, rows[1].data());
+    xcb_change_keyboard_mapping(m_connection, 1, codes[1], perKey, rows[0].data());
+    // This client reads the new mapping too.
+    m_symbols.reset(xcb_key_symbols_alloc(m_connection));
+    focus();
+    return keycode(a) == codes[1] && keycode(b) == codes[0];
 }
 
 bool XClient::grabKey(xcb_keysym_t keysym, std::uint16_t modifiers)

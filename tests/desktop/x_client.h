@@ -34,12 +34,22 @@ public:
     // The lock and modifier bits the keyboard has on now.
     std::uint16_t modifierState() const;
 
+    // Swaps what two keys give in the server's keyboard mapping, as a new
+    // layout does; the server tells every program of the change.
+    bool swapKeys(xcb_keysym_t a, xcb_keysym_t b);
+
     // A passive grab of this client on the root window; false when another
     // client holds the combination. Released with the client.
     bool grabKey(xcb_keysym_t keysym, std::uint16_t modifiers);
     void ungrabKey(xcb_keysym_t keysym, std::uint16_t modifiers);
     // Whether a press of the key has reached this client since the last call.
     bool receivedKeyPress(xcb_keysym_t keysym);
+
+    // Whether the keyboard focus is in the window (or a window inside it).
+    bool holdsFocus(xcb_window_t window) const;
+    // Opens a panel along the top of the screen, as a desktop's top bar:
+    // a dock window that keeps the given height free of other windows.
+    bool openTopPanel(int height);
 
     bool viewable(xcb_window_t window) const;
     // Whether window a's top-level frame is stacked above window b's.

@@ -1,57 +1,71 @@
 #include "platform/messages.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
+#include <QPointer>
 
 namespace platform {
 
 namespace {
 
-// Messages quote paths and names from files: their text is shown as it is,
-// never read as markup.
-void showPlain(QMessageBox &box)
-{
-    box.setTextFormat(Qt::PlainText);
-}
-
 class QtMessages final : public Messages
 {
 public:
+    void setMainWindow(QWidget *window) override { m_mainWindow = window; }
+
     void errorBox(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), messageLines(errorBoxText(text)),
-                        QMessageBox::Ok);
-        showPlain(box);
-        box.exec();
+        show(QMessageBox::Critical, QCoreApplication::applicationName(), messageLines(errorBoxText(text)),
+             QMessageBox::Ok);
     }
 
     void plainMessage(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), messageLines(text), QMessageBox::Ok);
-        showPlain(box);
-        box.adjustSize();
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            box.move(screen->availableGeometry().center() - box.rect().center());
-        box.exec();
+        show(QMessageBox::NoIcon, QCoreApplication::applicationName(), messageLines(text), QMessageBox::Ok);
     }
 
     void messageBox(const QString &text, const QString &caption) override
     {
-        QMessageBox box(QMessageBox::NoIcon, caption, messageLines(text), QMessageBox::Ok);
-        showPlain(box);
-        box.exec();
+        show(QMessageBox::NoIcon, caption, messageLines(text), QMessageBox::Ok);
     }
 
     bool question(const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
-                        QMessageBox::Yes | QMessageBox::No);
-        showPlain(box);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        return show(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
+                    QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
     }
+
+private:
+    // Qt centres the box on its owner, or on the screen when it has none.
+    int show(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons)
+    {
+        QWidget *owner = messageOwner();
+        QMessageBox box(icon, caption, text, buttons, owner);
+        // Texts come from files and the system; none is markup.
+        box.setTextFormat(Qt::PlainText);
+        if (buttons & QMessageBox::Yes)
+            box.setDefaultButton(QMessageBox::Yes);
+        // With no window of its own to stand over, the box must not open
+        // under the main window, which stays on top.
+        if (!owner)
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        return box.exec();
+    }
+
+    // The window a message concerns: the modal dialog in use, otherwise the
+    // main window while it is on screen; none before it shows or while it
+    // is minimised.
+    QWidget *messageOwner() const
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        if (m_mainWindow && m_mainWindow->isVisible() && !m_mainWindow->isMinimized())
+            return m_mainWindow;
+        return nullptr;
+    }
+
+    QPointer<QWidget> m_mainWindow;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,14 @@ public:
     {
         for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it))
             m_roots.push_back(it.data->root);
+        // Qt's keyboard handling has the server send this connection the
+        // keyboard extension's notifications; their event code comes from it.
+        const char name[] = "XKEYBOARD";
+        const XcbPointer<xcb_query_extension_reply_t> xkb(
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr),
+            &std::free);
+        if (xkb && xkb->present)
+            m_xkbEvent = xkb->first_event;
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -82,6 +91,12 @@ public:
         if (eventType != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (keyboardChanged(*event)) {
+            // Left to Qt as well; the grabs follow once the event loop is back.
+            if (!std::exchange(m_regrabPending, true))
+                QMetaObject::invokeMethod(this, &X11HotKeys::grabAgain, Qt::QueuedConnection);
+            return false;
+        }
         if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
             return false;
         const auto *press = reinterpret_cast<const xcb_key_press_event_t *>(event);
@@ -109,6 +124,47 @@ public:
 
 private:
     static constexpr std::uint16_t kModifierBits = 0xff; // Shift, Lock, Control, Mod1..Mod5; no buttons
+    // The keyboard extension's notifications of a new keyboard and of a
+    // changed key or modifier map.
+    static constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
+    static constexpr std::uint8_t kXkbMapNotify = 1;
+
+    // A new keyboard, layout or modifier mapping: key codes and modifier
+    // bits read before may give other keys now.
+    bool keyboardChanged(const xcb_generic_event_t &event) const
+    {
+        const std::uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_MAPPING_NOTIFY)
+            return reinterpret_cast<const xcb_mapping_notify_event_t &>(event).request != XCB_MAPPING_POINTER;
+        // The extension's own event type is in the byte after the code.
+        return m_xkbEvent && type == m_xkbEvent && (event.pad0 == kXkbNewKeyboardNotify || event.pad0 == kXkbMapNotify);
+    }
+
+    // Gives back every grab as made for the old keyboard and takes each
+    // combination again with the keys and modifier bits of the new one.
+    void grabAgain()
+    {
+        m_regrabPending = false;
+        for (const Registration &registration : m_registrations)
+            ungrab(registration);
+        m_symbols.reset(xcb_key_symbols_alloc(m_connection));
+        m_masks = x11::readModifierMasks(m_connection, m_symbols.get());
+        m_lockCombinations = m_masks.lockCombinations();
+
+        std::vector<Registration> kept;
+        for (const Registration &old : m_registrations) {
+            std::optional<Registration> registration = translate(old.id, old.modifiers, old.key);
+            if (registration && grab(*registration)) {
+                kept.push_back(std::move(*registration));
+            } else {
+                QMetaObject::invokeMethod(
+                    this, [this, modifiers = old.modifiers, key = old.key] { emit lost(modifiers, key); },
+                    Qt::QueuedConnection);
+            }
+        }
+        m_registrations = std::move(kept);
+        xcb_flush(m_connection);
+    }
 
     std::vector<Registration>::iterator held(quint16 modifiers, quint16 key)
     {
@@ -199,6 +255,8 @@ private:
     std::vector<std::uint16_t> m_lockCombinations;
     std::vector<xcb_window_t> m_roots;
     std::vector<Registration> m_registrations;
+    std::uint8_t m_xkbEvent = 0; // 0: the server has no keyboard extension
+    bool m_regrabPending = false;
 };
 
 } // namespace
