@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QEventLoop>
 
@@ -131,8 +132,9 @@ void dialogList(benchmark::State &state, bool listedEarlier)
     int entries = 0;
     for (auto _ : state) {
         QComboBox box;
+        QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        speech::ListVoices(box, catalog, kPinyin);
+        speech::ListVoices(box, note, catalog, kPinyin);
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);

@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "shell/settings.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
 
 namespace speech {
 
@@ -21,23 +22,27 @@ Voice::Job speakJob(const platform::SpeechVoice &voice, const QString &text)
 } // namespace
 
 void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
-               std::function<void()> onFailure)
+               std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn)
 {
     // A listing made for this very call is fresh already.
     const bool listedBefore = catalog.latest().has_value();
     catalog.whenListed(&mainVoice, [&mainVoice, &catalog, text, ttsname, listedBefore,
-                                    onFailure = std::move(onFailure)](bool listed) {
+                                    onFailure = std::move(onFailure), onStandIn = std::move(onStandIn)](bool listed) {
         if (!listed) {
             onFailure();
             return;
         }
-        const platform::SpeechVoice *voice = findVoice(*catalog.latest(), ttsname);
-        if (!voice) {
-            if (listedBefore)
+        const VoiceChoice choice = chooseVoice(*catalog.latest(), ttsname);
+        if (!choice.voice) {
+            if (kChineseStandIn)
+                onFailure(); // not a word would be heard
+            else if (listedBefore)
                 catalog.refresh();
             return;
         }
-        mainVoice.runInBackground(speakJob(*voice, text), [&catalog, listedBefore, onFailure](bool succeeded) {
+        if (choice.standIn && onStandIn)
+            onStandIn(choice.voice->description);
+        mainVoice.runInBackground(speakJob(*choice.voice, text), [&catalog, listedBefore, onFailure](bool succeeded) {
             if (!succeeded)
                 onFailure();
             else if (listedBefore)
