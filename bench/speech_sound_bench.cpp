@@ -3,14 +3,15 @@
 // (at 50 ms resolution), with the program's own window and services and the
 // real speech-dispatcher. Run it inside scripts/with-desktop.sh.
 //
-// BM_FirstCall/<ms>: a fresh program whose set.ini has speech on with the
-// Pinyin voice, called <ms> after its window shows.
+// BM_FirstCall/<ms>/<kept>: a program just started, whose set.ini has
+// speech on with the Pinyin voice, called <ms> after its window shows; with
+// <kept> 0 the voices listed by an earlier run are not kept (the first run
+// on a machine), with 1 they are.
 // BM_LaterCall/<ms>: a call <ms> after the previous name was heard to its end.
 #include "desktop/sink_recorder.h"
 #include "quiet_services.h"
 #include "shell/main_window.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +27,10 @@ constexpr double kEndPause = 0.5;     // silence this long ends a name
 
 struct Program
 {
-    Program()
+    explicit Program(bool keptVoices = true)
     {
+        if (!keptVoices)
+            QFile::remove(services.voiceCache);
         write("set.ini", "[set]\ncantts=1\nshunxu=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n");
         write("data.bak", "张三\n李四\n王五\n赵六\n");
         window = std::make_unique<TFrmMain>(services, dir.path());
@@ -54,7 +57,8 @@ double callUntilHeard(TFrmMain &window, SinkRecorder &sink)
                          kHeardWithinMs))
         return -1;
     const double heard = sink.sounds().back().start;
-    QTest::qWaitFor([&] { return sink.silentFor(kEndPause); }, kHeardWithinMs);
+    if (!QTest::qWaitFor([&] { return sink.silentFor(kEndPause); }, kHeardWithinMs))
+        return -1;
     return heard - called;
 }
 
@@ -74,7 +78,7 @@ void BM_FirstCall(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        Program program;
+        Program program(state.range(1) != 0);
         QTest::qWait(static_cast<int>(state.range(0)));
         report(state, callUntilHeard(*program.window, sink));
     }
@@ -100,5 +104,9 @@ void BM_LaterCall(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FirstCall)->Arg(200)->Arg(1000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstCall)
+    ->ArgsProduct({{200, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaterCall)->Arg(500)->Arg(3000)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "shell/name_label.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_cache.h"
 #include "speech/voice_choice.h"
 #include "speech/voice_list.h"
 #include "speech/voice_output.h"
@@ -311,26 +312,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
 
 TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
 {
+    // speech-dispatcher answers no other client while it lists its voices,
+    // so on Linux later calls list nothing.
     recorded.speech.install({kPinyin});
     TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
     EXPECT_EQ(recorded.speech.listings(), 1) << "the first call lists, then speaks";
 
-    recorded.speech.holdListings(true);
+    recorded.speech.holdListings(true); // a listing would hold the calls up
     w.N11Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.isListing() && !w.MainVoice.busy(); }, kSettleMs));
-    w.N11Click(); // while the listing after the second call is still held up
+    w.N11Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 3; }, kSettleMs));
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
-    EXPECT_EQ(recorded.speech.listings(), 3) << "each later call lists afresh after speaking";
+    EXPECT_EQ(recorded.speech.listings(), speech::kListAfterEachCall ? 3 : 1);
+    EXPECT_FALSE(w.voiceCatalog.isListing());
 }
 
-TEST_F(SpeechTest, InstalledOrRemovedVoiceIsNoticedByTheFollowingCall)
+TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
 {
     // Where a Chinese voice stands in for a missing one, it is always there.
     const QStringList standIn = speech::kChineseStandIn ? QStringList{"中文"} : QStringList{};
@@ -339,18 +342,82 @@ TEST_F(SpeechTest, InstalledOrRemovedVoiceIsNoticedByTheFollowingCall)
         return speech::kChineseStandIn ? QStringList{spokenWith("中文", name)} : QStringList{};
     };
     installed({});
-    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n四\n五\n");
+    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n");
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
-    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
-    ASSERT_NO_FATAL_FAILURE(call());
-    installed({"English"});
-    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
+    ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
+    w.voiceCatalog.refresh();        // as the options dialog does when it opens
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.Label_tm->text(), "五");
-    const QStringList pinyin{spokenWith(kPinyin, "三"), spokenWith(kPinyin, "四")};
-    EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + pinyin + standInSays("五"));
+    EXPECT_EQ(w.Label_tm->text(), "三");
+    EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + QStringList{spokenWith(kPinyin, "三")});
+}
+
+// The listing is kept for the next run, whose first call need not wait.
+struct CacheCase
+{
+    const char *name;
+    QStringList cached;   // as an earlier run listed them
+    QStringList installed; // now
+    QString spokenBy;
+    int listings; // before the name is spoken
+};
+
+class CachedListing : public SpeechTest, public ::testing::WithParamInterface<CacheCase>
+{
+};
+
+TEST_P(CachedListing, ServesTheFirstCallUnlessTheVoiceIsMissingFromIt)
+{
+    if (speech::kListAfterEachCall)
+        GTEST_SKIP() << "the Windows program keeps no listing between runs";
+    const CacheCase &c = GetParam();
+    speech::VoiceListing cached;
+    for (const QString &voice : c.cached)
+        cached.push_back({voice, false, "recording", voice, QString()});
+    recorded.services.voiceCache = dir.file("cache/voices");
+    speech::writeVoiceCache(recorded.services.voiceCache, cached);
+    recorded.speech.install(c.installed);
+    TFrmMain &w = startSpeaking(kPinyin);
+    w.show(); // the cached listing stands in for the one after start-up
+    ASSERT_NO_FATAL_FAILURE(call());
+
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(c.spokenBy, "张三")});
+    EXPECT_EQ(recorded.speech.listings(), c.listings);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), static_cast<std::size_t>(c.listings ? c.installed.size() : c.cached.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CachedListing,
+    ::testing::Values(CacheCase{"VoiceInTheCache", {"English", kPinyin}, {"English", kPinyin}, kPinyin, 0},
+                      CacheCase{"VoiceInstalledSince", {"English"}, {"English", "Deutsch", kPinyin}, kPinyin, 1}),
+    CaseName());
+
+TEST(VoiceCache, KeepsEveryFieldAndRejectsWhatIsNotOne)
+{
+    TempDir dir;
+    const speech::VoiceListing voices{{kPinyin, false, "espeak-ng", kPinyin, "cmn-LATN-PINYIN"},
+                                      {kPinyinAdam, true, "espeak-ng", kPinyinAdam, "cmn-LATN-PINYIN"},
+                                      {"Voice", false, "other", "voice", ""}};
+    speech::writeVoiceCache(dir.file("a/b/voices"), voices);
+    const std::optional<speech::VoiceListing> read = speech::readVoiceCache(dir.file("a/b/voices"));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), voices.size());
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        EXPECT_EQ((*read)[i].description, voices[i].description);
+        EXPECT_EQ((*read)[i].variant, voices[i].variant);
+        EXPECT_EQ((*read)[i].module, voices[i].module);
+        EXPECT_EQ((*read)[i].name, voices[i].name);
+        EXPECT_EQ((*read)[i].language, voices[i].language);
+    }
+    EXPECT_FALSE(speech::readVoiceCache(dir.file("none")));
+    EXPECT_FALSE(speech::readVoiceCache(QString()));
+    dir.write("other", "[set]\nttsname=x\n");
+    EXPECT_FALSE(speech::readVoiceCache(dir.file("other")));
 }
 
 TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
@@ -360,19 +427,27 @@ TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
     ASSERT_NO_FATAL_FAILURE(call());
     const int afterFirst = recorded.speech.connections(); // listing, speaking
     ASSERT_NO_FATAL_FAILURE(call());
-    EXPECT_EQ(recorded.speech.connections() - afterFirst, 2) << "speaking, then listing afresh";
+    EXPECT_EQ(recorded.speech.connections() - afterFirst, speech::kListAfterEachCall ? 2 : 1)
+        << "speaking, and on Windows listing afresh";
 }
 
-TEST_F(SpeechTest, CallsWhileOneIsInHandCollapseToTheLatest)
+TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
 {
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n钱七\n");
     w.N11Click();
     w.N11Click();
     w.N11Click();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(w.Label_tm->text(), "王五");
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "王五")}));
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "王五")});
+
+    // Listed: a call in hand speaks, of those waiting for it only the latest.
+    w.N11Click();
+    w.N11Click();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.spoken(),
+              (QStringList{spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
 }
 
 struct FailureCase

@@ -63,7 +63,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .application = *platform.application,
           .sound = *platform.sound,
       })
-    , voiceCatalog(platform.speech)
+    , voiceCatalog(platform.speech, platform.voiceCache)
     , MainVoice(platform.speech)
     , hotKeys({
           .service = *platform.hotkeys,

@@ -39,6 +39,10 @@ public:
     void runInBackground(Job job, Done done);
     // A job runs or waits.
     bool busy() const { return m_running; }
+    // Numbers what is asked of the voice, so that a request overtaken by a
+    // later one before its job could start can be dropped.
+    quint64 newRequest() { return ++m_requests; }
+    bool isLatest(quint64 request) const { return request == m_requests; }
 
 signals:
     // A job has ended and none runs or waits.
@@ -62,6 +66,7 @@ private:
     Done m_runningDone;
     bool m_running = false;
     std::optional<Request> m_waiting;
+    quint64 m_requests = 0;
 };
 
 } // namespace speech
