@@ -41,7 +41,6 @@ TForm_set::TForm_set(TFrmMain &mainWindow)
     Label1 = new QLabel(QStringLiteral("语音库："), GroupBox1);
     ComboBox1 = new QComboBox(GroupBox1);
     Label9 = new QLabel(GroupBox1);
-    Label9->setWordWrap(true);
     CheckBox4 = new QCheckBox(QStringLiteral("启用名单闪动过渡效果"), GroupBox1);
     CheckBox2 = new QCheckBox(QStringLiteral("显示名单几秒后最小化窗口"), GroupBox1);
     Edit1 = new QLineEdit(GroupBox1);

@@ -37,7 +37,7 @@ QString missingVoiceMessage(SpeechSystem system, const QString &supportUrl)
 
 QString standInMessage(const QString &configured, const QString &standIn)
 {
-    return QStringLiteral("语音库“%1”没有安装，现在改用“%2”朗读。").arg(configured, standIn);
+    return QStringLiteral("语音库“%1”没有安装，\n现在改用“%2”朗读。").arg(configured, standIn);
 }
 
 QString previewFailedMessage()
