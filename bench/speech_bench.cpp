@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QEventLoop>
 
@@ -62,7 +63,7 @@ Call speakName(speech::Voice &voice, speech::VoiceCatalog &catalog)
     return call;
 }
 
-enum class Listing { None, Earlier, EarlierStillRefreshing };
+enum class Listing { None, Earlier, EarlierBeingRefreshed };
 
 void speakNames(benchmark::State &state, Listing listing, bool expectFailure)
 {
@@ -80,6 +81,8 @@ void speakNames(benchmark::State &state, Listing listing, bool expectFailure)
             catalog.emplace(platform::createSpeech); // the run's first call
         else if (listing == Listing::Earlier)
             waitForListing(*catalog); // calls far enough apart
+        else
+            catalog->refresh(); // as when the options dialog has just opened
         const Call call = speakName(voice, *catalog);
         state.SetIterationTime(call.handedOver);
         window += call.window;
@@ -103,10 +106,10 @@ void BM_SpeakName_LaterCall(benchmark::State &state)
     speakNames(state, Listing::Earlier, false);
 }
 
-// Calls in quick succession: the listing after the previous call still runs.
+// A call while the voices are listed afresh (the server is busy with it).
 void BM_SpeakName_LaterCallWhileListing(benchmark::State &state)
 {
-    speakNames(state, Listing::EarlierStillRefreshing, false);
+    speakNames(state, Listing::EarlierBeingRefreshed, false);
 }
 
 void BM_SpeakName_ServiceStopped(benchmark::State &state)
@@ -131,8 +134,9 @@ void dialogList(benchmark::State &state, bool listedEarlier)
     int entries = 0;
     for (auto _ : state) {
         QComboBox box;
+        QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        speech::ListVoices(box, catalog, kPinyin);
+        speech::ListVoices(box, note, catalog, kPinyin);
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);

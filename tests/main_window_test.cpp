@@ -30,7 +30,11 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     const SettingsRecord &s = w.Settings;
     EXPECT_FALSE(s.cantts || s.shunxu || s.canrun || s.canautomin || s.softautomin);
     EXPECT_TRUE(s.canplaywav);
+#ifdef Q_OS_WIN
     EXPECT_EQ(s.ttsname, "Microsoft Simplified Chinese");
+#else
+    EXPECT_EQ(s.ttsname, "") << "the Chinese voice is chosen from the installed ones";
+#endif
     EXPECT_EQ(s.hotkeys[0], (HotKey{115, 0}));
     EXPECT_EQ(s.hotkeys[1], (HotKey{114, 0}));
     EXPECT_EQ(s.hotkeys[2], (HotKey{117, 0}));

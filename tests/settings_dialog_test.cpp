@@ -3,6 +3,7 @@
 #include "dialogs/settings_dialog.h"
 #include "shell/name_label.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -242,16 +243,138 @@ TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
     }
 }
 
-TEST_F(ConfirmTest, WithoutASelectedVoiceSpeechKeepsItsStoredValues)
+TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
 {
     TForm_set &d = open("[set]\r\ncantts=1\r\nttsname=gone\r\n");
+    ASSERT_EQ(d.ComboBox1->currentText(), "");
     d.CheckBox1->setChecked(false);
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
-    EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=1\r\nttsname=gone\r\nmintime=5\r\n"));
-    EXPECT_TRUE(window->Settings.cantts);
+    EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=0\r\nttsname=gone\r\nmintime=5\r\n"));
+    EXPECT_FALSE(window->Settings.cantts);
     EXPECT_EQ(window->Settings.ttsname, "gone");
 }
+
+// Until the run's first listing has ended, the box shows the stored name
+// whether or not it is installed; confirming waits for the listing and
+// decides on it.
+struct ConfirmListingCase
+{
+    const char *name;
+    QStringList installed;
+    QStringList languages;
+    QString saved; // the voice saved; empty: the missing-voice message, and nothing saved
+};
+
+void PrintTo(const ConfirmListingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConfirmBeforeListed : public ConfirmTest, public ::testing::WithParamInterface<ConfirmListingCase>
+{
+};
+
+TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
+{
+    const QByteArray setIni = "[set]\r\nttsname=gone\r\n";
+    recorded.speech.install(GetParam().installed, GetParam().languages);
+    recorded.speech.holdListings(true);
+    start(setIni, kNames);
+    dialog = std::make_unique<TForm_set>(*window);
+    TForm_set &d = *dialog;
+    d.show();
+    ASSERT_EQ(d.ComboBox1->currentText(), "gone") << "the stored name, before the voices are listed";
+    d.CheckBox1->setChecked(true);
+
+    const Confirmed waiting = confirm(d);
+    EXPECT_TRUE(waiting.open);
+    EXPECT_TRUE(waiting.plain.isEmpty());
+    EXPECT_EQ(waiting.file, setIni);
+    EXPECT_FALSE(d.Button1->isEnabled());
+    EXPECT_EQ(d.Button1->text(), "正在读取语音库…");
+    d.Button1Click(); // a second confirmation meanwhile adds nothing
+    EXPECT_EQ(dir.read("set.ini"), setIni);
+
+    recorded.speech.holdListings(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.Button1->isEnabled(); }, 10000));
+    EXPECT_EQ(d.Button1->text(), "确定");
+    if (!GetParam().saved.isEmpty()) {
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(recorded.messages->plain.isEmpty());
+        EXPECT_TRUE(window->Settings.cantts);
+        EXPECT_EQ(window->Settings.ttsname, GetParam().saved);
+        EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
+    } else {
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
+        EXPECT_FALSE(d.CheckBox1->isChecked());
+        EXPECT_EQ(dir.read("set.ini"), setIni);
+        EXPECT_FALSE(window->Settings.cantts);
+    }
+}
+
+std::vector<ConfirmListingCase> listingCases()
+{
+    std::vector<ConfirmListingCase> cases{ConfirmListingCase{"NotInstalled", {"English"}, {"en"}, ""},
+                                   ConfirmListingCase{"Installed", {"English", "gone"}, {}, "gone"}};
+    // On Linux a Chinese voice stands in.
+    cases.push_back(ConfirmListingCase{"NotInstalledChineseVoiceThere",
+                                {"English", kPinyin},
+                                {"en", "cmn-LATN-PINYIN"},
+                                speech::kChineseStandIn ? kPinyin : QString()});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfirmBeforeListed, ::testing::ValuesIn(listingCases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// On Linux the voice that speaks Chinese best is selected where set.ini
+// names none, or one that is not installed; the dialog says which.
+struct DialogStandInCase
+{
+    const char *name;
+    QByteArray setIni;
+    QString note; // empty: none shown
+};
+
+void PrintTo(const DialogStandInCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DialogStandIn : public SettingsDialogTest, public ::testing::WithParamInterface<DialogStandInCase>
+{
+};
+
+TEST_P(DialogStandIn, SelectsTheChineseVoice)
+{
+    if (!speech::kChineseStandIn)
+        GTEST_SKIP() << "the Windows program selects only the stored voice";
+    recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin}, {"en", "cmn", "cmn-latn-pinyin"});
+    TForm_set &d = open(GetParam().setIni);
+    EXPECT_EQ(d.ComboBox1->currentText(), "Chinese (Mandarin, latin as English)") << "the first Mandarin one";
+    EXPECT_EQ(d.Label9->isVisible(), !GetParam().note.isEmpty());
+    EXPECT_EQ(d.Label9->text(), GetParam().note);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+
+    // Opened again: the earlier listing at once, then the fresh one.
+    TForm_set &again = reopen();
+    EXPECT_EQ(again.ComboBox1->currentText(), "Chinese (Mandarin, latin as English)");
+    EXPECT_EQ(again.Label9->text(), GetParam().note);
+    // A voice the user picks replaces the stand-in.
+    again.ComboBox1->setCurrentIndex(2);
+    emit again.ComboBox1->activated(2);
+    EXPECT_FALSE(again.Label9->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogStandIn,
+    ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", ""},
+                      DialogStandInCase{"StoredNotInstalled", "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
+                                  speech::standInMessage("Microsoft Simplified Chinese",
+                                                         "Chinese (Mandarin, latin as English)")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConfirmTest, DelayRange)
 {

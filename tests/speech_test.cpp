@@ -1,5 +1,7 @@
 #include "shell/name_label.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_cache.h"
+#include "speech/voice_choice.h"
 #include "speech/voice_list.h"
 #include "speech/voice_output.h"
 #include "support/main_window_fixture.h"
@@ -7,12 +9,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 namespace {
 
 constexpr char kPinyin[] = "Chinese (Mandarin, latin as Pinyin)";
 constexpr char kPinyinAdam[] = "Chinese (Mandarin, latin as Pinyin)+Adam";
+constexpr char kMandarin[] = "Chinese (Mandarin, latin as English)";
 // The recording service answers at once; this only bounds a broken test.
 constexpr int kSettleMs = 5000;
 using Step = RecordingSpeechService::Step;
@@ -121,9 +125,10 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpeakNameLookup,
-    ::testing::Values(LookupCase{"Exact", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
+std::vector<LookupCase> lookupCases()
+{
+    std::vector<LookupCase> cases{
+        LookupCase{"Exact", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
                       LookupCase{"LetterCaseIgnored",
                                  {"English", kPinyin},
                                  "chinese (MANDARIN, latin as pinyin)",
@@ -133,9 +138,146 @@ INSTANTIATE_TEST_SUITE_P(
                                  {kPinyin, kPinyinAdam},
                                  "chinese (mandarin, latin as pinyin)+ADAM",
                                  {spokenWith(kPinyinAdam, "张三")}},
-                      LookupCase{"NotInstalledIsSilent", {"English"}, "Microsoft Simplified Chinese", {}},
-                      LookupCase{"NoneInstalledIsSilent", {}, kPinyin, {}}),
+    };
+    if (!speech::kChineseStandIn) { // Windows
+        cases.push_back(LookupCase{"NotInstalledIsSilent", {"English"}, "Microsoft Simplified Chinese", {}});
+        cases.push_back(LookupCase{"NoneInstalledIsSilent", {}, kPinyin, {}});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameLookup, ::testing::ValuesIn(lookupCases()), CaseName());
+
+// On Linux a name is never left silent without a word: a voice that speaks
+// Chinese stands in, and without one speech goes off with the missing-voice
+// message.
+struct StandInCase
+{
+    const char *name;
+    QStringList installed;
+    QStringList languages;
+    QByteArray ttsnameLine; // empty: set.ini names no voice
+    QString speaker;        // empty: nothing can speak
+    bool told;              // which voice stands in is said
+};
+
+class SpeakNameStandIn : public SpeechTest, public ::testing::WithParamInterface<StandInCase>
+{
+};
+
+TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
+{
+    if (!speech::kChineseStandIn)
+        GTEST_SKIP() << "the Windows program speaks only with the configured voice";
+    const StandInCase &c = GetParam();
+    recorded.speech.install(c.installed, c.languages);
+    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n");
+    ASSERT_NO_FATAL_FAILURE(call());
+    ASSERT_NO_FATAL_FAILURE(call());
+
+    EXPECT_EQ(w.Label_tm->text(), "李四");
+    if (c.speaker.isEmpty()) {
+        EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+        EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
+        EXPECT_FALSE(w.Settings.cantts);
+        EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
+        return;
+    }
+    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")}));
+    const QStringList told{"提示|" + speech::standInMessage(w.Settings.ttsname, c.speaker)};
+    EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call";
+    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpeakNameStandIn,
+    ::testing::Values(
+        StandInCase{"NoneConfigured", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "", kPinyin, false},
+        StandInCase{"ConfiguredNotInstalled",
+                    {"English", kPinyin},
+                    {"en", "cmn-LATN-PINYIN"},
+                    "ttsname=Microsoft Simplified Chinese\n",
+                    kPinyin,
+                    true},
+        StandInCase{"ConfiguredInstalled", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "ttsname=english\n", "English", false},
+        StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", false},
+        StandInCase{"NotInstalledNoChinese", {"English", "粤语"}, {"en", "yue"}, "ttsname=Microsoft Simplified Chinese\n", "", false},
+        StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", false},
+        StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", false}),
     CaseName());
+
+struct ChineseVoiceCase
+{
+    const char *name;
+    std::vector<platform::SpeechVoice> voices;
+    QString chosen; // empty: none
+};
+
+class ChineseVoice : public ::testing::TestWithParam<ChineseVoiceCase>
+{
+};
+
+TEST_P(ChineseVoice, IsTheOneThatSpeaksMandarinBest)
+{
+    const platform::SpeechVoice *voice = speech::chineseVoice(GetParam().voices);
+    EXPECT_EQ(voice ? voice->description : QString(), GetParam().chosen);
+}
+
+platform::SpeechVoice espeak(const QString &description, const QString &language)
+{
+    return {description, description.contains(u'+'), "espeak-ng", description, language};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChineseVoice,
+    ::testing::Values(
+        ChineseVoiceCase{"EspeakPinyinOverPlainMandarin",
+                         {espeak("English", "en"), espeak(kMandarin, "cmn"), espeak(QString(kMandarin) + "+Adam", "cmn"),
+                          espeak(kPinyinAdam, "cmn-LATN-PINYIN"), espeak(kPinyin, "cmn-LATN-PINYIN")},
+                         kPinyin},
+        ChineseVoiceCase{"EspeakPlainMandarinAlone", {espeak("English", "en"), espeak(kMandarin, "cmn")}, kMandarin},
+        ChineseVoiceCase{"OtherEnginesMandarinFirstInOrder",
+                         {espeak(kMandarin, "cmn"), {"Xiaoyan", false, "rhvoice", "xiaoyan", "zh_CN"},
+                          {"Huihui", false, "other", "huihui", "zh-Hans"}},
+                         "Xiaoyan"},
+        ChineseVoiceCase{"VariantWhenNoBaseVoice", {espeak("English", "en"), espeak(kPinyinAdam, "cmn-latn-pinyin")}, kPinyinAdam},
+        ChineseVoiceCase{"CantoneseAndOthersAreNotMandarin",
+                         {espeak("Cantonese", "yue"), espeak("Chinese (Cantonese)", "zh-yue"), espeak("Hakka", "hak"),
+                          espeak("Mandarin?", "")},
+                         ""},
+        ChineseVoiceCase{"None", {}, ""}),
+    CaseName());
+
+struct ChooseCase
+{
+    const char *name;
+    QString ttsname;
+    bool standIns;
+    QString chosen; // empty: none
+    bool standIn;
+};
+
+class ChooseVoice : public ::testing::TestWithParam<ChooseCase>
+{
+};
+
+TEST_P(ChooseVoice, ConfiguredOrTheChineseStandIn)
+{
+    const std::vector<platform::SpeechVoice> voices{espeak("English", "en"), espeak(kPinyin, "cmn-LATN-PINYIN")};
+    const speech::VoiceChoice choice = speech::chooseVoice(voices, GetParam().ttsname, GetParam().standIns);
+    EXPECT_EQ(choice.voice ? choice.voice->description : QString(), GetParam().chosen);
+    EXPECT_EQ(choice.standIn, GetParam().standIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChooseVoice,
+                         ::testing::Values(ChooseCase{"Installed", "ENGLISH", true, "English", false},
+                                           ChooseCase{"InstalledNoStandIns", "english", false, "English", false},
+                                           ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, kPinyin, true},
+                                           ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "", false},
+                                           ChooseCase{"NoneConfigured", "", true, kPinyin, false},
+                                           ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false}),
+                         CaseName());
 
 struct StartCase
 {
@@ -172,38 +314,112 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
 
 TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
 {
+    // speech-dispatcher answers no other client while it lists its voices,
+    // so on Linux later calls list nothing.
     recorded.speech.install({kPinyin});
     TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
     EXPECT_EQ(recorded.speech.listings(), 1) << "the first call lists, then speaks";
 
-    recorded.speech.holdListings(true);
+    recorded.speech.holdListings(true); // a listing would hold the calls up
     w.N11Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.isListing() && !w.MainVoice.busy(); }, kSettleMs));
-    w.N11Click(); // while the listing after the second call is still held up
+    w.N11Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 3; }, kSettleMs));
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
-    EXPECT_EQ(recorded.speech.listings(), 3) << "each later call lists afresh after speaking";
+    EXPECT_EQ(recorded.speech.listings(), speech::kListAfterEachCall ? 3 : 1);
+    EXPECT_FALSE(w.voiceCatalog.isListing());
 }
 
-TEST_F(SpeechTest, InstalledOrRemovedVoiceIsNoticedByTheFollowingCall)
+TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
 {
-    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n四\n五\n");
-    ASSERT_NO_FATAL_FAILURE(call()); // none installed
-    recorded.speech.install({kPinyin});
-    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
-    ASSERT_NO_FATAL_FAILURE(call());
-    recorded.speech.install({"English"});
-    ASSERT_NO_FATAL_FAILURE(call()); // still the earlier listing
+    // Where a Chinese voice stands in for a missing one, it is always there.
+    const QStringList standIn = speech::kChineseStandIn ? QStringList{"中文"} : QStringList{};
+    const auto installed = [&](const QStringList &voices) { recorded.speech.install(standIn + voices, {"zh"}); };
+    const auto standInSays = [&](const char *name) {
+        return speech::kChineseStandIn ? QStringList{spokenWith("中文", name)} : QStringList{};
+    };
+    installed({});
+    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n");
+    ASSERT_NO_FATAL_FAILURE(call()); // not installed
+    installed({kPinyin});
+    ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
+    w.voiceCatalog.refresh();        // as the options dialog does when it opens
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.Label_tm->text(), "五");
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(kPinyin, "三"), spokenWith(kPinyin, "四")}));
+    EXPECT_EQ(w.Label_tm->text(), "三");
+    EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + QStringList{spokenWith(kPinyin, "三")});
+}
+
+// The listing is kept for the next run, whose first call need not wait.
+struct CacheCase
+{
+    const char *name;
+    QStringList cached;   // as an earlier run listed them
+    QStringList installed; // now
+    QString spokenBy;
+    int listings; // before the name is spoken
+};
+
+class CachedListing : public SpeechTest, public ::testing::WithParamInterface<CacheCase>
+{
+};
+
+TEST_P(CachedListing, ServesTheFirstCallUnlessTheVoiceIsMissingFromIt)
+{
+    if (speech::kListAfterEachCall)
+        GTEST_SKIP() << "the Windows program keeps no listing between runs";
+    const CacheCase &c = GetParam();
+    speech::VoiceListing cached;
+    for (const QString &voice : c.cached)
+        cached.push_back({voice, false, "recording", voice, QString()});
+    recorded.services.voiceCache = dir.file("cache/voices");
+    speech::writeVoiceCache(recorded.services.voiceCache, cached);
+    recorded.speech.install(c.installed);
+    TFrmMain &w = startSpeaking(kPinyin);
+    w.show(); // the cached listing stands in for the one after start-up
+    ASSERT_NO_FATAL_FAILURE(call());
+
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(c.spokenBy, "张三")});
+    EXPECT_EQ(recorded.speech.listings(), c.listings);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), static_cast<std::size_t>(c.listings ? c.installed.size() : c.cached.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CachedListing,
+    ::testing::Values(CacheCase{"VoiceInTheCache", {"English", kPinyin}, {"English", kPinyin}, kPinyin, 0},
+                      CacheCase{"VoiceInstalledSince", {"English"}, {"English", "Deutsch", kPinyin}, kPinyin, 1}),
+    CaseName());
+
+TEST(VoiceCache, KeepsEveryFieldAndRejectsWhatIsNotOne)
+{
+    TempDir dir;
+    const speech::VoiceListing voices{{kPinyin, false, "espeak-ng", kPinyin, "cmn-LATN-PINYIN"},
+                                      {kPinyinAdam, true, "espeak-ng", kPinyinAdam, "cmn-LATN-PINYIN"},
+                                      {"Voice", false, "other", "voice", ""}};
+    speech::writeVoiceCache(dir.file("a/b/voices"), voices);
+    const std::optional<speech::VoiceListing> read = speech::readVoiceCache(dir.file("a/b/voices"));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), voices.size());
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        EXPECT_EQ((*read)[i].description, voices[i].description);
+        EXPECT_EQ((*read)[i].variant, voices[i].variant);
+        EXPECT_EQ((*read)[i].module, voices[i].module);
+        EXPECT_EQ((*read)[i].name, voices[i].name);
+        EXPECT_EQ((*read)[i].language, voices[i].language);
+    }
+    EXPECT_FALSE(speech::readVoiceCache(dir.file("none")));
+    EXPECT_FALSE(speech::readVoiceCache(QString()));
+    dir.write("other", "[set]\nttsname=x\n");
+    EXPECT_FALSE(speech::readVoiceCache(dir.file("other")));
 }
 
 TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
@@ -213,19 +429,27 @@ TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
     ASSERT_NO_FATAL_FAILURE(call());
     const int afterFirst = recorded.speech.connections(); // listing, speaking
     ASSERT_NO_FATAL_FAILURE(call());
-    EXPECT_EQ(recorded.speech.connections() - afterFirst, 2) << "speaking, then listing afresh";
+    EXPECT_EQ(recorded.speech.connections() - afterFirst, speech::kListAfterEachCall ? 2 : 1)
+        << "speaking, and on Windows listing afresh";
 }
 
-TEST_F(SpeechTest, CallsWhileOneIsInHandCollapseToTheLatest)
+TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
 {
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n钱七\n");
     w.N11Click();
     w.N11Click();
     w.N11Click();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(w.Label_tm->text(), "王五");
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "王五")}));
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "王五")});
+
+    // Listed: a call in hand speaks, of those waiting for it only the latest.
+    w.N11Click();
+    w.N11Click();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.spoken(),
+              (QStringList{spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
 }
 
 struct FailureCase
@@ -308,11 +532,50 @@ TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
 }
 
-TEST_F(SpeechTest, MissingVoiceMessageNamesTheSupportPage)
+struct MissingVoiceCase
 {
-    EXPECT_EQ(speech::missingVoiceMessage(),
-              "您勾选了“启用语音点名”，但windowns系统没有安装有语音库或语音引擎。可到官网：" ROLVEX_SUPPORT_URL
-              "中的“技术支持”中下载语音库。");
+    const char *name;
+    speech::SpeechSystem system;
+    QString supportUrl;
+    QString text;
+};
+
+class MissingVoiceMessage : public ::testing::TestWithParam<MissingVoiceCase>
+{
+};
+
+const QString kLinuxMissingVoice = QStringLiteral(
+    "您勾选了“启用语音点名”，但系统中没有能朗读中文的语音库，或语音服务不能工作。"
+    "请安装 speech-dispatcher 和 speech-dispatcher-espeak-ng 两个软件包"
+    "（在终端中运行：sudo apt install speech-dispatcher speech-dispatcher-espeak-ng），"
+    "语音库的说明见 Rolvex 的 README 中的“Speech”一节。");
+const QString kWindowsMissingVoice = QStringLiteral("您勾选了“启用语音点名”，但windowns系统没有安装有语音库或语音引擎。");
+
+TEST_P(MissingVoiceMessage, SaysWhatToInstallAndNamesAPageOnlyWhenOneIsSet)
+{
+    EXPECT_EQ(speech::missingVoiceMessage(GetParam().system, GetParam().supportUrl), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingVoiceMessage,
+    ::testing::Values(
+        MissingVoiceCase{"Linux", speech::SpeechSystem::Linux, "", kLinuxMissingVoice},
+        MissingVoiceCase{"LinuxWithPage", speech::SpeechSystem::Linux, "https://example.org/help",
+                         kLinuxMissingVoice + "更多帮助见：https://example.org/help"},
+        MissingVoiceCase{"Windows", speech::SpeechSystem::Windows, "", kWindowsMissingVoice},
+        MissingVoiceCase{"WindowsWithPage", speech::SpeechSystem::Windows, "https://example.org/help",
+                         kWindowsMissingVoice + "可到官网：https://example.org/help中的“技术支持”中下载语音库。"}),
+    CaseName());
+
+TEST(MissingVoiceMessageOfThisBuild, IsThisSystemsWithTheConfiguredPage)
+{
+#ifdef Q_OS_WIN
+    const speech::SpeechSystem system = speech::SpeechSystem::Windows;
+#else
+    const speech::SpeechSystem system = speech::SpeechSystem::Linux;
+    EXPECT_FALSE(speech::missingVoiceMessage().contains("windowns"));
+#endif
+    EXPECT_EQ(speech::missingVoiceMessage(), speech::missingVoiceMessage(system, ROLVEX_SUPPORT_URL));
 }
 
 struct DialogVoicesCase
@@ -331,7 +594,7 @@ TEST_P(DialogVoices, AreTheBaseVoicesAndTheSelectedOne)
 {
     speech::VoiceListing voices;
     for (const QString &voice : GetParam().installed)
-        voices.push_back({voice, voice.contains(u'+'), QString(), voice});
+        voices.push_back({voice, voice.contains(u'+'), QString(), voice, QString()});
     EXPECT_EQ(speech::dialogVoices(voices, GetParam().selected), GetParam().offered);
 }
 
@@ -360,6 +623,7 @@ protected:
     }
 
     QComboBox box;
+    QLabel note{&box}; // which voice stands in: a child, as in the dialog
 };
 
 struct VoiceBoxCase
@@ -381,7 +645,7 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
     TFrmMain &w = start();
-    speech::ListVoices(box, w.voiceCatalog, c.ttsname);
+    speech::ListVoices(box, note, w.voiceCatalog, c.ttsname);
     EXPECT_EQ(entries(), QStringList{c.ttsname}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.ttsname);
 
@@ -422,7 +686,7 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    speech::ListVoices(box, w.voiceCatalog, "English");
+    speech::ListVoices(box, note, w.voiceCatalog, "English");
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -438,7 +702,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     TFrmMain &w = start();
-    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -447,7 +711,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     w.voiceCatalog.refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);

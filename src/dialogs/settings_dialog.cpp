@@ -41,6 +41,7 @@ TForm_set::TForm_set(TFrmMain &mainWindow)
     CheckBox1 = new QCheckBox(QStringLiteral("启用语音点名"), GroupBox1);
     Label1 = new QLabel(QStringLiteral("语音库："), GroupBox1);
     ComboBox1 = new QComboBox(GroupBox1);
+    Label9 = new QLabel(GroupBox1);
     CheckBox4 = new QCheckBox(QStringLiteral("启用名单闪动过渡效果"), GroupBox1);
     CheckBox2 = new QCheckBox(QStringLiteral("显示名单几秒后最小化窗口"), GroupBox1);
     Edit1 = new QLineEdit(GroupBox1);
@@ -80,6 +81,7 @@ TForm_set::TForm_set(TFrmMain &mainWindow)
     };
     row(CheckBox1, nullptr);
     row(Label1, ComboBox1);
+    row(Label9, nullptr);
     row(CheckBox4, nullptr);
     Edit1->setMaximumWidth(Edit1->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     rowOf({CheckBox2, Edit1, Label3});
@@ -116,7 +118,7 @@ void TForm_set::FormCreate()
     const QString ttsname = file.ReadText(key::ttsname);
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    speech::ListVoices(*ComboBox1, m_main.voiceCatalog, ttsname);
+    speech::ListVoices(*ComboBox1, *Label9, m_main.voiceCatalog, ttsname);
     CheckBox1->setChecked(file.ReadBool(key::cantts));
     CheckBox2->setChecked(file.ReadBool(key::canautomin));
     CheckBox3->setChecked(file.ReadBool(key::softautomin));
@@ -166,6 +168,8 @@ std::optional<int> TForm_set::minimizeSeconds(const QString &text)
 
 void TForm_set::Button1Click()
 {
+    if (speech::ConfirmOnceListed(*Button1, m_main.voiceCatalog, [this] { m_main.guarded([this] { Button1Click(); }); }))
+        return;
     platform::Messages &messages = *m_main.platform().messages;
     const QString voice = ComboBox1->currentText();
     if (CheckBox1->isChecked() && voice.trimmed().isEmpty()) {
@@ -198,10 +202,11 @@ void TForm_set::Button1Click()
     SettingsFile file = OpenSettings(m_main.directory());
     if (!voice.isEmpty()) {
         file.WriteText(key::ttsname.name, voice);
-        file.WriteBool(key::cantts.name, CheckBox1->isChecked());
-        settings.cantts = CheckBox1->isChecked();
         settings.ttsname = voice;
     }
+    // Unticked, speech goes off also when no voice is selected.
+    file.WriteBool(key::cantts.name, CheckBox1->isChecked());
+    settings.cantts = CheckBox1->isChecked();
     file.WriteText(key::mintime.name, Edit1->text().trimmed());
     file.WriteBool(key::canautomin.name, CheckBox2->isChecked());
     file.WriteBool(key::softautomin.name, CheckBox3->isChecked());

@@ -35,6 +35,7 @@ public:
     QCheckBox *CheckBox1 = nullptr; // 启用语音点名
     QLabel *Label1 = nullptr;
     QComboBox *ComboBox1 = nullptr; // the installed voices
+    QLabel *Label9 = nullptr;       // which voice stands in for a stored one not installed
     QCheckBox *CheckBox4 = nullptr; // 启用名单闪动过渡效果
     QCheckBox *CheckBox2 = nullptr; // 显示名单几秒后最小化窗口
     QLineEdit *Edit1 = nullptr;     // its seconds

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <QStandardPaths>
+
 namespace platform {
 
 Services createServices()
@@ -11,6 +13,10 @@ Services createServices()
     services.atoms = createAtomTable();
     services.sound = createSound();
     services.speech = createSpeech;
+#ifndef Q_OS_WIN
+    // speech-dispatcher takes seconds to list its voices; SAPI does not.
+    services.voiceCache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/voices");
+#endif
     return services;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/sound.h"
 #include "platform/speech.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace platform {
@@ -21,6 +23,9 @@ struct Services
     std::unique_ptr<AtomTable> atoms; // hotkey identifiers are made from them
     std::unique_ptr<Sound> sound;
     SpeechFactory speech; // each voice object makes its own connection
+    // Where the installed voices as last listed are kept between runs;
+    // empty: not kept.
+    QString voiceCache;
 };
 
 Services createServices();

@@ -28,6 +28,9 @@ struct SpeechVoice
     // connection, also on one made after the listing.
     QString module;
     QString name;
+    // Its language as the service tags it ("cmn-LATN-PINYIN"); empty when
+    // the service does not say.
+    QString language;
 };
 
 // One connection to the system's speech service. Creating it starts nothing.
@@ -43,6 +46,10 @@ public:
     // Ends what this connection is still saying and closes it.
     virtual void disconnect() = 0;
     virtual bool isConnected() const = 0;
+    // Called from another thread: a call waiting for the service returns at
+    // once with a failure, and so does every later call. For a service
+    // whose calls can wait long; the default does nothing.
+    virtual void cutShort() {}
 
     // The following need a connection.
 

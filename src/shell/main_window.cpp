@@ -6,6 +6,7 @@
 #include "shell/app_error.h"
 #include "shell/font_size.h"
 #include "shell/name_label.h"
+#include "speech/speech_messages.h"
 #include "speech/voice_output.h"
 #include "shell/window_modes.h"
 #include "shell/window_placement.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -40,9 +43,15 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .restoreApplication = [this] { m_platform.application->restore(); },
           .speakName =
               [this](const QString &text) {
-                  speech::SpeakName(MainVoice, voiceCatalog, text, Settings.ttsname, [this] {
-                      guarded([this] { speech::SpeechFailed(Settings, m_directory, *m_platform.messages); });
-                  });
+                  speech::SpeakName(
+                      MainVoice, voiceCatalog, text, Settings.ttsname,
+                      [this] { guarded([this] { speech::SpeechFailed(Settings, m_directory, *m_platform.messages); }); },
+                      [this](const QString &standIn) {
+                          if (std::exchange(m_standInTold, true))
+                              return; // once a run
+                          m_platform.messages->messageBox(speech::standInMessage(Settings.ttsname, standIn),
+                                                          speech::messageCaption());
+                      });
               },
           .reportEmptyList = [this] { reportEmptyList(); },
       })
@@ -56,7 +65,7 @@ TFrmMain::TFrmMain(platform::Services &platform, QString directory, QWidget *par
           .application = *platform.application,
           .sound = *platform.sound,
       })
-    , voiceCatalog(platform.speech)
+    , voiceCatalog(platform.speech, platform.voiceCache)
     , MainVoice(platform.speech)
     , hotKeys({
           .service = *platform.hotkeys,

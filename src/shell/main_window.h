@@ -135,4 +135,5 @@ private:
     bool m_shown = false; // once, at start-up
     bool m_listMissing = false; // at start-up: a first start
     std::unique_ptr<speech::Voice> m_previewVoice;
+    bool m_standInTold = false; // that a voice speaks for the configured one
 };

@@ -35,7 +35,12 @@ inline constexpr Text backcolor{"backcolor", "clBlack"};
 inline constexpr Bool BorderStyleNone{"BorderStyleNone", false};
 inline constexpr Bool FormTransparent{"FormTransparent", false};
 inline constexpr Bool cantts{"cantts", false};
+#ifdef _WIN32
 inline constexpr Text ttsname{"ttsname", "Microsoft Simplified Chinese"};
+#else
+// No voice named: the one that speaks Chinese best is used (chooseVoice).
+inline constexpr Text ttsname{"ttsname", ""};
+#endif
 inline constexpr Bool shunxu{"shunxu", false};
 inline constexpr Bool canrun{"canrun", false};
 inline constexpr Bool canautomin{"canautomin", false};

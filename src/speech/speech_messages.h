@@ -4,11 +4,20 @@
 
 namespace speech {
 
+// The systems whose missing-voice message differs.
+enum class SpeechSystem { Linux, Windows };
+
 // Caption of the speech messages' boxes.
 QString messageCaption();
-// Speech is on but the system has no working voice; names the maker's
-// support page, which the build sets.
+// Speech is on but the system has no working voice: this build's text, with
+// the support page the build names, if any.
 QString missingVoiceMessage();
+// On Linux it says which Debian packages give a Chinese voice and where the
+// README explains voices; on Windows it keeps the program's original text.
+// An empty supportUrl leaves the sentence about the support page out.
+QString missingVoiceMessage(SpeechSystem system, const QString &supportUrl);
+// The configured voice is not installed and another speaks instead.
+QString standInMessage(const QString &configured, const QString &standIn);
 // A voice picked in the settings dialog could not speak.
 QString previewFailedMessage();
 

@@ -1,16 +1,59 @@
 #include "speech/voice.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace speech {
 
-Voice::Voice(const platform::SpeechFactory &createSpeech)
-    : m_connection(createSpeech())
+struct Voice::Worker
 {
+    explicit Worker(std::unique_ptr<platform::Speech> speech)
+        : connection(std::move(speech))
+    {
+    }
+
+    VoiceConnection connection; // used by one job at a time
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool working = false;    // a job's thread runs
+    Voice *owner = nullptr;  // told of a job's end; null once the voice is gone
+};
+
+namespace {
+
+bool run(VoiceConnection &connection, const Voice::Job &job)
+{
+    try {
+        job(connection);
+        return true;
+    } catch (const std::exception &) {
+        return false; // the caller's done tells the user in the program's words
+    }
+}
+
+} // namespace
+
+Voice::Voice(const platform::SpeechFactory &createSpeech)
+    : m_worker(std::make_shared<Worker>(createSpeech()))
+{
+    m_worker->owner = this;
 }
 
 Voice::~Voice()
 {
-    if (m_worker.joinable())
-        m_worker.join();
+    std::unique_lock lock(m_worker->mutex);
+    m_worker->owner = nullptr;
+    if (m_worker->working) {
+        m_worker->connection.cutShort();
+        if (!m_worker->ended.wait_for(lock, kEndWait, [this] { return !m_worker->working; })) {
+            // Stuck where it cannot be reached; it ends with the program.
+            m_thread.detach();
+            return;
+        }
+    }
+    lock.unlock();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void Voice::runInBackground(Job job, Done done)
@@ -24,13 +67,21 @@ void Voice::runInBackground(Job job, Done done)
 
 void Voice::start(Request request)
 {
-    if (m_worker.joinable())
-        m_worker.join(); // the previous job has ended; its thread is on its way out
+    if (m_thread.joinable())
+        m_thread.join(); // the previous job has ended; its thread is on its way out
     m_running = true;
     m_runningDone = std::move(request.done);
-    m_worker = std::thread([this, job = std::move(request.job)] {
-        const bool succeeded = run(job);
-        QMetaObject::invokeMethod(this, [this, succeeded] { finished(succeeded); }, Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_worker->mutex);
+        m_worker->working = true;
+    }
+    m_thread = std::thread([worker = m_worker, job = std::move(request.job)] {
+        const bool succeeded = run(worker->connection, job);
+        const std::lock_guard lock(worker->mutex);
+        worker->working = false;
+        worker->ended.notify_all();
+        if (Voice *voice = worker->owner)
+            QMetaObject::invokeMethod(voice, [voice, succeeded] { voice->finished(succeeded); }, Qt::QueuedConnection);
     });
 }
 
@@ -47,16 +98,6 @@ void Voice::finished(bool succeeded)
         done(succeeded);
     if (!m_running)
         emit idle();
-}
-
-bool Voice::run(const Job &job)
-{
-    try {
-        job(m_connection);
-        return true;
-    } catch (const std::exception &) {
-        return false; // the caller's done tells the user in the program's words
-    }
 }
 
 } // namespace speech

@@ -5,7 +5,9 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -23,8 +25,12 @@ public:
     using Job = std::function<void(VoiceConnection &)>;
     using Done = std::function<void(bool succeeded)>;
 
+    // How long destroying a voice, as the program ends, waits for a job.
+    static constexpr std::chrono::milliseconds kEndWait{300};
+
     explicit Voice(const platform::SpeechFactory &createSpeech);
-    // Waits for a running job.
+    // Cuts a running job short and waits for it at most kEndWait; a job that
+    // still has not ended is left to end on its own.
     ~Voice() override;
 
     // Runs the job in the background and then done on this object's thread.
@@ -33,6 +39,10 @@ public:
     void runInBackground(Job job, Done done);
     // A job runs or waits.
     bool busy() const { return m_running; }
+    // Numbers what is asked of the voice, so that a request overtaken by a
+    // later one before its job could start can be dropped.
+    quint64 newRequest() { return ++m_requests; }
+    bool isLatest(quint64 request) const { return request == m_requests; }
 
 signals:
     // A job has ended and none runs or waits.
@@ -44,16 +54,19 @@ private:
         Job job;
         Done done;
     };
+    // What a job's thread shares with the voice; a thread left to end on
+    // its own keeps it.
+    struct Worker;
 
     void start(Request request);
     void finished(bool succeeded);
-    bool run(const Job &job);
 
-    VoiceConnection m_connection; // used by one job at a time
-    std::thread m_worker;
+    std::shared_ptr<Worker> m_worker;
+    std::thread m_thread;
     Done m_runningDone;
     bool m_running = false;
     std::optional<Request> m_waiting;
+    quint64 m_requests = 0;
 };
 
 } // namespace speech

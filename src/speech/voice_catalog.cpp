@@ -1,11 +1,15 @@
 #include "speech/voice_catalog.h"
 
+#include "speech/voice_cache.h"
+
 #include <memory>
 
 namespace speech {
 
-VoiceCatalog::VoiceCatalog(const platform::SpeechFactory &createSpeech)
+VoiceCatalog::VoiceCatalog(const platform::SpeechFactory &createSpeech, QString cacheFile)
     : m_voice(createSpeech)
+    , m_cacheFile(std::move(cacheFile))
+    , m_latest(readVoiceCache(m_cacheFile))
 {
 }
 
@@ -15,14 +19,17 @@ void VoiceCatalog::refresh()
     // one's end is handled.
     auto listing = std::make_shared<VoiceListing>();
     m_voice.runInBackground(
-        [listing](VoiceConnection &connection) {
+        [listing, cacheFile = m_cacheFile](VoiceConnection &connection) {
             // A fresh connection, so that the service tells what is installed now.
             connection.disconnect();
             *listing = connection.voices();
+            writeVoiceCache(cacheFile, *listing);
         },
         [this, listing](bool succeeded) {
-            if (succeeded)
+            if (succeeded) {
                 m_latest = std::move(*listing);
+                m_fresh = true;
+            }
             emit listingEnded(succeeded);
         });
 }
@@ -33,6 +40,11 @@ void VoiceCatalog::whenListed(QObject *context, std::function<void(bool succeede
         ready(true);
         return;
     }
+    whenListedAfresh(context, std::move(ready));
+}
+
+void VoiceCatalog::whenListedAfresh(QObject *context, std::function<void(bool succeeded)> ready)
+{
     connect(this, &VoiceCatalog::listingEnded, context, std::move(ready), Qt::SingleShotConnection);
     if (!isListing())
         refresh();

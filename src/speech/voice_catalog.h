@@ -14,21 +14,24 @@ namespace speech {
 
 using VoiceListing = std::vector<platform::SpeechVoice>;
 
-// The installed voices as this run last listed them. Listing them takes
-// seconds (espeak-ng offers some 13,000 voices through speech-dispatcher),
-// so it runs in the background on a connection of its own and never holds
-// up speaking: a call speaks with the latest listing and has it refreshed
-// afterwards.
+// The installed voices as last listed. Listing them takes seconds
+// (espeak-ng offers some 13,000 voices through speech-dispatcher, which
+// answers no other client meanwhile), so it runs in the background on a
+// connection of its own, as seldom as it can, and its result is kept in a
+// cache file for the next run.
 class VoiceCatalog : public QObject
 {
     Q_OBJECT
 
 public:
-    // Creating it lists nothing.
-    explicit VoiceCatalog(const platform::SpeechFactory &createSpeech);
+    // Creating it lists nothing; it reads the listing the cache file keeps
+    // (none when cacheFile is empty).
+    explicit VoiceCatalog(const platform::SpeechFactory &createSpeech, QString cacheFile = {});
 
-    // The latest listing that succeeded; none before the first.
+    // The latest listing that succeeded, or the cached one; none before.
     const std::optional<VoiceListing> &latest() const { return m_latest; }
+    // The latest listing was made in this run, not read from the cache.
+    bool isFresh() const { return m_fresh; }
     bool isListing() const { return m_voice.busy(); }
 
     // Lists the voices in the background: now, or once a listing still
@@ -38,13 +41,17 @@ public:
     // once if there is one, otherwise once a listing (started now unless
     // one runs) has ended; succeeded is false when that listing failed.
     void whenListed(QObject *context, std::function<void(bool succeeded)> ready);
+    // The same, with a listing made in this run.
+    void whenListedAfresh(QObject *context, std::function<void(bool succeeded)> ready);
 
 signals:
     void listingEnded(bool succeeded);
 
 private:
     Voice m_voice;
+    QString m_cacheFile;
     std::optional<VoiceListing> m_latest;
+    bool m_fresh = false;
 };
 
 // The first voice with that description; null when none has it.

@@ -19,6 +19,11 @@ void VoiceConnection::disconnect()
     m_speech->disconnect();
 }
 
+void VoiceConnection::cutShort()
+{
+    m_speech->cutShort();
+}
+
 std::vector<platform::SpeechVoice> VoiceConnection::voices()
 {
     return connected().voices();

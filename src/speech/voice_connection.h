@@ -15,6 +15,8 @@ public:
     explicit VoiceConnection(std::unique_ptr<platform::Speech> speech);
 
     void disconnect();
+    // From another thread: the call in progress and every later one fail at once.
+    void cutShort();
     std::vector<platform::SpeechVoice> voices();
     void selectVoice(const platform::SpeechVoice &voice);
     void speak(const QString &text);

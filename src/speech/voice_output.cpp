@@ -4,6 +4,9 @@
 #include "shell/app_error.h"
 #include "shell/settings.h"
 #include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
+
+#include <memory>
 
 #include <optional>
 
@@ -21,31 +24,63 @@ Voice::Job speakJob(const platform::SpeechVoice &voice, const QString &text)
     };
 }
 
+struct Call
+{
+    QString text;
+    QString ttsname;
+    std::function<void()> onFailure;
+    std::function<void(const QString &standIn)> onStandIn;
+};
+
+// Speaks the call's name once the catalog has a listing, unless a later
+// call has come meanwhile.
+void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request,
+                 bool listed, bool listedForIt)
+{
+    if (!mainVoice.isLatest(request))
+        return; // only the name on screen is spoken
+    if (!listed) {
+        call->onFailure();
+        return;
+    }
+    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->ttsname);
+    if ((!choice.voice || choice.standIn) && !catalog.isFresh()) {
+        // The cached listing may predate an installation: ask the service
+        // before speaking with another voice, or none.
+        catalog.whenListedAfresh(&mainVoice, [&mainVoice, &catalog, call, request](bool listed) {
+            speakListed(mainVoice, catalog, call, request, listed, true);
+        });
+        return;
+    }
+    const bool listAfterwards = kListAfterEachCall && !listedForIt;
+    if (!choice.voice) {
+        if (kChineseStandIn)
+            call->onFailure(); // not a word would be heard
+        else if (listAfterwards)
+            catalog.refresh();
+        return;
+    }
+    if (choice.standIn && call->onStandIn)
+        call->onStandIn(choice.voice->description);
+    mainVoice.runInBackground(speakJob(*choice.voice, call->text), [&catalog, call, listAfterwards](bool succeeded) {
+        if (!succeeded)
+            call->onFailure();
+        else if (listAfterwards)
+            catalog.refresh();
+    });
+}
+
 } // namespace
 
 void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
-               std::function<void()> onFailure)
+               std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn)
 {
+    const auto call = std::make_shared<const Call>(Call{text, ttsname, std::move(onFailure), std::move(onStandIn)});
+    const quint64 request = mainVoice.newRequest();
     // A listing made for this very call is fresh already.
-    const bool listedBefore = catalog.latest().has_value();
-    catalog.whenListed(&mainVoice, [&mainVoice, &catalog, text, ttsname, listedBefore,
-                                    onFailure = std::move(onFailure)](bool listed) {
-        if (!listed) {
-            onFailure();
-            return;
-        }
-        const platform::SpeechVoice *voice = findVoice(*catalog.latest(), ttsname);
-        if (!voice) {
-            if (listedBefore)
-                catalog.refresh();
-            return;
-        }
-        mainVoice.runInBackground(speakJob(*voice, text), [&catalog, listedBefore, onFailure](bool succeeded) {
-            if (!succeeded)
-                onFailure();
-            else if (listedBefore)
-                catalog.refresh();
-        });
+    const bool listedForIt = !catalog.latest();
+    catalog.whenListed(&mainVoice, [&mainVoice, &catalog, call, request, listedForIt](bool listed) {
+        speakListed(mainVoice, catalog, call, request, listed, listedForIt);
     });
 }
 

@@ -1,9 +1,12 @@
 #include "desktop/sink_recorder.h"
 #include "shell/name_label.h"
+#include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
 #include "speech/voice_list.h"
 #include "support/main_window_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
@@ -60,8 +63,9 @@ protected:
 TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
 {
     QComboBox box;
+    QLabel note(&box); // a child, as in the dialog
     TFrmMain &w = start();
-    speech::ListVoices(box, w.voiceCatalog, kPinyin);
+    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
     ASSERT_TRUE(w.voiceCatalog.latest());
 
@@ -120,6 +124,54 @@ TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
         [&] { return sink.sounds().back().end > secondCall + 1.5 && sink.silentFor(kSpokenToTheEndS); }, 30000))
         << describeSounds(secondCall);
 }
+
+// A fresh Debian desktop: set.ini names no voice, or the Windows default
+// that no Linux system has. The voice that speaks Chinese best is chosen
+// from the real listing by its language, and the name is heard.
+struct ChineseDefaultCase
+{
+    const char *name;
+    QByteArray ttsnameLine;
+    bool told; // which voice speaks instead is said
+};
+
+void PrintTo(const ChineseDefaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChineseDefault : public SpeechDesktopTest, public ::testing::WithParamInterface<ChineseDefaultCase>
+{
+};
+
+TEST_P(ChineseDefault, SpeaksWithThePinyinVoice)
+{
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "张三\n");
+    w.N11Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
+    ASSERT_TRUE(w.voiceCatalog.latest());
+    const platform::SpeechVoice *chinese = speech::chineseVoice(*w.voiceCatalog.latest());
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << w.voiceCatalog.latest()->size();
+    const QStringList told{"提示|" + speech::standInMessage(w.Settings.ttsname, kPinyin)};
+    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{});
+    EXPECT_TRUE(w.Settings.cantts);
+
+    // The options dialog shows it selected.
+    QComboBox box;
+    QLabel note(&box); // a child, as in the dialog
+    speech::ListVoices(box, note, w.voiceCatalog, w.Settings.ttsname);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
+    EXPECT_EQ(box.currentText(), kPinyin);
+    EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChineseDefault,
+                         ::testing::Values(ChineseDefaultCase{"NoneConfigured", "", false},
+                                           ChineseDefaultCase{"WindowsDefaultConfigured",
+                                                              "ttsname=Microsoft Simplified Chinese\n", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Points the speech client library at another server address while it lives.
 struct ScopedSpeechAddress

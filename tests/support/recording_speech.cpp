@@ -30,8 +30,11 @@ public:
         m_service->check(RecordingSpeechService::Step::Voices);
         const std::lock_guard lock(m_service->m_mutex);
         std::vector<platform::SpeechVoice> voices;
-        for (const QString &voice : std::as_const(m_service->m_voices))
-            voices.push_back({voice, voice.contains(u'+'), QStringLiteral("recording"), voice});
+        for (qsizetype i = 0; i < m_service->m_voices.size(); ++i) {
+            const QString &voice = m_service->m_voices[i];
+            voices.push_back({voice, voice.contains(u'+'), QStringLiteral("recording"), voice,
+                              m_service->m_languages.value(i)});
+        }
         return voices;
     }
     void selectVoice(const platform::SpeechVoice &voice) override
@@ -60,10 +63,11 @@ private:
     QString m_voice;
 };
 
-void RecordingSpeechService::install(const QStringList &voices)
+void RecordingSpeechService::install(const QStringList &voices, const QStringList &languages)
 {
     const std::lock_guard lock(m_mutex);
     m_voices = voices;
+    m_languages = languages;
 }
 
 void RecordingSpeechService::failAt(Step step)

@@ -18,8 +18,9 @@ public:
     enum class Step { None, Connect, Voices, SelectVoice, Speak };
 
     // Voice descriptions in the service's order; as with espeak-ng, one with
-    // a "+" in it is a variant ("English+Adam").
-    void install(const QStringList &voices);
+    // a "+" in it is a variant ("English+Adam"). languages gives the first
+    // voices' language tags; the others have none.
+    void install(const QStringList &voices, const QStringList &languages = {});
     void failAt(Step step);
     // While held, a listing waits (on its worker thread) until released.
     void holdListings(bool held);
@@ -38,6 +39,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_released;
     QStringList m_voices;
+    QStringList m_languages;
     Step m_failing = Step::None;
     bool m_held = false;
     QStringList m_spoken;

@@ -1,8 +1,11 @@
 #include "platform/speech.h"
+#include "platform/speechd/service_probe.h"
+#include "platform/speechd/socket_guard.h"
 #include "platform/speechd/voice_descriptions.h"
 
 #include <libspeechd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,19 @@
 namespace platform {
 
 namespace {
+
+using std::chrono::milliseconds;
+
+// The client library waits for the server without limit; every call here
+// gives up after this long and fails as a missing server does.
+constexpr milliseconds kCallBound{1500};
+// Except listing the voices: the server prepares the whole list before it
+// sends a line, 2 s for espeak-ng's 13,000 voices on an idle machine and
+// several times that under load.
+constexpr milliseconds kListingBound{30000};
+// Closing, also when the program ends, waits no longer for the server to
+// stop speaking.
+constexpr milliseconds kCloseBound{500};
 
 QString fromC(const char *text)
 {
@@ -31,6 +47,12 @@ void ignoreBrokenPipes()
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 }
 
+// Frees what the client library allocated with malloc.
+struct FreeAddress
+{
+    void operator()(SPDConnectionAddress *address) const { SPDConnectionAddress__free(address); }
+};
+
 class SpeechdSpeech final : public Speech
 {
 public:
@@ -40,39 +62,82 @@ public:
     {
         ignoreBrokenPipes();
         char *error = nullptr;
+        const std::unique_ptr<SPDConnectionAddress, FreeAddress> address(spd_get_default_address(&error));
+        QString reason = fromC(error);
+        std::free(error);
+        if (!address)
+            throw SpeechError("No address for speech-dispatcher: " + reason.toStdString());
+        if (probeService(*address, m_guard, kCallBound) == ServiceState::Silent || m_guard.isCut())
+            throw SpeechError("speech-dispatcher does not answer");
+
         // Autospawn starts a stopped server, as every speech-dispatcher client
         // does; the program calls this off the window's thread.
-        m_connection = spd_open2("rolvex", "voice", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
-        const QString reason = fromC(error);
+        error = nullptr;
+        m_connection = spd_open2("rolvex", "voice", nullptr, SPD_MODE_SINGLE, address.get(), 1, &error);
+        reason = fromC(error);
         std::free(error);
         if (!m_connection)
             throw SpeechError("Cannot connect to speech-dispatcher: " + reason.toStdString());
+        // The library leaves a connection whose first request went unanswered
+        // without its stream.
+        if (!m_connection->stream || !m_guard.guard(m_connection->socket)) {
+            disconnect();
+            throw SpeechError("speech-dispatcher does not answer");
+        }
+        m_guard.bound(kCallBound);
     }
 
     void disconnect() override
     {
         if (!m_connection)
             return;
+        m_guard.bound(kCloseBound);
         spd_cancel(m_connection);
         spd_close(m_connection);
         m_connection = nullptr;
+        m_guard.release();
     }
 
     bool isConnected() const override { return m_connection != nullptr; }
 
+    void cutShort() override { m_guard.cut(); }
+
     std::vector<SpeechVoice> voices() override
     {
-        // Every output module's voices, module by module in the server's order.
-        char **modules = spd_list_modules(connection());
+        SPDConnection *const connection = this->connection();
+        m_guard.bound(kListingBound);
+        std::vector<SpeechVoice> voices = listVoices(connection);
+        m_guard.bound(kCallBound);
+        return voices;
+    }
+
+    void selectVoice(const SpeechVoice &voice) override
+    {
+        if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0
+            || spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
+            throw SpeechError("speech-dispatcher refused the voice " + voice.name.toStdString());
+    }
+
+    void speak(const QString &text) override
+    {
+        if (spd_cancel(connection()) != 0 || spd_say(m_connection, SPD_TEXT, text.toUtf8().constData()) < 0)
+            throw SpeechError("speech-dispatcher did not take the text");
+    }
+
+private:
+    // Every output module's voices, module by module in the server's order.
+    static std::vector<SpeechVoice> listVoices(SPDConnection *connection)
+    {
+        char **modules = spd_list_modules(connection);
         if (!modules)
             throw SpeechError("speech-dispatcher did not list its output modules");
         std::vector<ServiceVoice> serviceVoices;
         std::vector<bool> variants;
         bool listed = false;
         for (char **module = modules; *module; ++module) {
-            if (spd_set_output_module(m_connection, *module) != 0)
+            if (spd_set_output_module(connection, *module) != 0)
                 continue;
-            SPDVoice **moduleVoices = spd_list_synthesis_voices(m_connection);
+            SPDVoice **moduleVoices = spd_list_synthesis_voices(connection);
             if (!moduleVoices)
                 continue; // a module without voices or out of order offers none
             listed = true;
@@ -92,24 +157,10 @@ public:
         voices.reserve(serviceVoices.size());
         for (std::size_t i = 0; i < serviceVoices.size(); ++i)
             voices.push_back({descriptions[static_cast<qsizetype>(i)], variants[i], serviceVoices[i].module,
-                              serviceVoices[i].name});
+                              serviceVoices[i].name, serviceVoices[i].language});
         return voices;
     }
 
-    void selectVoice(const SpeechVoice &voice) override
-    {
-        if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0
-            || spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
-            throw SpeechError("speech-dispatcher refused the voice " + voice.name.toStdString());
-    }
-
-    void speak(const QString &text) override
-    {
-        if (spd_cancel(connection()) != 0 || spd_say(m_connection, SPD_TEXT, text.toUtf8().constData()) < 0)
-            throw SpeechError("speech-dispatcher did not take the text");
-    }
-
-private:
     SPDConnection *connection() const
     {
         if (!m_connection)
@@ -118,6 +169,7 @@ private:
     }
 
     SPDConnection *m_connection = nullptr;
+    SocketGuard m_guard; // bounds every call, lets another thread cut one short
 };
 
 } // namespace

@@ -151,7 +151,7 @@ public:
         forEachVoice([&](ISpeechObjectToken &token, const QString &id) {
             Bstr description;
             check(token.GetDescription(0, description.out()), "SAPI voice description");
-            result.push_back({description.toString(), false, QStringLiteral("sapi"), id});
+            result.push_back({description.toString(), false, QStringLiteral("sapi"), id, QString()});
             return false;
         });
         return result;

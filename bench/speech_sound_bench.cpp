@@ -1,0 +1,112 @@
+// How soon a called name is heard: from the roll-call command to the first
+// sound of the name on the sound server, read from the null sink's monitor
+// (at 50 ms resolution), with the program's own window and services and the
+// real speech-dispatcher. Run it inside scripts/with-desktop.sh.
+//
+// BM_FirstCall/<ms>/<kept>: a program just started, whose set.ini has
+// speech on with the Pinyin voice, called <ms> after its window shows; with
+// <kept> 0 the voices listed by an earlier run are not kept (the first run
+// on a machine), with 1 they are.
+// BM_LaterCall/<ms>: a call <ms> after the previous name was heard to its end.
+#include "desktop/sink_recorder.h"
+#include "quiet_services.h"
+#include "shell/main_window.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kHeardWithinMs = 30000; // a bound for a broken run only
+constexpr double kEndPause = 0.5;     // silence this long ends a name
+
+struct Program
+{
+    explicit Program(bool keptVoices = true)
+    {
+        if (!keptVoices)
+            QFile::remove(services.voiceCache);
+        write("set.ini", "[set]\ncantts=1\nshunxu=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n");
+        write("data.bak", "张三\n李四\n王五\n赵六\n");
+        window = std::make_unique<TFrmMain>(services, dir.path());
+        window->show();
+    }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    platform::Services services = quietServices();
+    std::unique_ptr<TFrmMain> window;
+};
+
+// Seconds from the call to the first sound after it; negative when none came.
+double callUntilHeard(TFrmMain &window, SinkRecorder &sink)
+{
+    const double called = sink.now();
+    window.N11Click();
+    if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
+                         kHeardWithinMs))
+        return -1;
+    const double heard = sink.sounds().back().start;
+    if (!QTest::qWaitFor([&] { return sink.silentFor(kEndPause); }, kHeardWithinMs))
+        return -1;
+    return heard - called;
+}
+
+void report(benchmark::State &state, double seconds)
+{
+    if (seconds < 0)
+        state.SkipWithError("the name was not heard");
+    else
+        state.SetIterationTime(seconds);
+}
+
+void BM_FirstCall(benchmark::State &state)
+{
+    SinkRecorder sink;
+    if (!sink.start()) {
+        state.SkipWithError(sink.error().toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        Program program(state.range(1) != 0);
+        QTest::qWait(static_cast<int>(state.range(0)));
+        report(state, callUntilHeard(*program.window, sink));
+    }
+}
+
+void BM_LaterCall(benchmark::State &state)
+{
+    SinkRecorder sink;
+    if (!sink.start()) {
+        state.SkipWithError(sink.error().toStdString().c_str());
+        return;
+    }
+    Program program;
+    if (callUntilHeard(*program.window, sink) < 0) {
+        state.SkipWithError("the first name was not heard");
+        return;
+    }
+    for (auto _ : state) {
+        QTest::qWait(static_cast<int>(state.range(0)));
+        report(state, callUntilHeard(*program.window, sink));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstCall)
+    ->ArgsProduct({{200, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterCall)->Arg(500)->Arg(3000)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);

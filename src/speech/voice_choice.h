@@ -1,0 +1,36 @@
+#pragma once
+
+#include "speech/voice_catalog.h"
+
+#include <QString>
+
+namespace speech {
+
+// On Linux a configured voice that is not installed, or none configured,
+// is stood in for by the installed voice that speaks Mandarin Chinese best;
+// the Windows program speaks only with the configured voice.
+#ifdef Q_OS_WIN
+inline constexpr bool kChineseStandIn = false;
+#else
+inline constexpr bool kChineseStandIn = true;
+#endif
+
+// The installed voice that speaks Mandarin Chinese best, judged by its
+// language; the first of the best in the listing's order; null when no
+// voice speaks Mandarin.
+const platform::SpeechVoice *chineseVoice(const VoiceListing &voices);
+
+struct VoiceChoice
+{
+    // The voice to speak with; null when there is none.
+    const platform::SpeechVoice *voice = nullptr;
+    // A voice was configured but is not installed, and voice stands in for it.
+    bool standIn = false;
+};
+
+// The voice that speaks for ttsname (letter case ignored, variants
+// included): the configured one when installed; otherwise, with standIns,
+// the Chinese voice.
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &ttsname, bool standIns = kChineseStandIn);
+
+} // namespace speech
