@@ -152,6 +152,9 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
         if (!options)
             return;
         reached = QTest::qWaitForWindowExposed(options);
+        // The dialog lists the installed voices as it opens, and 确定
+        // waits for that listing: the message comes once it is in.
+        reached = reached && QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 60000);
         options->CheckBox1->setChecked(true);
         options->ComboBox1->setCurrentIndex(-1); // no voice chosen
         seen = whileOpen(*options, [&] { options->Button1->click(); });
