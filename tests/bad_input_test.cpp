@@ -82,7 +82,13 @@ TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
          "\xEF\xBB\xBF[set]\r\n"},
         {"GBK", "[set]\r\nformwidth=510\r\nlabelfontname=\xCB\xCE\xCC\xE5\r\n", 510, "宋体",
          "labelfontname=\xCB\xCE\xCC\xE5\r\n"},
-        {"no encoding", "[set]\r\nformwidth=520\r\nlabelfontname=\x81\x20X\r\n", 520, "\uFFFD X",
+        // GB18030 marks the bytes it cannot read; the Windows code page drops them.
+        {"no encoding", "[set]\r\nformwidth=520\r\nlabelfontname=\x81\x20X\r\n", 520,
+#ifdef Q_OS_WIN
+         "X",
+#else
+         "\uFFFD X",
+#endif
          "labelfontname=\x81\x20X\r\n"},
     };
     for (const auto &c : cases) {

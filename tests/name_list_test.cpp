@@ -41,6 +41,14 @@ TEST(NameList, LineEndsAndNul)
         EXPECT_EQ(parseNameList(c.bytes), c.names) << c.bytes.toStdString();
 }
 
+// Bytes that no encoding reads: GB18030 marks them, the Windows code page
+// drops them.
+#ifdef Q_OS_WIN
+static const QStringList kUnreadable;
+#else
+static const QStringList kUnreadable{QStringLiteral("\uFFFD ")};
+#endif
+
 // Lists saved as "Unicode text" (UTF-16 with a byte-order mark) and UTF-8
 // with a mark read as their text; what cannot be read as text for certain
 // is marked doubtful.
@@ -60,7 +68,7 @@ TEST(NameList, EncodingsAndDoubtfulReadings)
         {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), {"a"}, true}, // a NUL character
         {QByteArray("\xFF\xFE" "a\0b", 5), {"a"}, true},         // odd length: a character cut
         {QByteArray("a\0b\0", 4), {"a"}, true},                  // UTF-16 without its mark
-        {"\x81\x20", {"\uFFFD "}, true},                        // valid in no encoding
+        {"\x81\x20", kUnreadable, true},                         // valid in no encoding
         {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"a"}, false},          // a mark twice
         {QByteArray("\xFE\xFF" "\xD9\x0A" "\0a", 6), {"\uFFFD" "a"}, true}, // half a surrogate pair
     };
