@@ -1,6 +1,9 @@
 # Run by cpack after the files are staged: puts the changelog, signed by the
 # package's maintainer, into the package's documentation, compressed as
 # Debian wants it.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+    return()
+endif()
 if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
     message(FATAL_ERROR "A Debian package names its maintainer: configure with "
         "-DROLVEX_PACKAGE_MAINTAINER='Name <mail address>' of whoever distributes it, "
