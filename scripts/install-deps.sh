@@ -12,7 +12,7 @@ run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
       xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils
       pulseaudio pulseaudio-utils sox
-      desktop-file-utils appstream dpkg-dev file)
+      desktop-file-utils appstream dpkg-dev file lintian man-db)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev
          qt6-base-dev qt6-base-dev-tools xz-utils libgtest-dev
          wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps

@@ -24,7 +24,7 @@ TEST(AboutText, BothStoredTextsUnscrambleToReadableText)
     for (const QString &part : parts) {
         EXPECT_TRUE(readable(part)) << part.toStdString();
         EXPECT_TRUE(part.startsWith("Rolvex")) << part.toStdString();
-        EXPECT_TRUE(part.contains("1.7")) << part.toStdString();
+        EXPECT_TRUE(part.contains(ROLVEX_VERSION)) << part.toStdString();
     }
     EXPECT_TRUE(parts[0].contains("点名")) << "the first is in Chinese";
     EXPECT_TRUE(parts[1].contains("roll-call")) << "the second is in English";

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds Qt 6.4.2 qtbase (Core, Gui, Widgets; static) for x86_64
 # MinGW-w64 from Debian's source package and installs it under a fixed prefix
-# outside the repository. Does nothing when that install is already there.
+# outside the repository, with the Qt source it was built from (in src/, for
+# the program's source archive). Does nothing when both are already there.
 set -euo pipefail
 
 prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
-[ -x "$prefix/bin/qt-cmake" ] && { echo "Qt for MinGW found in $prefix"; exit 0; }
+built() { [ -x "$prefix/bin/qt-cmake" ]; }
+source_kept() { compgen -G "$prefix/src/qt6-base_*.orig.tar.xz" >/dev/null; }
+built && source_kept && { echo "Qt for MinGW found in $prefix"; exit 0; }
 
 here=$(cd "$(dirname "$0")" && pwd)
 sudo=""
@@ -30,6 +33,8 @@ work=${ROLVEX_QT_MINGW_WORK:-/var/tmp/rolvex-qt-mingw-build}
 mkdir -p "$work"
 cd "$work"
 [ -n "$(ls qt6-base_*.orig.tar.xz 2>/dev/null)" ] || apt-get source --download-only qt6-base
+$sudo install -D -m 644 -t "$prefix/src" qt6-base_*.orig.tar.xz
+built && { echo "Qt source kept in $prefix/src"; exit 0; }
 [ -d qtbase-src ] || { mkdir qtbase-src && tar -xf qt6-base_*.orig.tar.xz -C qtbase-src --strip-components=1; }
 
 # Qt's own toolchain file for applications loads this one: it is kept with

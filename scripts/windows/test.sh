@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds rolvex.exe and its tests for 64-bit Windows (static Qt from
 # build-qt.sh, MinGW-w64), runs them under Wine inside the private desktop of
-# scripts/with-desktop.sh, and makes the release archive (build-windows/*.zip).
+# scripts/with-desktop.sh, and makes the release archive and its source archive
+# (build-windows/*.zip).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -25,4 +26,6 @@ export WINEDEBUG=-all
 # A fresh Wine prefix in the session's private home for each run.
 scripts/with-desktop.sh bash -c 'wine wineboot --init >/dev/null 2>&1 && "$@"' wine-session \
     ctest --test-dir build-windows --output-on-failure --timeout 600
-(cd build-windows && cpack -G ZIP >/dev/null && ls -1 ./*.zip)
+# The release archive and, beside it, its corresponding source.
+(cd build-windows && cpack -G ZIP >/dev/null &&
+    cpack --config CPackSourceConfig.cmake >/dev/null && ls -1 ./*.zip)

@@ -30,7 +30,7 @@ class TFrmMain : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr const char *kCaption = "Rolvex- V1.7";
+    static constexpr const char *kCaption = "Rolvex- V" ROLVEX_VERSION;
     // With speech on, the voices are listed in the background this long after
     // the window first shows, so that the first call need not wait for them;
     // the window settles on screen first.
