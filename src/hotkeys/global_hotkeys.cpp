@@ -19,13 +19,22 @@ QString HotKeyLabel(int n)
     return QString::fromUtf8(kLabels[n - 1]);
 }
 
+std::optional<int> sharedWithLower(const std::array<HotKey, kHotKeyCount> &hotkeys, int n)
+{
+    const HotKey &hotkey = hotkeys[std::size_t(n - 1)];
+    if (hotkey.key == 0)
+        return std::nullopt;
+    const auto lower = std::find(hotkeys.begin(), hotkeys.begin() + (n - 1), hotkey);
+    if (lower == hotkeys.begin() + (n - 1))
+        return std::nullopt;
+    return static_cast<int>(lower - hotkeys.begin()) + 1;
+}
+
 std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kHotKeyCount> &hotkeys)
 {
-    for (int first = 0; first < kHotKeyCount; ++first) {
-        for (int second = first + 1; second < kHotKeyCount; ++second) {
-            if (hotkeys[first].key != 0 && hotkeys[first] == hotkeys[second])
-                return std::pair{first + 1, second + 1};
-        }
+    for (int second = 2; second <= kHotKeyCount; ++second) {
+        if (const std::optional<int> first = sharedWithLower(hotkeys, second))
+            return std::pair{*first, second};
     }
     return std::nullopt;
 }
@@ -60,16 +69,13 @@ void GlobalHotKeys::RegisterAll()
         return;
     }
     for (int i = 0; i < kHotKeyCount; ++i) {
-        const HotKey &hotkey = m_host.hotkeys[i];
-        const auto lower = std::find(m_host.hotkeys.begin(), m_host.hotkeys.begin() + i, hotkey);
-        if (lower != m_host.hotkeys.begin() + i) {
+        if (const std::optional<int> first = sharedWithLower(m_host.hotkeys, i + 1)) {
             // Registered once, for the lower number, which alone acts on it.
-            const int first = static_cast<int>(lower - m_host.hotkeys.begin()) + 1;
             m_host.messages.plainMessage(QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
-                                             .arg(HotKeyLabel(i + 1), HotKeyLabel(first)));
+                                             .arg(HotKeyLabel(i + 1), HotKeyLabel(*first)));
             continue;
         }
-        if (!registerHotKey(i, hotkey))
+        if (!registerHotKey(i, m_host.hotkeys[i]))
             m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
     }
 }

@@ -75,8 +75,12 @@ private:
 // The hotkey's label in the settings dialog, for hotkey n (1 to 3).
 QString HotKeyLabel(int n);
 
+// The lowest-numbered hotkey below n (1 to 3) set to the same combination
+// as hotkey n; nothing when none is. A hotkey without a key shares nothing.
+std::optional<int> sharedWithLower(const std::array<HotKey, kHotKeyCount> &hotkeys, int n);
+
 // The first two hotkeys (1 to 3, the lower first) set to one combination;
-// nothing when all three differ. A hotkey without a key shares nothing.
+// nothing when all three differ.
 std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kHotKeyCount> &hotkeys);
 
 // A keyboard modifier state as hotkey modifier flags: Shift gives 4, Ctrl 2,

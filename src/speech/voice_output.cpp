@@ -7,7 +7,6 @@
 #include "speech/voice_choice.h"
 
 #include <memory>
-
 #include <optional>
 
 namespace speech {
