@@ -1,8 +1,8 @@
 // One call without the flash, from the roll-call command to the name
 // painted, at 50 and at a million names (offscreen platform).
 #include "quiet_services.h"
-#include "shell/main_window.h"
-#include "shell/name_label.h"
+#include "app/main_window.h"
+#include "app/name_label.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,11 +21,11 @@ void BM_CallToPaint(benchmark::State &state)
     list.close();
 
     platform::Services services = quietServices();
-    TFrmMain window(services, dir.path());
+    MainWindow window(services, dir.path());
     window.show();
     for (auto _ : state) {
-        window.N11Click();
-        window.Label_tm->repaint();
+        window.callName();
+        window.nameLabel->repaint();
     }
     window.close();
 }

@@ -3,8 +3,8 @@
 // the roll call to the name painted on screen. Runs on the X display of
 // scripts/with-desktop.sh (the real xcb platform and key grabs).
 #include "quiet_services.h"
-#include "shell/main_window.h"
-#include "shell/name_label.h"
+#include "app/main_window.h"
+#include "app/name_label.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -27,7 +27,7 @@ struct Program
 {
     QTemporaryDir dir;
     platform::Services services = quietServices();
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     Program()
     {
@@ -36,7 +36,7 @@ struct Program
         for (int i = 0; i < 50; ++i)
             names.write(QStringLiteral("学生%1\n").arg(i).toUtf8());
         names.close();
-        window = std::make_unique<TFrmMain>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
         while (!window->windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -77,14 +77,14 @@ void BM_HotKeyToPaintedName(benchmark::State &state)
     Program program;
     xcb_key_press_event_t press = f4Press();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const QString before = program.window->Label_tm->text();
+    const QString before = program.window->nameLabel->text();
     for (auto _ : state) {
         qintptr result = 0;
         dispatcher->filterNativeEvent("xcb_generic_event_t", &press, &result);
         QCoreApplication::sendPostedEvents(); // the hotkey's activation, posted by the filter
-        program.window->Label_tm->repaint();
+        program.window->nameLabel->repaint();
     }
-    if (program.window->Label_tm->text() == before)
+    if (program.window->nameLabel->text() == before)
         state.SkipWithError("the hotkey did not call a name");
 }
 
@@ -93,7 +93,7 @@ void BM_PaintNameOnly(benchmark::State &state)
     if (!onX11(state))
         return;
     Program program;
-    NameLabel *label = program.window->Label_tm;
+    NameLabel *label = program.window->nameLabel;
     int i = 0;
     for (auto _ : state) {
         label->setText(QStringLiteral("学生%1").arg(++i % 50));

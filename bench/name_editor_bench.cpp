@@ -2,10 +2,10 @@
 // filling the box, laying every line out for the count, showing it), and
 // one keystroke with its count update, against the same keystroke in a
 // plain box that counts nothing.
-#include "dialogs/form_setname.h"
+#include "dialogs/name_list_editor.h"
 #include "dialogs/line_counting_edit.h"
 #include "quiet_services.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,22 +34,22 @@ struct Program
         if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
             throw std::runtime_error("cannot write data.bak");
         file.close();
-        window = std::make_unique<TFrmMain>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path());
     }
 
     QTemporaryDir dir;
     platform::Services services = quietServices();
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 void BM_OpenEditor(benchmark::State &state)
 {
     Program program;
     for (auto _ : state) {
-        TForm_setname editor(*program.window);
+        NameListEditor editor(*program.window);
         editor.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(editor.Label5->text());
+        benchmark::DoNotOptimize(editor.countLabel->text());
     }
 }
 
@@ -69,21 +69,21 @@ void typeAndErase(benchmark::State &state, Box &box, const QString &key)
 void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    TForm_setname editor(*program.window);
+    NameListEditor editor(*program.window);
     editor.show();
-    typeAndErase(state, *editor.Memo1, key);
+    typeAndErase(state, *editor.listEdit, key);
 }
 
 void BM_KeystrokeWithoutCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    TForm_setname editor(*program.window);
+    NameListEditor editor(*program.window);
     editor.show();
     QPlainTextEdit plain;
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain.resize(editor.Memo1->size());
+    plain.resize(editor.listEdit->size());
     plain.show();
-    plain.setPlainText(editor.Memo1->toPlainText());
+    plain.setPlainText(editor.listEdit->toPlainText());
     typeAndErase(state, plain, key);
 }
 

@@ -1,7 +1,7 @@
 // Reshaping the transparent window after each new name: rendering the
 // window, finding the pixels that are not the key colour, setting the mask
 // and repainting. Runs on the offscreen platform.
-#include "shell/color_key_shape.h"
+#include "app/color_key_shape.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // How soon a called name reaches the speech service, and what the settings
-// dialog's voice list costs. The reported time of the SpeakName cases runs
+// dialog's voice list costs. The reported time of the speakName cases runs
 // from the call to the moment the window learns that the voice has handed
 // the name to speech-dispatcher (or that it failed); window_ms is how long
-// SpeakName itself keeps the window's thread. Run it inside
+// speakName itself keeps the window's thread. Run it inside
 // scripts/with-desktop.sh, which starts the server and a sound sink.
 #include "platform/speech.h"
 #include "speech/voice_list.h"
@@ -53,7 +53,7 @@ Call speakName(speech::Voice &voice, speech::VoiceCatalog &catalog)
     QEventLoop loop;
     QObject::connect(&voice, &speech::Voice::idle, &loop, &QEventLoop::quit);
     const Clock::time_point start = Clock::now();
-    speech::SpeakName(voice, catalog, QStringLiteral("张三"), kPinyin, [&] {
+    speech::speakName(voice, catalog, QStringLiteral("张三"), kPinyin, [&] {
         call.failed = true;
         loop.quit();
     });
@@ -136,7 +136,7 @@ void dialogList(benchmark::State &state, bool listedEarlier)
         QComboBox box;
         QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        speech::ListVoices(box, note, catalog, kPinyin);
+        speech::listVoices(box, note, catalog, kPinyin);
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);

@@ -10,7 +10,7 @@
 // BM_LaterCall/<ms>: a call <ms> after the previous name was heard to its end.
 #include "desktop/sink_recorder.h"
 #include "quiet_services.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ struct Program
             QFile::remove(services.voiceCache);
         write("set.ini", "[set]\ncantts=1\nshunxu=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n");
         write("data.bak", "张三\n李四\n王五\n赵六\n");
-        window = std::make_unique<TFrmMain>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
     }
     void write(const QString &name, const QByteArray &bytes)
@@ -45,14 +45,14 @@ struct Program
 
     QTemporaryDir dir;
     platform::Services services = quietServices();
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Seconds from the call to the first sound after it; negative when none came.
-double callUntilHeard(TFrmMain &window, SinkRecorder &sink)
+double callUntilHeard(MainWindow &window, SinkRecorder &sink)
 {
     const double called = sink.now();
-    window.N11Click();
+    window.callName();
     if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
                          kHeardWithinMs))
         return -1;

@@ -1,6 +1,6 @@
 // The settings text: reading any bytes, then setting a key, must keep every
 // other key's value and read back the value that was set.
-#include "shell/profile_text.h"
+#include "core/profile_text.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "platform/services.h"
-#include "shell/data_directory.h"
-#include "shell/display_platform.h"
-#include "shell/main_window.h"
+#include "core/data_directory.h"
+#include "app/display_platform.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();
-    TFrmMain FrmMain(services, data.path);
+    MainWindow FrmMain(services, data.path);
     FrmMain.show();
     if (!data.carriedOverFrom.isEmpty())
         QTimer::singleShot(0, &FrmMain, [&] { services.messages->plainMessage(carriedOverMessage(data)); });

@@ -17,9 +17,9 @@ bool readable(const QString &text)
     return !text.trimmed().isEmpty();
 }
 
-TEST(AboutText, BothStoredTextsUnscrambleToReadableText)
+TEST(aboutText, BothStoredTextsUnscrambleToReadableText)
 {
-    const QStringList parts = about::AboutText().split(QStringLiteral("\r\r"));
+    const QStringList parts = about::aboutText().split(QStringLiteral("\r\r"));
     ASSERT_EQ(parts.size(), 2);
     for (const QString &part : parts) {
         EXPECT_TRUE(readable(part)) << part.toStdString();
@@ -30,7 +30,7 @@ TEST(AboutText, BothStoredTextsUnscrambleToReadableText)
     EXPECT_TRUE(parts[1].contains("roll-call")) << "the second is in English";
 }
 
-TEST(AboutText, TwoCarriageReturnsShowAsABlankLine)
+TEST(aboutText, TwoCarriageReturnsShowAsABlankLine)
 {
     const auto labelHeight = [](const QString &text) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("关于"), platform::messageLines(text), QMessageBox::Ok);
@@ -44,10 +44,10 @@ using AboutBoxTest = MainWindowTest;
 
 TEST_F(AboutBoxTest, TheMenuShowsTheAboutBox)
 {
-    TFrmMain &w = start("", "a\n");
-    ASSERT_TRUE(w.N8->isEnabled());
-    w.N8->trigger();
-    EXPECT_EQ(recorded.messages->boxes, QStringList{"关于|" + about::AboutText()});
+    MainWindow &w = start("", "a\n");
+    ASSERT_TRUE(w.aboutAction->isEnabled());
+    w.aboutAction->trigger();
+    EXPECT_EQ(recorded.messages->boxes, QStringList{"关于|" + about::aboutText()});
 }
 
 } // namespace

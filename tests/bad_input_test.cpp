@@ -1,10 +1,10 @@
 // Files that people edit by hand or copy between machines: whatever they
 // hold, start-up completes with the described defaults or error, and
 // shutdown never leaves a file truncated.
-#include "dialogs/form_setname.h"
+#include "dialogs/name_list_editor.h"
 #include "dialogs/line_counting_edit.h"
-#include "shell/data_directory.h"
-#include "shell/name_label.h"
+#include "core/data_directory.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 #include "support/sandbox.h"
 
@@ -54,11 +54,11 @@ TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TFrmMain &w = start(c.file, "a\n");
+        MainWindow &w = start(c.file, "a\n");
         EXPECT_EQ(w.width(), c.width);
         EXPECT_EQ(w.nameFontSize(), c.fontSize);
         EXPECT_EQ(w.MinimizeMs, c.minimizeMs);
-        EXPECT_EQ(w.Label_tm->palette().color(QPalette::Window), c.back);
+        EXPECT_EQ(w.nameLabel->palette().color(QPalette::Window), c.back);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
     }
@@ -93,9 +93,9 @@ TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TFrmMain &w = start(c.file, "a\n");
+        MainWindow &w = start(c.file, "a\n");
         EXPECT_EQ(w.width(), c.width);
-        EXPECT_EQ(w.Label_tm->font().family(), c.fontName);
+        EXPECT_EQ(w.nameLabel->font().family(), c.fontName);
         w.close();
         const QByteArray after = dir.read("set.ini");
         EXPECT_TRUE(after.contains(c.keptLine)) << after.toStdString();
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
 TEST_F(MainWindowTest, HugeSettingsFileIsReadAndKept)
 {
     QByteArray file = "; " + QByteArray(4 * 1024 * 1024, 'c') + "\n[set]\nformwidth=501\n";
-    TFrmMain &w = start(file, "a\n");
+    MainWindow &w = start(file, "a\n");
     EXPECT_EQ(w.width(), 501);
     w.close();
     const QByteArray after = dir.read("set.ini");
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, BadNameLists)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TFrmMain &w = start("", c.file);
+        MainWindow &w = start("", c.file);
         EXPECT_EQ(w.rollCall.Names, c.names);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
@@ -140,10 +140,10 @@ TEST_F(MainWindowTest, BadNameLists)
 TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
-        TFrmMain &w = start("[set]\nshunxu=1\n", file);
+        MainWindow &w = start("[set]\nshunxu=1\n", file);
         EXPECT_FALSE(w.rollCall.Names.isEmpty());
-        w.N11Click();
-        EXPECT_EQ(w.Label_tm->text(), w.rollCall.Names[0]);
+        w.callName();
+        EXPECT_EQ(w.nameLabel->text(), w.rollCall.Names[0]);
         window.reset();
     }
 }
@@ -151,12 +151,12 @@ TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
 TEST_F(MainWindowTest, NameListThatIsADirectory)
 {
     QDir(dir.path()).mkdir("data.bak");
-    TFrmMain &w = start();
+    MainWindow &w = start();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
         << recorded.messages->errors[0].toStdString();
     EXPECT_TRUE(w.rollCall.Names.isEmpty());
-    w.N11Click();
+    w.callName();
     EXPECT_EQ(recorded.messages->plain.size(), 1) << "the empty list is told, nothing fails";
 }
 
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, LinkedFilesAreFollowedAndReplacedWhole)
     elsewhere.write("real.bak", "x\ny\n");
     QFile::link(elsewhere.file("real.ini"), dir.file("set.ini"));
     QFile::link(elsewhere.file("real.bak"), dir.file("data.bak"));
-    TFrmMain &w = start();
+    MainWindow &w = start();
     EXPECT_EQ(w.width(), 520);
     EXPECT_EQ(w.rollCall.Names, (QStringList{"x", "y"}));
     w.close();
@@ -184,7 +184,7 @@ TEST(BadInputChild, ShutdownCannotWrite)
     const QString directory = qEnvironmentVariable("ROLVEX_TEST_DIR");
     RecordingServices recorded;
     {
-        TFrmMain w(recorded.services, directory);
+        MainWindow w(recorded.services, directory);
         w.resize(321, 123);
         w.close();
     }
@@ -237,10 +237,10 @@ TEST(BadInputChild, SavesInALockedFolder)
     EXPECT_EQ(chooseDataDirectory(directory, QStringLiteral("/nonexistent/bin"), directory + "-config").path, directory);
     RecordingServices recorded;
     {
-        TFrmMain w(recorded.services, directory);
-        TForm_setname editor(w);
-        editor.Memo1->setPlainText(QStringLiteral("新\n名单"));
-        editor.Button1->click();
+        MainWindow w(recorded.services, directory);
+        NameListEditor editor(w);
+        editor.listEdit->setPlainText(QStringLiteral("新\n名单"));
+        editor.saveButton->click();
         EXPECT_EQ(w.rollCall.Names, (QStringList{"新", "名单"}));
         w.resize(321, 123);
         w.close();

@@ -1,8 +1,8 @@
-#include "shell/color_text.h"
+#include "core/color_text.h"
 
 #include <gtest/gtest.h>
 
-TEST(ColorText, TextToColor)
+TEST(ColorText, textToColor)
 {
     const struct
     {
@@ -28,10 +28,10 @@ TEST(ColorText, TextToColor)
         {"red", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TextToColor(QString::fromUtf8(c.text)), c.value) << c.text;
+        EXPECT_EQ(textToColor(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
-TEST(ColorText, ColorToText)
+TEST(ColorText, colorToText)
 {
     const struct
     {
@@ -43,7 +43,7 @@ TEST(ColorText, ColorToText)
         {0x00123456, "$00123456"}, {0x00ABCDEF, "$00ABCDEF"}, {0xFF000019, "$FF000019"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ColorToText(c.value), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(colorToText(c.value), QString::fromUtf8(c.text)) << c.text;
 }
 
 TEST(ColorText, EveryNameRoundTrips)
@@ -58,9 +58,9 @@ TEST(ColorText, EveryNameRoundTrips)
                              "clInactiveCaptionText", "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText",
                              "clInfoBk", "clHotLight", "clGradientActiveCaption", "clGradientInactiveCaption",
                              "clMenuHighlight", "clMenuBar"}) {
-        const auto value = TextToColor(QString::fromLatin1(name));
+        const auto value = textToColor(QString::fromLatin1(name));
         ASSERT_TRUE(value) << name;
-        EXPECT_EQ(ColorToText(*value), QString::fromLatin1(name));
+        EXPECT_EQ(colorToText(*value), QString::fromLatin1(name));
     }
 }
 
@@ -69,5 +69,5 @@ TEST(ColorText, PlainValuesAreRedInTheLowByte)
     EXPECT_EQ(toQColor(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(toQColor(0x00FF0000), QColor(0, 0, 255));
     EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x00563412u);
-    EXPECT_EQ(ColorToText(fromQColor(QColor(1, 2, 3))), "$00030201");
+    EXPECT_EQ(colorToText(fromQColor(QColor(1, 2, 3))), "$00030201");
 }

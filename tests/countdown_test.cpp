@@ -1,6 +1,6 @@
 #include "support/main_window_fixture.h"
 
-#include "shell/name_label.h"
+#include "app/name_label.h"
 
 #include <QAction>
 #include <QDialog>
@@ -12,19 +12,19 @@ namespace {
 class CountdownTest : public MainWindowTest
 {
 protected:
-    TFrmMain &startWith(const QByteArray &setIni) { return start(setIni, "甲\n乙\n"); }
+    MainWindow &startWith(const QByteArray &setIni) { return start(setIni, "甲\n乙\n"); }
 
     // Runs the countdown's ticks until `secs` seconds are left.
     void tickDownTo(int secs)
     {
         while (window->countdown.CountdownSecs > secs)
-            window->countdown.Timer4Timer();
+            window->countdown.tick();
     }
 
     bool idle() const
     {
-        const TFrmMain &w = *window;
-        return !w.Timer4.Enabled() && w.countdown.CountdownSecs == 0 && !w.Label_sdtime->isVisibleTo(&w);
+        const MainWindow &w = *window;
+        return !w.countdownTimer.isEnabled() && w.countdown.CountdownSecs == 0 && !w.countdownLabel->isVisibleTo(&w);
     }
 };
 
@@ -32,47 +32,47 @@ protected:
 
 TEST_F(CountdownTest, MenuCommandStartsOneMinute)
 {
-    TFrmMain &w = startWith("[set]\nlabelfontname=Serif\nlabelfontcolor=clRed\n");
+    MainWindow &w = startWith("[set]\nlabelfontname=Serif\nlabelfontcolor=clRed\n");
     ASSERT_TRUE(idle());
-    ASSERT_TRUE(w.N9->isEnabled());
-    w.N9->trigger();
+    ASSERT_TRUE(w.countdownAction->isEnabled());
+    w.countdownAction->trigger();
 
     EXPECT_EQ(w.countdown.CountdownSecs, 60);
-    EXPECT_TRUE(w.Timer4.isTicking());
-    EXPECT_EQ(w.Timer4.Interval(), 1000);
-    EXPECT_TRUE(w.Label_sdtime->isVisibleTo(&w));
-    EXPECT_EQ(w.Label_sdtime->text(), "60");
-    EXPECT_EQ(w.Label_sdtime->pos(), QPoint(8, 8));
-    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_TRUE(w.countdownTimer.isTicking());
+    EXPECT_EQ(w.countdownTimer.interval(), 1000);
+    EXPECT_TRUE(w.countdownLabel->isVisibleTo(&w));
+    EXPECT_EQ(w.countdownLabel->text(), "60");
+    EXPECT_EQ(w.countdownLabel->pos(), QPoint(8, 8));
+    EXPECT_EQ(w.nameLabel->text(), "");
     EXPECT_EQ(recorded.application->restoreCount, 1);
-    EXPECT_FALSE(w.Timer1.Enabled()) << "no automatic minimise asked for";
+    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled()) << "no automatic minimise asked for";
 
     // The name's face, style and colour, 20 points smaller.
-    const QFont font = w.Label_sdtime->font();
+    const QFont font = w.countdownLabel->font();
     EXPECT_EQ(font.family(), "Serif");
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.pointSize(), 40);
-    EXPECT_EQ(w.Label_sdtime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.countdownLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(CountdownTest, EachFurtherCommandAddsAMinute)
 {
-    TFrmMain &w = startWith("");
+    MainWindow &w = startWith("");
     for (int i = 0; i < 3; ++i)
-        w.N9Click();
+        w.startOrExtendCountdown();
     EXPECT_EQ(w.countdown.CountdownSecs, 180);
-    EXPECT_EQ(w.Label_sdtime->text(), "60") << "the new value shows at the next tick";
+    EXPECT_EQ(w.countdownLabel->text(), "60") << "the new value shows at the next tick";
     EXPECT_EQ(recorded.application->restoreCount, 3);
 
-    w.countdown.Timer4Timer();
-    EXPECT_EQ(w.Label_sdtime->text(), "179");
-    EXPECT_EQ(w.Label_tm->text(), "");
+    w.countdown.tick();
+    EXPECT_EQ(w.countdownLabel->text(), "179");
+    EXPECT_EQ(w.nameLabel->text(), "");
 }
 
 TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
 {
-    TFrmMain &w = startWith("");
-    w.N9Click();
+    MainWindow &w = startWith("");
+    w.startOrExtendCountdown();
     tickDownTo(5);
     struct Tick
     {
@@ -81,7 +81,7 @@ TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
     };
     for (const Tick tick : {Tick{4, false}, Tick{3, true}, Tick{2, true}, Tick{1, true}, Tick{0, true}}) {
         const int before = recorded.application->restoreCount;
-        w.countdown.Timer4Timer();
+        w.countdown.tick();
         EXPECT_EQ(w.countdown.CountdownSecs, tick.secsLeft);
         EXPECT_EQ(recorded.application->restoreCount - before, tick.restores ? 1 : 0) << tick.secsLeft << " left";
     }
@@ -89,19 +89,19 @@ TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
 
 TEST_F(CountdownTest, TickThatReachesZeroEndsIt)
 {
-    TFrmMain &w = startWith("");
-    w.N9Click();
+    MainWindow &w = startWith("");
+    w.startOrExtendCountdown();
     tickDownTo(1);
-    EXPECT_EQ(w.Label_sdtime->text(), "1");
-    EXPECT_TRUE(w.Label_sdtime->isVisibleTo(&w));
+    EXPECT_EQ(w.countdownLabel->text(), "1");
+    EXPECT_TRUE(w.countdownLabel->isVisibleTo(&w));
 
-    w.countdown.Timer4Timer();
+    w.countdown.tick();
     EXPECT_TRUE(idle());
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    EXPECT_EQ(w.nameLabel->text(), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
     EXPECT_EQ(recorded.application->minimizeCount, 0);
     // Nothing is left ticking.
-    EXPECT_FALSE(w.Timer1.isTicking() || w.Timer2.isTicking() || w.Timer3.isTicking() || w.Timer4.isTicking());
+    EXPECT_FALSE(w.minimizeAfterCallTimer.isTicking() || w.minimizeAfterStartTimer.isTicking() || w.flashTimer.isTicking() || w.countdownTimer.isTicking());
 }
 
 namespace {
@@ -123,12 +123,12 @@ class CountdownEndTest : public CountdownTest, public ::testing::WithParamInterf
 
 TEST_P(CountdownEndTest, SoundAndMinimiseFollowTheOptions)
 {
-    TFrmMain &w = startWith(GetParam().setIni);
-    w.N9Click();
+    MainWindow &w = startWith(GetParam().setIni);
+    w.startOrExtendCountdown();
     tickDownTo(1);
     const int restores = recorded.application->restoreCount;
-    w.countdown.Timer4Timer();
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    w.countdown.tick();
+    EXPECT_EQ(w.nameLabel->text(), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, GetParam().sounds);
     EXPECT_EQ(recorded.application->restoreCount, restores + 1);
     EXPECT_EQ(recorded.application->minimized, GetParam().minimisedAfterwards) << "restored, then minimised at once";
@@ -157,10 +157,10 @@ class CountdownFontTest : public CountdownTest, public ::testing::WithParamInter
 
 TEST_P(CountdownFontTest, TwentyPointsSmallerAndTenWhenThatIsBelowZero)
 {
-    TFrmMain &w = startWith("[set]\nlabelfontsize=" + QByteArray::number(GetParam().nameSize) + "\n");
-    w.N9Click();
+    MainWindow &w = startWith("[set]\nlabelfontsize=" + QByteArray::number(GetParam().nameSize) + "\n");
+    w.startOrExtendCountdown();
     const qreal expected = GetParam().countdownSize ? GetParam().countdownSize : QFont().pointSizeF();
-    EXPECT_EQ(w.Label_sdtime->font().pointSizeF(), expected);
+    EXPECT_EQ(w.countdownLabel->font().pointSizeF(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
@@ -169,86 +169,86 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
 
 TEST_F(CountdownTest, CommandWithAutomaticMinimiseArmsTimer1AtTwoSeconds)
 {
-    TFrmMain &w = startWith("[set]\nshunxu=1\ncanautomin=1\nmintime=5\n");
-    ASSERT_EQ(w.Timer1.Interval(), 5000);
-    ASSERT_TRUE(w.Timer1.Enabled());
-    w.N9Click();
-    EXPECT_TRUE(w.Timer1.isTicking());
-    EXPECT_EQ(w.Timer1.Interval(), 2000);
+    MainWindow &w = startWith("[set]\nshunxu=1\ncanautomin=1\nmintime=5\n");
+    ASSERT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
+    ASSERT_TRUE(w.minimizeAfterCallTimer.isEnabled());
+    w.startOrExtendCountdown();
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
+    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 2000);
 
-    // A name called before Timer1 fires gets its own five seconds, not
+    // A name called before minimizeAfterCallTimer fires gets its own five seconds, not
     // what is left of the command's two.
-    w.N11Click();
-    EXPECT_EQ(w.Label_tm->text(), "甲");
-    EXPECT_TRUE(w.Timer1.isTicking());
-    EXPECT_EQ(w.Timer1.Interval(), 5000);
+    w.callName();
+    EXPECT_EQ(w.nameLabel->text(), "甲");
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
+    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
 
-    w.Timer1Timer();
-    EXPECT_EQ(w.Timer1.Interval(), 5000);
+    w.minimizeAfterCallElapsed();
+    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
     EXPECT_EQ(recorded.application->minimizeCount, 1);
 }
 
 TEST_F(CountdownTest, ADialogClosedAfterTheCommandGivesBackTheFullDelay)
 {
-    TFrmMain &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
-    w.N9Click();
-    ASSERT_EQ(w.Timer1.Interval(), 2000);
-    w.RunDialog([](TFrmMain &owner) {
+    MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
+    w.startOrExtendCountdown();
+    ASSERT_EQ(w.minimizeAfterCallTimer.interval(), 2000);
+    w.runDialog([](MainWindow &owner) {
         auto dialog = std::make_unique<QDialog>(&owner);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
-    EXPECT_TRUE(w.Timer1.isTicking());
-    EXPECT_EQ(w.Timer1.Interval(), 5000);
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
+    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
 }
 
 TEST_F(CountdownTest, ZeroMinimiseDelayStillMinimisesOnceAfterTheCommand)
 {
-    TFrmMain &w = startWith("[set]\ncanautomin=1\nmintime=0\n");
-    ASSERT_FALSE(w.Timer1.isTicking());
-    w.N9Click();
-    EXPECT_TRUE(w.Timer1.isTicking());
-    w.Timer1Timer();
-    EXPECT_FALSE(w.Timer1.isTicking());
+    MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=0\n");
+    ASSERT_FALSE(w.minimizeAfterCallTimer.isTicking());
+    w.startOrExtendCountdown();
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
+    w.minimizeAfterCallElapsed();
+    EXPECT_FALSE(w.minimizeAfterCallTimer.isTicking());
 }
 
 TEST_F(CountdownTest, IgnoredWhileTheFlashRuns)
 {
-    TFrmMain &w = startWith("[set]\ncanrun=1\ncanautomin=1\n");
-    w.N11Click();
-    ASSERT_TRUE(w.Timer3.Enabled());
-    w.rollCall.Timer3Timer();
-    const QString flashed = w.Label_tm->text();
+    MainWindow &w = startWith("[set]\ncanrun=1\ncanautomin=1\n");
+    w.callName();
+    ASSERT_TRUE(w.flashTimer.isEnabled());
+    w.rollCall.flashTick();
+    const QString flashed = w.nameLabel->text();
     const int restores = recorded.application->restoreCount;
 
-    w.N9Click();
+    w.startOrExtendCountdown();
     EXPECT_TRUE(idle());
-    EXPECT_EQ(w.Label_tm->text(), flashed);
+    EXPECT_EQ(w.nameLabel->text(), flashed);
     EXPECT_EQ(recorded.application->restoreCount, restores);
-    EXPECT_FALSE(w.Timer1.Enabled());
+    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled());
 }
 
 TEST_F(CountdownTest, RollCallCancelsItAndShowsTheName)
 {
-    TFrmMain &w = startWith("[set]\nshunxu=1\n");
-    w.N9Click();
-    w.countdown.Timer4Timer();
-    w.N11Click();
+    MainWindow &w = startWith("[set]\nshunxu=1\n");
+    w.startOrExtendCountdown();
+    w.countdown.tick();
+    w.callName();
     EXPECT_TRUE(idle());
-    EXPECT_FALSE(w.Timer4.isTicking());
-    EXPECT_EQ(w.Label_tm->text(), "甲");
+    EXPECT_FALSE(w.countdownTimer.isTicking());
+    EXPECT_EQ(w.nameLabel->text(), "甲");
     EXPECT_EQ(recorded.sound->countdownEnds, 0);
 }
 
 TEST_F(CountdownTest, OpeningADialogCancelsItAndShowsReady)
 {
-    TFrmMain &w = startWith("");
-    w.N9Click();
+    MainWindow &w = startWith("");
+    w.startOrExtendCountdown();
     bool idleWhileOpen = false;
     QString nameWhileOpen;
-    w.RunDialog([&](TFrmMain &owner) {
+    w.runDialog([&](MainWindow &owner) {
         idleWhileOpen = idle();
-        nameWhileOpen = owner.Label_tm->text();
+        nameWhileOpen = owner.nameLabel->text();
         auto dialog = std::make_unique<QDialog>(&owner);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
@@ -260,23 +260,23 @@ TEST_F(CountdownTest, OpeningADialogCancelsItAndShowsReady)
 
 TEST_F(CountdownTest, DialogWithoutACountdownKeepsTheName)
 {
-    TFrmMain &w = startWith("[set]\nshunxu=1\n");
-    w.N11Click();
-    w.RunDialog([](TFrmMain &owner) {
+    MainWindow &w = startWith("[set]\nshunxu=1\n");
+    w.callName();
+    w.runDialog([](MainWindow &owner) {
         auto dialog = std::make_unique<QDialog>(&owner);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
-    EXPECT_EQ(w.Label_tm->text(), "甲");
+    EXPECT_EQ(w.nameLabel->text(), "甲");
 }
 
 TEST_F(CountdownTest, Timer4DrivesTheTicks)
 {
-    TFrmMain &w = startWith("");
-    w.N9Click();
-    w.Timer4.setInterval(5); // the real second would make a slow test
+    MainWindow &w = startWith("");
+    w.startOrExtendCountdown();
+    w.countdownTimer.setInterval(5); // the real second would make a slow test
     w.countdown.CountdownSecs = 3;
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, 2000));
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    EXPECT_EQ(w.nameLabel->text(), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
 }

@@ -2,9 +2,9 @@
 // version it wrote before or the one it was writing, never a mix, a
 // truncated or an empty file.
 #include "rollcall/name_list.h"
-#include "shell/atomic_write.h"
-#include "shell/profile_text.h"
-#include "shell/settings.h"
+#include "core/atomic_write.h"
+#include "core/profile_text.h"
+#include "core/settings_file.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -71,9 +71,9 @@ TEST(CrashSafetyChild, SavesUntilKilled)
     std::fputs("saving\n", stdout);
     std::fflush(stdout);
     for (int version = first;; ++version) {
-        SettingsFile settings = OpenSettings(directory);
-        settings.WriteInt("formwidth", version);
-        settings.WriteText("ttsname", voiceOfVersion(version));
+        SettingsFile settings = openSettings(directory);
+        settings.writeInt("formwidth", version);
+        settings.writeText("ttsname", voiceOfVersion(version));
         writeFileAtomically(QDir(directory).filePath(QStringLiteral("data.bak")),
                             rollcall::encodeNameList(listOfVersion(version)));
     }

@@ -1,4 +1,4 @@
-#include "shell/data_directory.h"
+#include "core/data_directory.h"
 #include "support/sandbox.h"
 #include "support/temp_dir.h"
 

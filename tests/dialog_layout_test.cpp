@@ -2,8 +2,8 @@
 // at least the room its text needs and lies inside its dialog. The test runs
 // again with the display scaled to 200% (see CMakeLists.txt).
 #include "dialogs/font_dialog.h"
-#include "dialogs/form_setname.h"
-#include "dialogs/settings_dialog.h"
+#include "dialogs/name_list_editor.h"
+#include "dialogs/options_dialog.h"
 #include "support/main_window_fixture.h"
 
 #include <QAbstractButton>
@@ -40,21 +40,21 @@ using DialogLayout = MainWindowTest;
 
 TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
 {
-    TFrmMain &w = start("", "张三\r\n李四\r\n");
+    MainWindow &w = start("", "张三\r\n李四\r\n");
     SCOPED_TRACE("scale " + std::to_string(w.devicePixelRatio()));
     {
         SCOPED_TRACE("其它设置");
-        TForm_set dialog(w);
+        OptionsDialog dialog(w);
         expectTextsUnclipped(dialog);
     }
     {
         SCOPED_TRACE("字体设置");
-        Tmyfontdialog dialog(*recorded.services.messages, &w);
+        FontDialog dialog(*recorded.services.messages, &w);
         expectTextsUnclipped(dialog);
     }
     {
         SCOPED_TRACE("名单设置");
-        TForm_setname dialog(w);
+        NameListEditor dialog(w);
         expectTextsUnclipped(dialog);
     }
 }

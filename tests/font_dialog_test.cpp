@@ -1,7 +1,7 @@
 #include "dialogs/font_choice.h"
 #include "dialogs/font_dialog.h"
-#include "shell/app_error.h"
-#include "shell/name_label.h"
+#include "core/app_error.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QFontDatabase>
@@ -33,26 +33,26 @@ QString selected(const QListWidget &list)
 class FontDialogTest : public MainWindowTest
 {
 protected:
-    TFrmMain &w = start({}, kNames);
-    Tmyfontdialog dialog{*recorded.services.messages, &w};
+    MainWindow &w = start({}, kNames);
+    FontDialog dialog{*recorded.services.messages, &w};
 };
 
 TEST_F(FontDialogTest, ColumnsAndTexts)
 {
     EXPECT_EQ(dialog.windowTitle(), "字体设置");
     EXPECT_EQ(dialog.size(), QSize(560, 311));
-    EXPECT_EQ(dialog.Label2->text(), "文字颜色：");
-    EXPECT_EQ(dialog.Label3->text(), "(点击颜色块选择)");
-    EXPECT_EQ(dialog.Button1->text(), "确定");
-    EXPECT_EQ(dialog.Button2->text(), "取消");
-    EXPECT_FALSE(dialog.result);
+    EXPECT_EQ(dialog.colorLabel->text(), "文字颜色：");
+    EXPECT_EQ(dialog.colorHint->text(), "(点击颜色块选择)");
+    EXPECT_EQ(dialog.okButton->text(), "确定");
+    EXPECT_EQ(dialog.cancelButton->text(), "取消");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    const QStringList faces = entries(*dialog.ListBox1);
+    const QStringList faces = entries(*dialog.faceList);
     ASSERT_FALSE(faces.isEmpty());
     EXPECT_EQ(faces.front(), "Default");
     EXPECT_EQ(faces.mid(1), fontFaceNames(QFontDatabase::families()));
-    EXPECT_EQ(entries(*dialog.ListBox2), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
-    EXPECT_EQ(entries(*dialog.ListBox3), (QStringList{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+    EXPECT_EQ(entries(*dialog.styleList), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
+    EXPECT_EQ(entries(*dialog.sizeList), (QStringList{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
                                                       "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
 }
 
@@ -98,52 +98,52 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 {
     fillFontDialog(dialog, w);
     // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
-    EXPECT_EQ(dialog.Edit1->text(), "宋体");
-    EXPECT_EQ(dialog.Edit2->text(), "粗体");
-    EXPECT_EQ(selected(*dialog.ListBox2), "粗体");
-    EXPECT_EQ(dialog.Edit3->text(), "60");
-    EXPECT_EQ(selected(*dialog.ListBox3), "");
-    EXPECT_EQ(dialog.Label1->color(), colors::clLime);
+    EXPECT_EQ(dialog.faceEdit->text(), "宋体");
+    EXPECT_EQ(dialog.styleEdit->text(), "粗体");
+    EXPECT_EQ(selected(*dialog.styleList), "粗体");
+    EXPECT_EQ(dialog.sizeEdit->text(), "60");
+    EXPECT_EQ(selected(*dialog.sizeList), "");
+    EXPECT_EQ(dialog.colorSwatch->color(), colors::clLime);
 
     // A face whose letter case differs selects the list entry but keeps its text.
-    QFont font = w.Label_tm->font();
+    QFont font = w.nameLabel->font();
     font.setFamily("default");
     font.setUnderline(true);
-    w.Label_tm->setFont(font);
+    w.nameLabel->setFont(font);
     w.setNameFontSize(12);
     fillFontDialog(dialog, w);
-    EXPECT_EQ(dialog.Edit1->text(), "default");
-    EXPECT_EQ(selected(*dialog.ListBox1), "Default");
-    EXPECT_EQ(dialog.Edit2->text(), "");
-    EXPECT_EQ(selected(*dialog.ListBox2), "");
-    EXPECT_EQ(dialog.Edit3->text(), "12");
-    EXPECT_EQ(selected(*dialog.ListBox3), "12");
+    EXPECT_EQ(dialog.faceEdit->text(), "default");
+    EXPECT_EQ(selected(*dialog.faceList), "Default");
+    EXPECT_EQ(dialog.styleEdit->text(), "");
+    EXPECT_EQ(selected(*dialog.styleList), "");
+    EXPECT_EQ(dialog.sizeEdit->text(), "12");
+    EXPECT_EQ(selected(*dialog.sizeList), "12");
 }
 
 TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
 {
     fillFontDialog(dialog, w);
-    dialog.ListBox1->setCurrentRow(0);
-    dialog.ListBox2->setCurrentRow(1);
-    dialog.ListBox3->setCurrentRow(19);
-    EXPECT_EQ(dialog.Edit1->text(), "Default");
-    EXPECT_EQ(dialog.Edit2->text(), "斜体");
-    EXPECT_EQ(dialog.Edit3->text(), "72");
+    dialog.faceList->setCurrentRow(0);
+    dialog.styleList->setCurrentRow(1);
+    dialog.sizeList->setCurrentRow(19);
+    EXPECT_EQ(dialog.faceEdit->text(), "Default");
+    EXPECT_EQ(dialog.styleEdit->text(), "斜体");
+    EXPECT_EQ(dialog.sizeEdit->text(), "72");
 }
 
 TEST_F(FontDialogTest, SizeFieldTakesDigitsBackspaceAndEnter)
 {
-    dialog.Edit3->clear();
-    QTest::keyClicks(dialog.Edit3, "1a-2 3.");
-    EXPECT_EQ(dialog.Edit3->text(), "123");
-    QTest::keyClick(dialog.Edit3, Qt::Key_Backspace);
-    EXPECT_EQ(dialog.Edit3->text(), "12");
-    QTest::keyClick(dialog.Edit3, Qt::Key_Left);
-    QTest::keyClick(dialog.Edit3, Qt::Key_Delete);
-    EXPECT_EQ(dialog.Edit3->text(), "1");
-    QTest::keyClick(dialog.Edit3, Qt::Key_A, Qt::ControlModifier); // would select all
-    QTest::keyClick(dialog.Edit3, Qt::Key_Return);
-    EXPECT_EQ(dialog.Edit3->text(), "1");
+    dialog.sizeEdit->clear();
+    QTest::keyClicks(dialog.sizeEdit, "1a-2 3.");
+    EXPECT_EQ(dialog.sizeEdit->text(), "123");
+    QTest::keyClick(dialog.sizeEdit, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.sizeEdit->text(), "12");
+    QTest::keyClick(dialog.sizeEdit, Qt::Key_Left);
+    QTest::keyClick(dialog.sizeEdit, Qt::Key_Delete);
+    EXPECT_EQ(dialog.sizeEdit->text(), "1");
+    QTest::keyClick(dialog.sizeEdit, Qt::Key_A, Qt::ControlModifier); // would select all
+    QTest::keyClick(dialog.sizeEdit, Qt::Key_Return);
+    EXPECT_EQ(dialog.sizeEdit->text(), "1");
 }
 
 TEST_F(FontDialogTest, ApplyInOrder)
@@ -168,14 +168,14 @@ TEST_F(FontDialogTest, ApplyInOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.face + std::string("/") + c.size);
-        TFrmMain &fresh = start({}, kNames);
+        MainWindow &fresh = start({}, kNames);
         recorded.messages->errors.clear();
-        Tmyfontdialog chosen(*recorded.services.messages, &fresh);
+        FontDialog chosen(*recorded.services.messages, &fresh);
         fillFontDialog(chosen, fresh);
-        chosen.Edit1->setText(QString::fromUtf8(c.face));
-        chosen.Edit2->setText(QString::fromUtf8(c.style));
-        chosen.Edit3->setText(QString::fromUtf8(c.size));
-        chosen.Label1->setColor(0x00123456);
+        chosen.faceEdit->setText(QString::fromUtf8(c.face));
+        chosen.styleEdit->setText(QString::fromUtf8(c.style));
+        chosen.sizeEdit->setText(QString::fromUtf8(c.size));
+        chosen.colorSwatch->setColor(0x00123456);
 
         QStringList errors;
         try {
@@ -183,7 +183,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
         } catch (const AppError &error) {
             errors.append(platform::errorBoxText(error.text()));
         }
-        const QFont font = fresh.Label_tm->font();
+        const QFont font = fresh.nameLabel->font();
         EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
         EXPECT_EQ(font.bold(), c.bold);
         EXPECT_EQ(font.italic(), c.italic);
@@ -194,7 +194,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
         } else {
             EXPECT_TRUE(errors.isEmpty());
             EXPECT_EQ(fresh.FontColorName, "$00123456");
-            EXPECT_EQ(fresh.Label_tm->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+            EXPECT_EQ(fresh.nameLabel->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
         }
     }
 }
@@ -203,10 +203,10 @@ namespace {
 
 // Runs the font dialog as the settings dialog does and, once it is up, lets
 // act work on it.
-void runFontDialogWith(TFrmMain &w, const std::function<void(Tmyfontdialog &)> &act)
+void runFontDialogWith(MainWindow &w, const std::function<void(FontDialog &)> &act)
 {
     QTimer::singleShot(0, [&act] {
-        auto *open = qobject_cast<Tmyfontdialog *>(QApplication::activeModalWidget());
+        auto *open = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(open, nullptr);
         act(*open);
         if (open->isVisible())
@@ -219,19 +219,19 @@ void runFontDialogWith(TFrmMain &w, const std::function<void(Tmyfontdialog &)> &
 
 TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
 {
-    const QFont before = w.Label_tm->font();
-    for (const auto &leave : std::initializer_list<std::function<void(Tmyfontdialog &)>>{
-             [](Tmyfontdialog &d) { d.Button2Click(); },
-             [](Tmyfontdialog &d) { d.reject(); }, // the close box or Escape
+    const QFont before = w.nameLabel->font();
+    for (const auto &leave : std::initializer_list<std::function<void(FontDialog &)>>{
+             [](FontDialog &d) { d.reject(); },
+             [](FontDialog &d) { d.reject(); }, // the close box or Escape
          }) {
-        runFontDialogWith(w, [&leave](Tmyfontdialog &d) {
-            d.Edit1->setText("Serif");
-            d.Edit3->setText("20");
-            d.Label1Click();
-            EXPECT_EQ(d.Label1->color(), 0x000000FFu);
+        runFontDialogWith(w, [&leave](FontDialog &d) {
+            d.faceEdit->setText("Serif");
+            d.sizeEdit->setText("20");
+            d.pickColor();
+            EXPECT_EQ(d.colorSwatch->color(), 0x000000FFu);
             leave(d);
         });
-        EXPECT_EQ(w.Label_tm->font(), before);
+        EXPECT_EQ(w.nameLabel->font(), before);
         EXPECT_EQ(w.nameFontSize(), 60);
         EXPECT_EQ(w.FontColorName, "clLime");
     }
@@ -239,41 +239,41 @@ TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
 
 TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
 {
-    runFontDialogWith(w, [](Tmyfontdialog &d) {
-        EXPECT_EQ(d.Edit1->text(), "宋体");
-        d.Edit1->setText("Serif");
-        d.ListBox2->setCurrentRow(0); // 常规
-        d.Edit3->setText("0");
-        d.Label1Click();
-        d.Button1Click();
+    runFontDialogWith(w, [](FontDialog &d) {
+        EXPECT_EQ(d.faceEdit->text(), "宋体");
+        d.faceEdit->setText("Serif");
+        d.styleList->setCurrentRow(0); // 常规
+        d.sizeEdit->setText("0");
+        d.pickColor();
+        d.accept();
     });
-    EXPECT_EQ(w.Label_tm->font().family(), "Serif");
-    EXPECT_FALSE(w.Label_tm->font().bold());
+    EXPECT_EQ(w.nameLabel->font().family(), "Serif");
+    EXPECT_FALSE(w.nameLabel->font().bold());
     EXPECT_EQ(w.nameFontSize(), 0);
-    EXPECT_EQ(w.Label_tm->font().pointSizeF(), QFont().pointSizeF());
+    EXPECT_EQ(w.nameLabel->font().pointSizeF(), QFont().pointSizeF());
     EXPECT_EQ(w.FontColorName, "clRed");
 
-    w.FormClose();
-    const SettingsFile file = OpenSettings(dir.path());
-    EXPECT_EQ(file.ReadInt(key::labelfontsize), 0);
-    EXPECT_EQ(file.ReadText(key::labelfontname), "Serif");
-    EXPECT_EQ(file.ReadText(key::labelfontcolor), "clRed");
+    w.shutDown();
+    const SettingsFile file = openSettings(dir.path());
+    EXPECT_EQ(file.readInt(key::labelfontsize), 0);
+    EXPECT_EQ(file.readText(key::labelfontname), "Serif");
+    EXPECT_EQ(file.readText(key::labelfontcolor), "clRed");
 }
 
 TEST_F(FontDialogTest, UntouchedColourTakesItsColourText)
 {
     // The stored text is kept until the font dialog is confirmed, which
     // writes the swatch colour's own ColorText.
-    TFrmMain &lower = start("[set]\r\nlabelfontcolor=clwhite\r\n", kNames);
+    MainWindow &lower = start("[set]\r\nlabelfontcolor=clwhite\r\n", kNames);
     EXPECT_EQ(lower.FontColorName, "clwhite");
-    runFontDialogWith(lower, [](Tmyfontdialog &d) { d.Button1Click(); });
+    runFontDialogWith(lower, [](FontDialog &d) { d.accept(); });
     EXPECT_EQ(lower.FontColorName, "clWhite");
 }
 
 TEST_F(FontDialogTest, DoubleClickOnTheBackgroundThanks)
 {
     dialog.show();
-    QTest::mouseDClick(dialog.Label2, Qt::LeftButton); // a label passes it on, but is no background
+    QTest::mouseDClick(dialog.colorLabel, Qt::LeftButton); // a label passes it on, but is no background
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(1, 1));
     ASSERT_EQ(recorded.messages->boxes.size(), 1);

@@ -1,5 +1,5 @@
 #include "hotkeys/global_hotkeys.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -66,7 +66,7 @@ protected:
     // registration that succeeded.
     bool change(int n, HotKey wanted)
     {
-        if (!hotKeys.Reregister(n, wanted))
+        if (!hotKeys.reregister(n, wanted))
             return false;
         keys[n - 1] = wanted;
         return true;
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
 {
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     EXPECT_EQ(hotKeys.HotKeyId, (std::array<int, 3>{0, 0, 0})) << "the first atom less 0xC000";
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F6, 0}}));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
@@ -87,7 +87,7 @@ TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
 {
     const auto other = recorded.services.atoms->add("another program");
     const auto title = recorded.services.atoms->add("ROLVEX");
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     EXPECT_NE(other, title);
     EXPECT_EQ(hotKeys.HotKeyId[0], title - platform::AtomTable::kFirstAtom);
     EXPECT_EQ(hotKeys.HotKeyId[1], hotKeys.HotKeyId[0]);
@@ -111,7 +111,7 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
         RecordingServices services;
         services.hotkeys->takenElsewhere = c.taken;
         GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, keys, {}, {}});
-        subject.RegisterAll();
+        subject.registerAll();
         EXPECT_EQ(services.messages->plain, c.messages);
         EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
         for (const auto &[modifiers, key] : c.taken)
@@ -144,11 +144,11 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         configured[c.second - 1] = configured[c.first - 1];
         GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app, configured,
                                [&log] { log.append("call"); }, [&log] { log.append("countdown"); }});
-        subject.RegisterAll();
+        subject.registerAll();
         EXPECT_EQ(services.messages->plain, QStringList{c.message});
         EXPECT_EQ(services.hotkeys->held.size(), 2);
         const HotKey shared = configured[c.first - 1];
-        subject.OnHotKey(shared.modifiers, shared.key);
+        subject.onHotKey(shared.modifiers, shared.key);
         EXPECT_EQ(log, QStringList{c.acted});
     }
 }
@@ -199,14 +199,14 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
         keys = c.keys;
         application.minimized = c.minimized;
         acted.clear();
-        hotKeys.OnHotKey(c.modifiers, c.key);
+        hotKeys.onHotKey(c.modifiers, c.key);
         EXPECT_EQ(acted, c.acted) << c.modifiers << " " << c.key;
     }
 }
 
 TEST_F(GlobalHotKeysTest, ChangedHotKeyGivesBackTheCombinationItReplaces)
 {
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     EXPECT_TRUE(change(1, {F4, Ctrl}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, Ctrl}}));
 
@@ -226,10 +226,10 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
         RecordingServices services;
         std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
         GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, configured, {}, {}});
-        subject.RegisterAll();
+        subject.registerAll();
         services.hotkeys->takenElsewhere = {{Alt, F5}};
         const HotKey replaced = configured[n - 1];
-        EXPECT_FALSE(subject.Reregister(n, {F5, Alt}));
+        EXPECT_FALSE(subject.reregister(n, {F5, Alt}));
         EXPECT_EQ(services.messages->plain, messages[n - 1]);
         EXPECT_TRUE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "the working combination still works";
         EXPECT_FALSE(services.hotkeys->holds(Alt, F5));
@@ -239,7 +239,7 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
 
 TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
 {
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     EXPECT_FALSE(change(2, keys[0]));
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}, {F3, 0}}));
@@ -249,24 +249,24 @@ TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
 TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAway)
 {
     keys[2] = keys[0];
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     EXPECT_TRUE(change(1, {F5, 0}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F5, 0}}));
-    hotKeys.OnHotKey(0, F4);
+    hotKeys.onHotKey(0, F4);
     EXPECT_EQ(acted, QStringList{"countdown"});
 
-    hotKeys.UnregisterAll();
+    hotKeys.unregisterAll();
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
 }
 
 TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
 {
     recorded.hotkeys->takenElsewhere = {{0, F3}};
-    hotKeys.RegisterAll();
-    hotKeys.UnregisterAll();
+    hotKeys.registerAll();
+    hotKeys.unregisterAll();
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
     EXPECT_TRUE(atomReleased());
-    hotKeys.UnregisterAll(); // a second time changes nothing
+    hotKeys.unregisterAll(); // a second time changes nothing
     EXPECT_EQ(recorded.services.atoms->add("Rolvex"), platform::AtomTable::kFirstAtom);
     EXPECT_TRUE(recorded.services.atoms->remove(platform::AtomTable::kFirstAtom));
     EXPECT_TRUE(atomReleased());
@@ -275,17 +275,17 @@ TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
 TEST_F(GlobalHotKeysTest, DesktopWithoutHotKeysIsToldOnce)
 {
     recorded.hotkeys->desktopHasHotKeys = false;
-    hotKeys.RegisterAll();
+    hotKeys.registerAll();
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("当前桌面不支持全局热键"));
 
     EXPECT_TRUE(change(1, {F5, 0})) << "the change is kept for a desktop that has hotkeys";
     EXPECT_EQ(recorded.messages->plain.size(), 1);
-    hotKeys.UnregisterAll();
+    hotKeys.unregisterAll();
     EXPECT_TRUE(atomReleased());
 }
 
-TEST(ShiftToHotKeyMods, CarriesShiftCtrlAndAltOnly)
+TEST(modifierFlags, CarriesShiftCtrlAndAltOnly)
 {
     const struct
     {
@@ -303,21 +303,21 @@ TEST(ShiftToHotKeyMods, CarriesShiftCtrlAndAltOnly)
         {Qt::GroupSwitchModifier | Qt::MetaModifier | Qt::AltModifier, 1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(hotkeys::ShiftToHotKeyMods(c.shift), c.modifiers) << c.shift.toInt();
+        EXPECT_EQ(hotkeys::modifierFlags(c.shift), c.modifiers) << c.shift.toInt();
 }
 
-TEST(HotKeyLabel, TheSettingsDialogsLabels)
+TEST(hotKeyLabel, TheSettingsDialogsLabels)
 {
-    EXPECT_EQ(hotkeys::HotKeyLabel(1), "随机点名全局热键");
-    EXPECT_EQ(hotkeys::HotKeyLabel(2), "显示或隐藏窗体全局热键");
-    EXPECT_EQ(hotkeys::HotKeyLabel(3), "倒计时全局热键");
+    EXPECT_EQ(hotkeys::hotKeyLabel(1), "随机点名全局热键");
+    EXPECT_EQ(hotkeys::hotKeyLabel(2), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(hotkeys::hotKeyLabel(3), "倒计时全局热键");
 }
 
 using MainWindowHotKeysTest = MainWindowTest;
 
 TEST_F(MainWindowHotKeysTest, StartUpRegistersTheStoredCombinationsAndShutdownGivesThemBack)
 {
-    TFrmMain &w = start("[set]\nHotKey_Key=65\nHotKey_Shift=6\n", "a\n");
+    MainWindow &w = start("[set]\nHotKey_Key=65\nHotKey_Shift=6\n", "a\n");
     EXPECT_TRUE(recorded.hotkeys->holds(Ctrl | Shift, 'A'));
     EXPECT_TRUE(recorded.hotkeys->holds(0, F3));
     EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
@@ -328,17 +328,17 @@ TEST_F(MainWindowHotKeysTest, StartUpRegistersTheStoredCombinationsAndShutdownGi
 TEST_F(MainWindowHotKeysTest, RefusedHotKeyAtStartUpIsToldAndStartUpGoesOn)
 {
     recorded.hotkeys->takenElsewhere = {{0, F3}};
-    TFrmMain &w = start("[set]\ncanautomin=1\n", "a\n");
+    MainWindow &w = start("[set]\ncanautomin=1\n", "a\n");
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(w.Timer1.Enabled()) << "the steps after the hotkeys ran";
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "the steps after the hotkeys ran";
     EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
 }
 
 TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
 {
-    TFrmMain &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
+    MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
     recorded.hotkeys->press(0, F4);
-    EXPECT_EQ(w.Label_tm->text(), "first");
+    EXPECT_EQ(w.nameLabel->text(), "first");
     EXPECT_EQ(recorded.application->restoreCount, 1) << "the call brings the window up";
 
     recorded.hotkeys->press(0, F3);
@@ -351,21 +351,21 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
     EXPECT_EQ(w.countdown.CountdownSecs, 60);
     recorded.hotkeys->press(0, F6);
     EXPECT_EQ(w.countdown.CountdownSecs, 120);
-    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_EQ(w.nameLabel->text(), "");
 
-    w.N11->setEnabled(false);
+    w.callAction->setEnabled(false);
     recorded.hotkeys->press(0, F4);
     EXPECT_TRUE(w.countdown.isRunning()) << "the hotkey clicks the menu item, which is off";
 }
 
 TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
 {
-    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key3=115\n", "first\nsecond\n");
+    MainWindow &w = start("[set]\nshunxu=1\nHotKey_Key3=115\n", "first\nsecond\n");
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("倒计时全局热键与随机点名全局热键是同一个组合键"));
     recorded.hotkeys->press(0, F4);
     EXPECT_FALSE(w.countdown.isRunning());
-    EXPECT_EQ(w.Label_tm->text(), "first");
+    EXPECT_EQ(w.nameLabel->text(), "first");
     EXPECT_EQ(w.rollCall.CallPos, 1);
 }
 

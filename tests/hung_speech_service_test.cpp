@@ -2,7 +2,7 @@
 // fake server socket that accepts and then stops answering shows that every
 // call still ends in time, that the program treats such a server as a
 // missing one, and that quitting does not wait for it.
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "speech/speech_messages.h"
 #include "support/main_window_fixture.h"
 
@@ -170,18 +170,18 @@ TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
 {
     const SilentServer server(dir.file("speechd.sock"), 0);
     const ScopedSpeechAddress address(dir.file("speechd.sock"));
-    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\n", "张三\n李四\n");
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n", "张三\n李四\n");
     QElapsedTimer clock;
     clock.start();
-    w.N11Click();
-    w.N11Click();
+    w.callName();
+    w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, 2 * kCallEndsMs));
     EXPECT_LT(clock.elapsed(), 2 * kCallEndsMs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing() && !w.MainVoice.busy(); }, kCallEndsMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing() && !w.callVoice.busy(); }, kCallEndsMs));
     EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::missingVoiceMessage()});
-    EXPECT_FALSE(w.Settings.cantts);
+    EXPECT_FALSE(w.options.speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
-    EXPECT_EQ(w.Label_tm->text(), "李四");
+    EXPECT_EQ(w.nameLabel->text(), "李四");
 }
 
 TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
@@ -190,8 +190,8 @@ TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
         SCOPED_TRACE(answers);
         const SilentServer server(dir.file("speechd.sock"), answers);
         const ScopedSpeechAddress address(dir.file("speechd.sock"));
-        TFrmMain &w = start("[set]\ncantts=1\n", "张三\n");
-        w.N11Click();
+        MainWindow &w = start("[set]\ncantts=1\n", "张三\n");
+        w.callName();
         w.previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
         QTest::qWait(300); // both wait for the server now
         ASSERT_TRUE(w.voiceCatalog.isListing());

@@ -1,4 +1,4 @@
-#include "shell/int_text.h"
+#include "core/int_text.h"
 
 #include <QString>
 

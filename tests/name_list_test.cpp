@@ -1,5 +1,5 @@
 #include "rollcall/name_list.h"
-#include "shell/app_error.h"
+#include "core/app_error.h"
 #include "support/temp_dir.h"
 
 #include <QDir>

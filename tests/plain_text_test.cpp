@@ -2,7 +2,7 @@
 // or a path that looks like markup is not rendered as markup, and nothing in
 // it makes the program load a file.
 #include "platform/messages.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QApplication>
@@ -32,10 +32,10 @@ void expectShownWhole(const QLabel &label, const QString &text)
 
 TEST_F(MainWindowTest, NamesThatLookLikeMarkupAreShownAsWritten)
 {
-    TFrmMain &w = start("[set]\nshunxu=1\nlabelfontsize=12\n", kMarkupLike.join(u'\n').toUtf8());
+    MainWindow &w = start("[set]\nshunxu=1\nlabelfontsize=12\n", kMarkupLike.join(u'\n').toUtf8());
     for (const QString &name : kMarkupLike) {
-        w.N11Click();
-        expectShownWhole(*w.Label_tm, name);
+        w.callName();
+        expectShownWhole(*w.nameLabel, name);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "shell/app_error.h"
-#include "shell/profile_file.h"
-#include "shell/settings.h"
+#include "core/app_error.h"
+#include "core/profile_file.h"
+#include "core/settings_file.h"
 #include "support/temp_dir.h"
 #include "support/system_text.h"
 
@@ -140,21 +140,21 @@ TEST(SettingsFile, TypedReadsFallBackToTheKeyDefault)
     for (const auto &c : cases) {
         TempDir dir;
         dir.write("set.ini", c.file);
-        const SettingsFile file = OpenSettings(dir.path());
-        EXPECT_EQ(file.ReadInt(key::formwidth), c.width) << c.file.toStdString();
-        EXPECT_EQ(file.ReadInt(key::HotKey_Key), c.hotkey) << c.file.toStdString();
-        EXPECT_EQ(file.ReadBool(key::canplaywav), c.canplaywav) << c.file.toStdString();
-        EXPECT_EQ(file.ReadBool(key::cantts), c.cantts) << c.file.toStdString();
-        EXPECT_EQ(file.ReadColor(key::backcolor), c.back) << c.file.toStdString();
+        const SettingsFile file = openSettings(dir.path());
+        EXPECT_EQ(file.readInt(key::formwidth), c.width) << c.file.toStdString();
+        EXPECT_EQ(file.readInt(key::HotKey_Key), c.hotkey) << c.file.toStdString();
+        EXPECT_EQ(file.readBool(key::canplaywav), c.canplaywav) << c.file.toStdString();
+        EXPECT_EQ(file.readBool(key::cantts), c.cantts) << c.file.toStdString();
+        EXPECT_EQ(file.readColor(key::backcolor), c.back) << c.file.toStdString();
     }
 }
 
 TEST(SettingsFile, BooleansAreWrittenAsOneOrZero)
 {
     TempDir dir;
-    SettingsFile file = OpenSettings(dir.path());
-    file.WriteBool("cantts", true);
-    file.WriteBool("shunxu", false);
-    file.WriteInt("formleft", -20);
+    SettingsFile file = openSettings(dir.path());
+    file.writeBool("cantts", true);
+    file.writeBool("shunxu", false);
+    file.writeInt("formleft", -20);
     EXPECT_EQ(dir.read("set.ini"), systemLineEnds("[set]\ncantts=1\nshunxu=0\nformleft=-20\n"));
 }

@@ -1,7 +1,7 @@
 #include "rollcall/roll_call.h"
-#include "shell/app_error.h"
-#include "shell/settings.h"
-#include "shell/vcl_timer.h"
+#include "core/app_error.h"
+#include "core/settings_file.h"
+#include "core/interval_timer.h"
 
 #include <QLabel>
 
@@ -18,10 +18,10 @@ class RollCallTest : public ::testing::Test
 {
 protected:
     QLabel label{QStringLiteral("ready")};
-    VclTimer timer1{5000};
+    IntervalTimer timer1{5000};
     int minimizeMs = 5000;
-    VclTimer timer3{200};
-    SettingsRecord settings;
+    IntervalTimer timer3{200};
+    Options settings;
     int restores = 0;
     int cancels = 0;
     int emptyReports = 0;
@@ -42,14 +42,14 @@ protected:
     {
         roll.Names = names;
         roll.CallPos = 0;
-        roll.MakeCallOrder(settings.shunxu);
+        roll.reorder(settings.listOrder);
     }
 
     QStringList call(int times)
     {
         QStringList shown;
         for (int i = 0; i < times; ++i) {
-            roll.Roll();
+            roll.call();
             shown.append(label.text());
         }
         return shown;
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(RollCallTest, ListOrderWrapsToTheFirstName)
 {
-    settings.shunxu = true;
+    settings.listOrder = true;
     useNames({"a", "b", "c"});
     EXPECT_EQ(call(7), (QStringList{"a", "b", "c", "a", "b", "c", "a"}));
     EXPECT_EQ(restores, 7);
@@ -90,11 +90,11 @@ TEST_F(RollCallTest, TheSameGeneratorStateGivesTheSameOrder)
 
 TEST_F(RollCallTest, RepeatedAndBlankLinesAreEntries)
 {
-    settings.shunxu = true;
+    settings.listOrder = true;
     useNames({"a", "", "a"});
     EXPECT_EQ(call(3), (QStringList{"a", "", "a"}));
 
-    settings.shunxu = false;
+    settings.listOrder = false;
     useNames({"a", "", "a"});
     QStringList shown = call(3);
     shown.sort();
@@ -109,12 +109,12 @@ TEST_F(RollCallTest, OneNameIsAlwaysCalled)
 
 TEST_F(RollCallTest, EmptyListReportsAndKeepsTheLabel)
 {
-    settings.canrun = true;
+    settings.flashBeforeCall = true;
     useNames({});
-    roll.Roll();
+    roll.call();
     EXPECT_EQ(emptyReports, 1);
     EXPECT_EQ(label.text(), "ready");
-    EXPECT_FALSE(timer3.Enabled());
+    EXPECT_FALSE(timer3.isEnabled());
     EXPECT_EQ(restores, 0);
 }
 
@@ -123,46 +123,46 @@ TEST_F(RollCallTest, EmptyListReportsAndKeepsTheLabel)
 // find nothing to show and say so, instead of reaching into the old order.
 TEST_F(RollCallTest, AFailedReloadLeavesNothingToCall)
 {
-    settings.canrun = true;
+    settings.flashBeforeCall = true;
     useNames({"a", "b", "c"});
-    roll.Roll();
-    roll.Timer3Timer();
-    ASSERT_TRUE(timer3.Enabled());
+    roll.call();
+    roll.flashTick();
+    ASSERT_TRUE(timer3.isEnabled());
 
-    EXPECT_THROW(roll.LoadNames(QStringLiteral("/nonexistent/data.bak")), AppError);
+    EXPECT_THROW(roll.load(QStringLiteral("/nonexistent/data.bak")), AppError);
     EXPECT_TRUE(roll.Names.isEmpty());
     EXPECT_TRUE(roll.CallOrder.empty());
     EXPECT_EQ(roll.CallPos, 0);
 
     const QString before = label.text();
     for (int tick = 0; tick < 5; ++tick)
-        roll.Timer3Timer();
-    EXPECT_FALSE(timer3.Enabled());
+        roll.flashTick();
+    EXPECT_FALSE(timer3.isEnabled());
     EXPECT_EQ(label.text(), before);
-    roll.Roll();
+    roll.call();
     EXPECT_EQ(emptyReports, 1);
 }
 
 TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)
 {
-    settings.canrun = true;
-    settings.shunxu = true;
+    settings.flashBeforeCall = true;
+    settings.listOrder = true;
     useNames({"a", "b", "c"});
-    roll.Roll();
-    ASSERT_TRUE(timer3.Enabled());
+    roll.call();
+    ASSERT_TRUE(timer3.isEnabled());
     EXPECT_EQ(label.text(), "ready");
 
     rollcall::RandomGenerator expected; // the flash draws without reseeding
     for (int tick = 1; tick <= 4; ++tick) {
-        roll.Timer3Timer();
+        roll.flashTick();
         EXPECT_EQ(label.text(), roll.Names[expected.draw(3)]);
-        EXPECT_TRUE(timer3.Enabled());
+        EXPECT_TRUE(timer3.isEnabled());
         EXPECT_EQ(timer3.Tag, 5 - tick);
     }
-    roll.Roll(); // a call during the flash is dropped
-    roll.Timer3Timer();
+    roll.call(); // a call during the flash is dropped
+    roll.flashTick();
     EXPECT_EQ(label.text(), "a");
-    EXPECT_FALSE(timer3.Enabled());
+    EXPECT_FALSE(timer3.isEnabled());
     EXPECT_EQ(timer3.Tag, 5);
     EXPECT_EQ(roll.CallPos, 1);
     EXPECT_EQ(restores, 1);
@@ -170,34 +170,34 @@ TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)
 
 TEST_F(RollCallTest, ShownNameIsSpokenAndArmsTheMinimiseWhenAsked)
 {
-    settings.shunxu = true;
+    settings.listOrder = true;
     useNames({"a", "b"});
-    roll.Roll();
+    roll.call();
     EXPECT_TRUE(spoken.isEmpty());
-    EXPECT_FALSE(timer1.Enabled());
+    EXPECT_FALSE(timer1.isEnabled());
 
-    settings.cantts = true;
-    settings.canautomin = true;
-    roll.Roll();
+    settings.speakNames = true;
+    settings.minimizeAfterCall = true;
+    roll.call();
     EXPECT_EQ(spoken, QStringList{"b"});
-    EXPECT_TRUE(timer1.Enabled());
+    EXPECT_TRUE(timer1.isEnabled());
 }
 
 TEST_F(RollCallTest, CallDisarmsTheMinimiseTimerFirst)
 {
-    settings.canrun = true;
+    settings.flashBeforeCall = true;
     useNames({"a"});
     timer1.setEnabled(true);
-    roll.Roll();
-    EXPECT_FALSE(timer1.Enabled());
+    roll.call();
+    EXPECT_FALSE(timer1.isEnabled());
 }
 
 TEST_F(RollCallTest, NewOrderPartWayKeepsCallPos)
 {
-    settings.shunxu = false;
+    settings.listOrder = false;
     useNames({"a", "b", "c", "d"});
     call(2);
-    settings.shunxu = true;
-    roll.MakeCallOrder(settings.shunxu);
+    settings.listOrder = true;
+    roll.reorder(settings.listOrder);
     EXPECT_EQ(call(2), (QStringList{"c", "d"}));
 }

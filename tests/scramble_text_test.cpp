@@ -4,7 +4,7 @@
 
 namespace {
 
-using about::ScrambleText;
+using about::scrambleText;
 
 QByteArray allByteValues()
 {
@@ -14,7 +14,7 @@ QByteArray allByteValues()
     return bytes;
 }
 
-TEST(ScrambleText, UnscramblingGivesBackTheScrambledText)
+TEST(scrambleText, UnscramblingGivesBackTheScrambledText)
 {
     const QByteArray texts[] = {
         {},
@@ -27,37 +27,37 @@ TEST(ScrambleText, UnscramblingGivesBackTheScrambledText)
         allByteValues().repeated(3),
     };
     for (const QByteArray &text : texts) {
-        const QByteArray scrambled = ScrambleText(text, 1);
+        const QByteArray scrambled = scrambleText(text, 1);
         EXPECT_EQ(scrambled.size(), text.size() + 1);
-        EXPECT_EQ(ScrambleText(scrambled, 0), text) << text.size() << " bytes";
+        EXPECT_EQ(scrambleText(scrambled, 0), text) << text.size() << " bytes";
     }
 }
 
-TEST(ScrambleText, ScramblingHidesTheTextAndEndsWithTheMarker)
+TEST(scrambleText, ScramblingHidesTheTextAndEndsWithTheMarker)
 {
     const QByteArray text = "Rolvex Rolvex";
-    const QByteArray scrambled = ScrambleText(text, 1);
+    const QByteArray scrambled = scrambleText(text, 1);
     EXPECT_FALSE(scrambled.contains("Rolvex"));
     EXPECT_NE(scrambled.left(6), scrambled.mid(7, 6)) << "the position takes part";
-    EXPECT_EQ(scrambled.back(), ScrambleText({}, 1).back());
-    EXPECT_EQ(scrambled.back(), ScrambleText("other", 1).back());
+    EXPECT_EQ(scrambled.back(), scrambleText({}, 1).back());
+    EXPECT_EQ(scrambled.back(), scrambleText("other", 1).back());
 }
 
-TEST(ScrambleText, PositionsActThroughTheirLowEightBits)
+TEST(scrambleText, PositionsActThroughTheirLowEightBits)
 {
-    const QByteArray scrambled = ScrambleText(QByteArray(600, 'q'), 1);
+    const QByteArray scrambled = scrambleText(QByteArray(600, 'q'), 1);
     EXPECT_EQ(scrambled[0], scrambled[256]);
     EXPECT_EQ(scrambled[41], scrambled[297]);
     EXPECT_NE(scrambled[0], scrambled[1]);
 }
 
-TEST(ScrambleText, ShortInputsAndOtherDirections)
+TEST(scrambleText, ShortInputsAndOtherDirections)
 {
-    EXPECT_EQ(ScrambleText({}, 0), QByteArray());
-    EXPECT_EQ(ScrambleText("z", 0), QByteArray()) << "one byte is only the marker";
-    EXPECT_EQ(ScrambleText("ab", 0).size(), 1);
+    EXPECT_EQ(scrambleText({}, 0), QByteArray());
+    EXPECT_EQ(scrambleText("z", 0), QByteArray()) << "one byte is only the marker";
+    EXPECT_EQ(scrambleText("ab", 0).size(), 1);
     for (const int direction : {-1, 2, 255})
-        EXPECT_EQ(ScrambleText("text", direction), QByteArray()) << direction;
+        EXPECT_EQ(scrambleText("text", direction), QByteArray()) << direction;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_cache.h"
 #include "speech/voice_choice.h"
@@ -74,24 +74,24 @@ protected:
         recorded.speech.holdListings(false);
     }
 
-    TFrmMain &startSpeaking(const QString &ttsname, const QByteArray &names = "张三\n")
+    MainWindow &startSpeaking(const QString &voiceName, const QByteArray &names = "张三\n")
     {
-        return start(("[set]\ncantts=1\nshunxu=1\ncanautomin=1\nttsname=" + ttsname + "\n").toUtf8(), names);
+        return start(("[set]\ncantts=1\nshunxu=1\ncanautomin=1\nttsname=" + voiceName + "\n").toUtf8(), names);
     }
 
     // Runs the window's event loop until no voice object has work left.
     void settle()
     {
-        TFrmMain &w = *window;
+        MainWindow &w = *window;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !w.voiceCatalog.isListing() && !w.MainVoice.busy() && !w.previewVoice().busy(); },
+            [&] { return !w.voiceCatalog.isListing() && !w.callVoice.busy() && !w.previewVoice().busy(); },
             kSettleMs));
     }
 
     // Calls the next name and waits until it has been dealt with.
     void call()
     {
-        window->N11Click();
+        window->callName();
         ASSERT_NO_FATAL_FAILURE(settle());
     }
 
@@ -103,7 +103,7 @@ struct LookupCase
 {
     const char *name;
     QStringList installed;
-    QString ttsname;
+    QString voiceName;
     QStringList spoken;
 };
 
@@ -114,13 +114,13 @@ class SpeakNameLookup : public SpeechTest, public ::testing::WithParamInterface<
 TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 {
     recorded.speech.install(GetParam().installed);
-    TFrmMain &w = startSpeaking(GetParam().ttsname);
+    MainWindow &w = startSpeaking(GetParam().voiceName);
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.Label_tm->text(), "张三");
+    EXPECT_EQ(w.nameLabel->text(), "张三");
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
-    EXPECT_TRUE(w.Timer1.Enabled()) << "armed whether or not the name was spoken";
-    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "armed whether or not the name was spoken";
+    EXPECT_TRUE(w.options.speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1"));
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 }
@@ -171,22 +171,22 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
         GTEST_SKIP() << "the Windows program speaks only with the configured voice";
     const StandInCase &c = GetParam();
     recorded.speech.install(c.installed, c.languages);
-    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n");
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n");
     ASSERT_NO_FATAL_FAILURE(call());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.Label_tm->text(), "李四");
+    EXPECT_EQ(w.nameLabel->text(), "李四");
     if (c.speaker.isEmpty()) {
         EXPECT_TRUE(recorded.speech.spoken().isEmpty());
         EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-        EXPECT_FALSE(w.Settings.cantts);
+        EXPECT_FALSE(w.options.speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
         return;
     }
     EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")}));
-    const QStringList told{"提示|" + speech::standInMessage(w.Settings.ttsname, c.speaker)};
+    const QStringList told{"提示|" + speech::standInMessage(w.options.voiceName, c.speaker)};
     EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call";
-    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_TRUE(w.options.speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
 }
 
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ChooseCase
 {
     const char *name;
-    QString ttsname;
+    QString voiceName;
     bool standIns;
     QString chosen; // empty: none
     bool standIn;
@@ -265,7 +265,7 @@ class ChooseVoice : public ::testing::TestWithParam<ChooseCase>
 TEST_P(ChooseVoice, ConfiguredOrTheChineseStandIn)
 {
     const std::vector<platform::SpeechVoice> voices{espeak("English", "en"), espeak(kPinyin, "cmn-LATN-PINYIN")};
-    const speech::VoiceChoice choice = speech::chooseVoice(voices, GetParam().ttsname, GetParam().standIns);
+    const speech::VoiceChoice choice = speech::chooseVoice(voices, GetParam().voiceName, GetParam().standIns);
     EXPECT_EQ(choice.voice ? choice.voice->description : QString(), GetParam().chosen);
     EXPECT_EQ(choice.standIn, GetParam().standIn);
 }
@@ -294,12 +294,12 @@ TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
 {
     recorded.speech.install({kPinyin});
     recorded.speech.holdListings(true);
-    TFrmMain &w = start(GetParam().setIni, "张三\n");
+    MainWindow &w = start(GetParam().setIni, "张三\n");
     w.previewVoice();
     EXPECT_EQ(recorded.speech.connections(), 0) << "creating the voice objects connects nothing";
 
     w.show(); // returns although a listing would be held up
-    QTest::qWait(TFrmMain::kVoiceListingDelayMs * 2);
+    QTest::qWait(MainWindow::kVoiceListingDelayMs * 2);
     EXPECT_EQ(recorded.speech.listings(), GetParam().listed ? 1 : 0);
 
     recorded.speech.holdListings(false);
@@ -317,14 +317,14 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
     // speech-dispatcher answers no other client while it lists its voices,
     // so on Linux later calls list nothing.
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
     EXPECT_EQ(recorded.speech.listings(), 1) << "the first call lists, then speaks";
 
     recorded.speech.holdListings(true); // a listing would hold the calls up
-    w.N11Click();
+    w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
-    w.N11Click();
+    w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 3; }, kSettleMs));
 
     recorded.speech.holdListings(false);
@@ -344,7 +344,7 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
         return speech::kChineseStandIn ? QStringList{spokenWith("中文", name)} : QStringList{};
     };
     installed({});
-    TFrmMain &w = startSpeaking(kPinyin, "一\n二\n三\n");
+    MainWindow &w = startSpeaking(kPinyin, "一\n二\n三\n");
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
     ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
@@ -352,7 +352,7 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.Label_tm->text(), "三");
+    EXPECT_EQ(w.nameLabel->text(), "三");
     EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + QStringList{spokenWith(kPinyin, "三")});
 }
 
@@ -381,7 +381,7 @@ TEST_P(CachedListing, ServesTheFirstCallUnlessTheVoiceIsMissingFromIt)
     recorded.services.voiceCache = dir.file("cache/voices");
     speech::writeVoiceCache(recorded.services.voiceCache, cached);
     recorded.speech.install(c.installed);
-    TFrmMain &w = startSpeaking(kPinyin);
+    MainWindow &w = startSpeaking(kPinyin);
     w.show(); // the cached listing stands in for the one after start-up
     ASSERT_NO_FATAL_FAILURE(call());
 
@@ -436,17 +436,17 @@ TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
 TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
 {
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n钱七\n");
-    w.N11Click();
-    w.N11Click();
-    w.N11Click();
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n钱七\n");
+    w.callName();
+    w.callName();
+    w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
-    EXPECT_EQ(w.Label_tm->text(), "王五");
+    EXPECT_EQ(w.nameLabel->text(), "王五");
     EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "王五")});
 
     // Listed: a call in hand speaks, of those waiting for it only the latest.
-    w.N11Click();
-    w.N11Click();
+    w.callName();
+    w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
@@ -468,32 +468,32 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 {
     const FailureCase &c = GetParam();
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n");
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n");
     if (c.listedBefore) {
         ASSERT_NO_FATAL_FAILURE(call());
     }
     const QStringList spokenBefore = recorded.speech.spoken();
 
     recorded.speech.failAt(c.step);
-    w.N11Click();
-    w.N11Click(); // still in hand when the first one fails
+    w.callName();
+    w.callName(); // still in hand when the first one fails
     ASSERT_NO_FATAL_FAILURE(settle());
 
     if (!c.speechOff) {
         EXPECT_EQ(recorded.speech.spoken().size(), spokenBefore.size() + 2) << "the earlier listing serves both";
         EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed listing in the background is not reported";
-        EXPECT_TRUE(w.Settings.cantts);
+        EXPECT_TRUE(w.options.speakNames);
         return;
     }
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-    EXPECT_FALSE(w.Settings.cantts);
+    EXPECT_FALSE(w.options.speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
     EXPECT_EQ(recorded.speech.spoken(), spokenBefore);
 
     const int connections = recorded.speech.connections();
-    w.N11Click();
+    w.callName();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.Label_tm->text(), c.listedBefore ? "赵六" : "王五");
+    EXPECT_EQ(w.nameLabel->text(), c.listedBefore ? "赵六" : "王五");
     EXPECT_EQ(recorded.speech.connections(), connections) << "speech stays off";
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
 }
@@ -515,18 +515,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
 TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
 {
     recorded.speech.install({kPinyin});
-    TFrmMain &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     QFile::remove(dir.file("set.ini"));
     QDir(dir.path()).mkdir("set.ini");
 
     recorded.speech.failAt(Step::Speak);
-    w.N11Click();
+    w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
-    w.N11Click();
-    w.N11Click();
+    w.callName();
+    w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
 
-    EXPECT_FALSE(w.Settings.cantts);
+    EXPECT_FALSE(w.options.speakNames);
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
@@ -630,7 +630,7 @@ struct VoiceBoxCase
 {
     const char *name;
     QStringList installed;
-    QString ttsname;
+    QString voiceName;
     QStringList entries;
     QString selected; // empty: none
 };
@@ -644,10 +644,10 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     const VoiceBoxCase &c = GetParam();
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
-    TFrmMain &w = start();
-    speech::ListVoices(box, note, w.voiceCatalog, c.ttsname);
-    EXPECT_EQ(entries(), QStringList{c.ttsname}) << "while the voices are listed";
-    EXPECT_EQ(box.currentText(), c.ttsname);
+    MainWindow &w = start();
+    speech::listVoices(box, note, w.voiceCatalog, c.voiceName);
+    EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
+    EXPECT_EQ(box.currentText(), c.voiceName);
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
@@ -680,13 +680,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 {
     recorded.speech.install({"English", kPinyin});
-    TFrmMain &w = start();
+    MainWindow &w = start();
     w.voiceCatalog.refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    speech::ListVoices(box, note, w.voiceCatalog, "English");
+    speech::listVoices(box, note, w.voiceCatalog, "English");
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -701,8 +701,8 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
 {
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
-    TFrmMain &w = start();
-    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
+    MainWindow &w = start();
+    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -711,7 +711,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     w.voiceCatalog.refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
+    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);
@@ -734,16 +734,16 @@ TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
 {
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
     recorded.speech.install(GetParam().installed);
-    TFrmMain &w = start(setIni, "张三\n");
-    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 0, GetParam().entry, *recorded.messages);
+    MainWindow &w = start(setIni, "张三\n");
+    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 0, GetParam().entry, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
     EXPECT_EQ(recorded.messages->boxes,
               GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(w.Settings.cantts);
-    EXPECT_EQ(w.Settings.ttsname, "English");
+    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_EQ(w.options.voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -757,9 +757,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpeechTest, PreviewNeedsAPickedEntry)
 {
     recorded.speech.install({"English", kPinyin});
-    TFrmMain &w = start();
-    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, -1, "", *recorded.messages);
-    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, " ", *recorded.messages);
+    MainWindow &w = start();
+    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, -1, "", *recorded.messages);
+    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, " ", *recorded.messages);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.connections(), 0);
 }
@@ -773,14 +773,14 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(GetParam());
-    TFrmMain &w = start(setIni, "张三\n");
-    speech::PreviewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, kPinyin, *recorded.messages);
+    MainWindow &w = start(setIni, "张三\n");
+    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, kPinyin, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(w.Settings.cantts);
-    EXPECT_EQ(w.Settings.ttsname, "English");
+    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_EQ(w.options.voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PreviewFailure,

@@ -1,5 +1,5 @@
-#include "shell/name_label.h"
-#include "shell/window_modes.h"
+#include "app/name_label.h"
+#include "app/window_modes.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -31,45 +31,45 @@ TEST_F(MainWindowTest, ModesFromTheSettingsFileAtStartUp)
                           Case{"[set]\nFormTransparent=1\n", false, true},
                           Case{"[set]\nBorderStyleNone=1\nFormTransparent=1\n", true, true}}) {
         SCOPED_TRACE(c.setIni.constData());
-        TFrmMain &w = start(c.setIni, "a\n");
-        EXPECT_EQ(w.N5->isChecked(), c.borderless);
-        EXPECT_EQ(w.N7->isChecked(), c.transparent);
+        MainWindow &w = start(c.setIni, "a\n");
+        EXPECT_EQ(w.borderlessAction->isChecked(), c.borderless);
+        EXPECT_EQ(w.transparentAction->isChecked(), c.transparent);
         EXPECT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), c.borderless);
         EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_EQ(w.Label_tm->autoFillBackground(), !c.transparent);
-        EXPECT_EQ(antialiased(*w.Label_tm), !c.transparent);
-        EXPECT_EQ(antialiased(*w.Label_sdtime), !c.transparent);
+        EXPECT_EQ(w.nameLabel->autoFillBackground(), !c.transparent);
+        EXPECT_EQ(antialiased(*w.nameLabel), !c.transparent);
+        EXPECT_EQ(antialiased(*w.countdownLabel), !c.transparent);
         EXPECT_EQ(w.windowModes().shape().isEnabled(), c.transparent);
         w.show();
         EXPECT_EQ(w.mask().isEmpty(), !c.transparent) << "shaped when it appears";
-        EXPECT_TRUE(w.N5->isEnabled() && w.N7->isEnabled());
+        EXPECT_TRUE(w.borderlessAction->isEnabled() && w.transparentAction->isEnabled());
     }
 }
 
 TEST_F(MainWindowTest, TransparencyOnAndOff)
 {
-    TFrmMain &w = start("[set]\nformwidth=400\nformheight=120\n", "a\n");
+    MainWindow &w = start("[set]\nformwidth=400\nformheight=120\n", "a\n");
     w.show();
-    w.N7->trigger();
-    EXPECT_TRUE(w.N7->isChecked());
-    EXPECT_FALSE(w.Label_tm->autoFillBackground());
-    EXPECT_FALSE(antialiased(*w.Label_tm));
+    w.transparentAction->trigger();
+    EXPECT_TRUE(w.transparentAction->isChecked());
+    EXPECT_FALSE(w.nameLabel->autoFillBackground());
+    EXPECT_FALSE(antialiased(*w.nameLabel));
     const QRegion ready = w.mask();
     EXPECT_FALSE(ready.contains(QPoint(2, 2))) << "the window's own colour is left out";
     EXPECT_TRUE(ready.intersects(QRect(w.rect().center() - QPoint(20, 20), QSize(40, 40)))) << "the name stays";
 
     // A font chosen later keeps the clean edges.
-    w.Label_tm->setFont(QFont("Serif", 30));
-    EXPECT_FALSE(antialiased(*w.Label_tm));
+    w.nameLabel->setFont(QFont("Serif", 30));
+    EXPECT_FALSE(antialiased(*w.nameLabel));
     settle(w);
     EXPECT_NE(w.mask(), ready);
     w.setNameFontSize(40);
-    EXPECT_FALSE(antialiased(*w.Label_tm));
+    EXPECT_FALSE(antialiased(*w.nameLabel));
 
-    w.N7->trigger();
-    EXPECT_FALSE(w.N7->isChecked());
-    EXPECT_TRUE(w.Label_tm->autoFillBackground());
-    EXPECT_TRUE(antialiased(*w.Label_tm));
+    w.transparentAction->trigger();
+    EXPECT_FALSE(w.transparentAction->isChecked());
+    EXPECT_TRUE(w.nameLabel->autoFillBackground());
+    EXPECT_TRUE(antialiased(*w.nameLabel));
     EXPECT_TRUE(w.mask().isEmpty());
     settle(w);
     EXPECT_TRUE(w.mask().isEmpty()) << "no shape comes back after a repaint";
@@ -77,43 +77,43 @@ TEST_F(MainWindowTest, TransparencyOnAndOff)
 
 TEST_F(MainWindowTest, KeyColourIsTheWindowsBackgroundNow)
 {
-    TFrmMain &w = start("[set]\nbackcolor=clNavy\n", "a\n");
+    MainWindow &w = start("[set]\nbackcolor=clNavy\n", "a\n");
     w.show();
     // What the settings dialog does while the window is opaque.
     QPalette navy = w.palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     w.setPalette(navy);
-    w.N7->trigger();
+    w.transparentAction->trigger();
     EXPECT_FALSE(w.mask().isEmpty());
     EXPECT_FALSE(w.mask().contains(QPoint(2, 2))) << "navy is the key now, not maroon";
 }
 
 TEST_F(MainWindowTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
 {
-    TFrmMain &w = start("[set]\nFormTransparent=1\nshunxu=1\n", "W\nWWWWW\n\n");
+    MainWindow &w = start("[set]\nFormTransparent=1\nshunxu=1\n", "W\nWWWWW\n\n");
     w.show();
-    w.N11Click();
+    w.callName();
     settle(w);
     const int narrow = w.mask().boundingRect().width();
-    w.N11Click();
+    w.callName();
     settle(w);
     EXPECT_GT(w.mask().boundingRect().width(), narrow * 3);
 
     // A blank entry paints nothing but the key colour; an empty mask would
     // mean an unshaped, wholly visible window.
-    w.N11Click();
-    EXPECT_EQ(w.Label_tm->text(), "");
+    w.callName();
+    EXPECT_EQ(w.nameLabel->text(), "");
     settle(w);
     EXPECT_EQ(w.mask(), QRegion(0, 0, 1, 1));
 }
 
 TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
 {
-    TFrmMain &w = start("[set]\nformleft=50\nformtop=60\nformwidth=300\nformheight=100\nFormTransparent=1\n", "a\n");
+    MainWindow &w = start("[set]\nformleft=50\nformtop=60\nformwidth=300\nformheight=100\nFormTransparent=1\n", "a\n");
     w.show();
     for (const bool borderless : {true, false}) {
-        w.N5->trigger();
-        EXPECT_EQ(w.N5->isChecked(), borderless);
+        w.borderlessAction->trigger();
+        EXPECT_EQ(w.borderlessAction->isChecked(), borderless);
         EXPECT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), borderless);
         EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(w.isVisible());
@@ -125,10 +125,10 @@ TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
 
 TEST_F(MainWindowTest, ShutdownSavesBothModes)
 {
-    TFrmMain &w = start("[set]\n", "a\n");
-    w.N5->trigger();
-    w.N7->trigger();
-    w.N4Click();
+    MainWindow &w = start("[set]\n", "a\n");
+    w.borderlessAction->trigger();
+    w.transparentAction->trigger();
+    w.quit();
     const QByteArray saved = dir.read("set.ini");
     EXPECT_TRUE(saved.contains("\nBorderStyleNone=1\nFormTransparent=1\n")) << saved.constData();
 }
@@ -137,23 +137,23 @@ TEST_F(MainWindowTest, ShutdownSavesBothModes)
 // none), the window follows the pointer by itself.
 TEST_F(MainWindowTest, DraggingTheNameMovesTheWindowItself)
 {
-    TFrmMain &w = start("[set]\nformleft=100\nformtop=100\n", "a\n");
+    MainWindow &w = start("[set]\nformleft=100\nformtop=100\n", "a\n");
     w.show();
-    const QPoint p = w.Label_tm->rect().center();
-    const QPoint start = w.Label_tm->mapToGlobal(p);
+    const QPoint p = w.nameLabel->rect().center();
+    const QPoint start = w.nameLabel->mapToGlobal(p);
     // The pointer's places on the screen, as the label sees them while the
     // window moves under it.
-    const auto at = [&](QPoint distance) { return w.Label_tm->mapFromGlobal(start + distance); };
-    QTest::mousePress(w.Label_tm, Qt::LeftButton, {}, p);
-    QTest::mouseMove(w.Label_tm, at({30, 0}));
-    QTest::mouseMove(w.Label_tm, at({50, 20}));
-    QTest::mouseRelease(w.Label_tm, Qt::LeftButton, {}, at({50, 20}));
+    const auto at = [&](QPoint distance) { return w.nameLabel->mapFromGlobal(start + distance); };
+    QTest::mousePress(w.nameLabel, Qt::LeftButton, {}, p);
+    QTest::mouseMove(w.nameLabel, at({30, 0}));
+    QTest::mouseMove(w.nameLabel, at({50, 20}));
+    QTest::mouseRelease(w.nameLabel, Qt::LeftButton, {}, at({50, 20}));
     EXPECT_EQ(w.pos(), QPoint(150, 120));
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    EXPECT_EQ(w.nameLabel->text(), "ready");
     EXPECT_EQ(recorded.application->restoreCount, 0);
 
-    QTest::mouseClick(w.Label_tm, Qt::LeftButton, {}, p);
-    EXPECT_EQ(w.Label_tm->text(), "a");
+    QTest::mouseClick(w.nameLabel, Qt::LeftButton, {}, p);
+    EXPECT_EQ(w.nameLabel->text(), "a");
 }
 
 // Presses, moves and releases on the name label, in label coordinates.

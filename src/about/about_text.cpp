@@ -60,12 +60,12 @@ template<std::size_t N>
 QString unscrambled(const unsigned char (&stored)[N])
 {
     const QByteArray bytes(reinterpret_cast<const char *>(stored), static_cast<qsizetype>(N));
-    return QString::fromUtf8(ScrambleText(bytes, 0));
+    return QString::fromUtf8(scrambleText(bytes, 0));
 }
 
 } // namespace
 
-QString AboutText()
+QString aboutText()
 {
     // Two CRs part the texts; Qt's message box shows them as a blank line,
     // just as it shows "\n\n".

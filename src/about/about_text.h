@@ -6,6 +6,6 @@ namespace about {
 
 // The About box's text: the first stored text, two line breaks, the second,
 // unscrambled afresh on each call.
-QString AboutText();
+QString aboutText();
 
 } // namespace about

@@ -22,7 +22,7 @@ QByteArray xorWithPositions(const QByteArray &text, qsizetype count)
 
 } // namespace
 
-QByteArray ScrambleText(const QByteArray &text, int direction)
+QByteArray scrambleText(const QByteArray &text, int direction)
 {
     switch (direction) {
     case 1:

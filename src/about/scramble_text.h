@@ -10,6 +10,6 @@ namespace about {
 // Direction 0 unscrambles by the same formula and drops the last byte (the
 // marker), so a text of 0 or 1 bytes gives an empty one. Any other
 // direction gives an empty text.
-QByteArray ScrambleText(const QByteArray &text, int direction);
+QByteArray scrambleText(const QByteArray &text, int direction);
 
 } // namespace about

@@ -2,9 +2,9 @@
 
 #include "platform/application_window.h"
 #include "platform/sound.h"
-#include "shell/font_size.h"
-#include "shell/settings.h"
-#include "shell/vcl_timer.h"
+#include "core/font_size.h"
+#include "core/settings_file.h"
+#include "core/interval_timer.h"
 
 #include <QLabel>
 
@@ -26,12 +26,12 @@ Countdown::Countdown(CountdownHost host)
 
 bool Countdown::isRunning() const
 {
-    return m_host.tickTimer.Enabled();
+    return m_host.tickTimer.isEnabled();
 }
 
-void Countdown::StartCountdown()
+void Countdown::startOrExtend()
 {
-    if (m_host.flashTimer.Enabled())
+    if (m_host.flashTimer.isEnabled())
         return;
     if (isRunning()) {
         CountdownSecs += kMinute; // shown at the next tick
@@ -41,7 +41,7 @@ void Countdown::StartCountdown()
     }
     m_host.nameLabel.setText(QString());
     m_host.application.restore();
-    if (m_host.settings.canautomin) {
+    if (m_host.settings.minimizeAfterCall) {
         m_host.minimizeTimer.setEnabled(false);
         m_host.minimizeTimer.setInterval(kMinimizeAfterCommandMs);
         m_host.minimizeTimer.setEnabled(true);
@@ -74,7 +74,7 @@ void Countdown::showSecs()
     m_host.countdownLabel.adjustSize();
 }
 
-void Countdown::Timer4Timer()
+void Countdown::tick()
 {
     --CountdownSecs;
     showSecs();
@@ -82,16 +82,16 @@ void Countdown::Timer4Timer()
     if (CountdownSecs < 4)
         m_host.application.restore();
     if (CountdownSecs < 1) {
-        CancelCountdown();
+        cancel();
         m_host.nameLabel.setText(QStringLiteral("ready"));
-        if (m_host.settings.canplaywav)
+        if (m_host.settings.countdownEndSound)
             m_host.sound.playCountdownEnd();
-        if (m_host.settings.canautomin)
+        if (m_host.settings.minimizeAfterCall)
             m_host.application.minimize();
     }
 }
 
-void Countdown::CancelCountdown()
+void Countdown::cancel()
 {
     m_host.tickTimer.setEnabled(false);
     CountdownSecs = 0;

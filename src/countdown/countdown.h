@@ -1,8 +1,8 @@
 #pragma once
 
 class QLabel;
-class VclTimer;
-struct SettingsRecord;
+class IntervalTimer;
+struct Options;
 
 namespace platform {
 class ApplicationWindow;
@@ -12,17 +12,17 @@ class Sound;
 namespace countdown {
 
 // What the countdown acts on: the main window's countdown label
-// (Label_sdtime), name label (Label_tm), the automatic-minimise timer
-// (Timer1), the flash timer (Timer3), its own tick (Timer4), the options and
+// (countdownLabel), name label (nameLabel), the automatic-minimise timer
+// (minimizeAfterCallTimer), the flash timer (flashTimer), its own tick (countdownTimer), the options and
 // the application's minimise, restore and end sound.
 struct CountdownHost
 {
     QLabel &countdownLabel;
     QLabel &nameLabel;
-    VclTimer &minimizeTimer;
-    VclTimer &flashTimer;
-    VclTimer &tickTimer;
-    const SettingsRecord &settings;
+    IntervalTimer &minimizeTimer;
+    IntervalTimer &flashTimer;
+    IntervalTimer &tickTimer;
+    const Options &settings;
     platform::ApplicationWindow &application;
     platform::Sound &sound;
 };
@@ -43,9 +43,9 @@ public:
     int CountdownSecs = 0;
 
     bool isRunning() const;
-    void StartCountdown();
-    void Timer4Timer();
-    void CancelCountdown();
+    void startOrExtend();
+    void tick();
+    void cancel();
 
 private:
     void showFirstMinute();

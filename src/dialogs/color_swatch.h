@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/color_text.h"
+#include "core/color_text.h"
 
 #include <QColor>
 #include <QLabel>

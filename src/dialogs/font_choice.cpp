@@ -1,10 +1,10 @@
 #include "dialogs/font_choice.h"
 
 #include "dialogs/font_dialog.h"
-#include "shell/app_error.h"
-#include "shell/int_text.h"
-#include "shell/main_window.h"
-#include "shell/name_label.h"
+#include "core/app_error.h"
+#include "core/int_text.h"
+#include "app/main_window.h"
+#include "app/name_label.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,38 +56,38 @@ QString cutFaceName(const QString &face)
     return cut;
 }
 
-void fillFontDialog(Tmyfontdialog &dialog, const TFrmMain &mainWindow)
+void fillFontDialog(FontDialog &dialog, const MainWindow &mainWindow)
 {
-    const QFont font = mainWindow.Label_tm->font();
-    Tmyfontdialog::preselect(*dialog.Edit1, *dialog.ListBox1, font.family());
-    Tmyfontdialog::preselect(*dialog.Edit2, *dialog.ListBox2, fontStyleName(font));
-    Tmyfontdialog::preselect(*dialog.Edit3, *dialog.ListBox3, QString::number(mainWindow.nameFontSize()));
-    dialog.Label1->setColor(TextToColor(mainWindow.FontColorName).value_or(colors::clLime));
+    const QFont font = mainWindow.nameLabel->font();
+    FontDialog::preselect(*dialog.faceEdit, *dialog.faceList, font.family());
+    FontDialog::preselect(*dialog.styleEdit, *dialog.styleList, fontStyleName(font));
+    FontDialog::preselect(*dialog.sizeEdit, *dialog.sizeList, QString::number(mainWindow.nameFontSize()));
+    dialog.colorSwatch->setColor(textToColor(mainWindow.FontColorName).value_or(colors::clLime));
 }
 
-void applyFontDialog(const Tmyfontdialog &dialog, TFrmMain &mainWindow)
+void applyFontDialog(const FontDialog &dialog, MainWindow &mainWindow)
 {
-    QFont font = mainWindow.Label_tm->font();
-    const QString face = dialog.Edit1->text();
+    QFont font = mainWindow.nameLabel->font();
+    const QString face = dialog.faceEdit->text();
     if (!face.isEmpty())
         font.setFamily(cutFaceName(face));
-    applyStyleName(font, dialog.Edit2->text());
-    mainWindow.Label_tm->setFont(font);
+    applyStyleName(font, dialog.styleEdit->text());
+    mainWindow.nameLabel->setFont(font);
 
-    const QString sizeText = dialog.Edit3->text();
+    const QString sizeText = dialog.sizeEdit->text();
     const std::optional<int> size = parseIntText(sizeText);
     if (!size)
         throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(sizeText));
     mainWindow.setNameFontSize(*size);
-    mainWindow.setNameFontColor(ColorToText(dialog.Label1->color()));
+    mainWindow.setNameFontColor(colorToText(dialog.colorSwatch->color()));
 }
 
-void runFontDialog(TFrmMain &mainWindow, QWidget *parent, const ChooseColor &chooseColor)
+void runFontDialog(MainWindow &mainWindow, QWidget *parent, const ChooseColor &chooseColor)
 {
-    Tmyfontdialog dialog(*mainWindow.platform().messages, &mainWindow, parent);
+    FontDialog dialog(*mainWindow.platform().messages, &mainWindow, parent);
     dialog.chooseColor = chooseColor;
     fillFontDialog(dialog, mainWindow);
     dialog.exec();
-    if (dialog.result)
+    if (dialog.result() == QDialog::Accepted)
         applyFontDialog(dialog, mainWindow);
 }

@@ -5,8 +5,8 @@
 #include <QString>
 
 class QFont;
-class TFrmMain;
-class Tmyfontdialog;
+class MainWindow;
+class FontDialog;
 
 // The settings dialog's font button: the font dialog filled from the name
 // label, and what it applies to the name label when confirmed.
@@ -19,12 +19,12 @@ QString fontStyleName(const QFont &font);
 // (the longest face name the settings file's readers take).
 QString cutFaceName(const QString &face);
 
-void fillFontDialog(Tmyfontdialog &dialog, const TFrmMain &mainWindow);
+void fillFontDialog(FontDialog &dialog, const MainWindow &mainWindow);
 
 // Face, style, size and colour, in that order. A size that is no 32-bit
 // integer throws AppError once face and style are applied.
-void applyFontDialog(const Tmyfontdialog &dialog, TFrmMain &mainWindow);
+void applyFontDialog(const FontDialog &dialog, MainWindow &mainWindow);
 
 // Creates, fills and shows the font dialog modally and applies it when
 // confirmed.
-void runFontDialog(TFrmMain &mainWindow, QWidget *parent, const ChooseColor &chooseColor);
+void runFontDialog(MainWindow &mainWindow, QWidget *parent, const ChooseColor &chooseColor);

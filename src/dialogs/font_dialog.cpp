@@ -42,61 +42,61 @@ QStringList fontFaceNames(QStringList families)
     return names;
 }
 
-Tmyfontdialog::Tmyfontdialog(platform::Messages &messages, QWidget *mainWindow, QWidget *parent)
+FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidget *parent)
     : QDialog(parent)
     , m_messages(messages)
 {
-    setObjectName(QStringLiteral("myfontdialog"));
+    setObjectName(QStringLiteral("fontDialog"));
     setWindowTitle(QStringLiteral("字体设置"));
 
     auto *columns = new QGridLayout;
     const auto column = [&](int index, QLineEdit *&edit, QListWidget *&list, const char *name) {
         edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(index + 1));
+        edit->setObjectName(QString::fromLatin1(name).replace(QLatin1String("List"), QLatin1String("Edit")));
         list = new QListWidget(this);
         list->setObjectName(QString::fromLatin1(name));
         columns->addWidget(edit, 0, index);
         columns->addWidget(list, 1, index);
     };
-    column(0, Edit1, ListBox1, "ListBox1");
-    column(1, Edit2, ListBox2, "ListBox2");
-    column(2, Edit3, ListBox3, "ListBox3");
+    column(0, faceEdit, faceList, "faceList");
+    column(1, styleEdit, styleList, "styleList");
+    column(2, sizeEdit, sizeList, "sizeList");
     columns->setColumnStretch(0, 3);
     columns->setColumnStretch(1, 1);
     columns->setColumnStretch(2, 1);
-    ListBox2->addItems(kStyleNames);
-    ListBox3->addItems(kSizes);
+    styleList->addItems(kStyleNames);
+    sizeList->addItems(kSizes);
 
-    Label2 = new QLabel(QStringLiteral("文字颜色："), this);
-    Label1 = new ColorSwatch(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(QStringLiteral("(点击颜色块选择)"), this);
-    Button1 = new QPushButton(QStringLiteral("确定"), this);
-    Button2 = new QPushButton(QStringLiteral("取消"), this);
-    for (QPushButton *button : {Button1, Button2})
+    colorLabel = new QLabel(QStringLiteral("文字颜色："), this);
+    colorSwatch = new ColorSwatch(this);
+    colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
+    colorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), this);
+    okButton = new QPushButton(QStringLiteral("确定"), this);
+    cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    for (QPushButton *button : {okButton, cancelButton})
         button->setAutoDefault(false); // Enter in a field chooses nothing
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Label2);
-    bottom->addWidget(Label1);
-    bottom->addWidget(Label3);
+    bottom->addWidget(colorLabel);
+    bottom->addWidget(colorSwatch);
+    bottom->addWidget(colorHint);
     bottom->addStretch();
-    bottom->addWidget(Button1);
-    bottom->addWidget(Button2);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(bottom);
 
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &Tmyfontdialog::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, &Tmyfontdialog::ListBox2Click);
-    connect(ListBox3, &QListWidget::itemSelectionChanged, this, &Tmyfontdialog::ListBox3Click);
-    Edit3->installEventFilter(this);
-    connect(Label1, &ColorSwatch::clicked, this, &Tmyfontdialog::Label1Click);
-    connect(Button1, &QPushButton::clicked, this, &Tmyfontdialog::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tmyfontdialog::Button2Click);
+    connect(faceList, &QListWidget::itemSelectionChanged, this, &FontDialog::faceChosen);
+    connect(styleList, &QListWidget::itemSelectionChanged, this, &FontDialog::styleChosen);
+    connect(sizeList, &QListWidget::itemSelectionChanged, this, &FontDialog::sizeChosen);
+    sizeEdit->installEventFilter(this);
+    connect(colorSwatch, &ColorSwatch::clicked, this, &FontDialog::pickColor);
+    connect(okButton, &QPushButton::clicked, this, &FontDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &FontDialog::reject);
 
-    FormCreate();
+    fillLists();
 
     resize(560, 311);
     if (mainWindow) {
@@ -106,13 +106,13 @@ Tmyfontdialog::Tmyfontdialog(platform::Messages &messages, QWidget *mainWindow, 
     }
 }
 
-void Tmyfontdialog::FormCreate()
+void FontDialog::fillLists()
 {
-    ListBox1->addItem(QStringLiteral("Default"));
-    ListBox1->addItems(fontFaceNames(QFontDatabase::families()));
+    faceList->addItem(QStringLiteral("Default"));
+    faceList->addItems(fontFaceNames(QFontDatabase::families()));
 }
 
-void Tmyfontdialog::preselect(QLineEdit &field, QListWidget &list, const QString &text)
+void FontDialog::preselect(QLineEdit &field, QListWidget &list, const QString &text)
 {
     field.setText(text);
     const QSignalBlocker quiet(list);
@@ -126,59 +126,47 @@ void Tmyfontdialog::preselect(QLineEdit &field, QListWidget &list, const QString
     }
 }
 
-void Tmyfontdialog::ListBox1Click()
+void FontDialog::faceChosen()
 {
-    copySelection(*ListBox1, *Edit1);
+    copySelection(*faceList, *faceEdit);
 }
 
-void Tmyfontdialog::ListBox2Click()
+void FontDialog::styleChosen()
 {
-    copySelection(*ListBox2, *Edit2);
+    copySelection(*styleList, *styleEdit);
 }
 
-void Tmyfontdialog::ListBox3Click()
+void FontDialog::sizeChosen()
 {
-    copySelection(*ListBox3, *Edit3);
+    copySelection(*sizeList, *sizeEdit);
 }
 
-bool Tmyfontdialog::Edit3KeyPress(const QKeyEvent &event)
+bool FontDialog::acceptsSizeKey(const QKeyEvent &event)
 {
     return isDigitFieldKey(event);
 }
 
-void Tmyfontdialog::Label1Click()
+void FontDialog::pickColor()
 {
-    chooseSwatchColor(*Label1, chooseColor);
+    chooseSwatchColor(*colorSwatch, chooseColor);
 }
 
-void Tmyfontdialog::Button1Click()
-{
-    result = true;
-    close();
-}
-
-void Tmyfontdialog::Button2Click()
-{
-    result = false;
-    close();
-}
-
-void Tmyfontdialog::FormDblClick()
+void FontDialog::showThanks()
 {
     m_messages.messageBox(QStringLiteral("感谢您的使用。\nRolvex 由它的开发者们编写，供课堂点名免费使用。"),
                           QStringLiteral("提示"));
 }
 
-bool Tmyfontdialog::eventFilter(QObject *watched, QEvent *event)
+bool FontDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Edit3 && event->type() == QEvent::KeyPress)
-        return !Edit3KeyPress(static_cast<const QKeyEvent &>(*event));
+    if (watched == sizeEdit && event->type() == QEvent::KeyPress)
+        return !acceptsSizeKey(static_cast<const QKeyEvent &>(*event));
     return QDialog::eventFilter(watched, event);
 }
 
-void Tmyfontdialog::mouseDoubleClickEvent(QMouseEvent *event)
+void FontDialog::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Only the dialog's own background; a label's double click passes here too.
     if (!childAt(event->position().toPoint()))
-        FormDblClick();
+        showThanks();
 }

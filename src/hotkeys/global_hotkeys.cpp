@@ -14,7 +14,7 @@ constexpr const char *kLabels[kHotKeyCount] = {"随机点名全局热键", "显�
 
 } // namespace
 
-QString HotKeyLabel(int n)
+QString hotKeyLabel(int n)
 {
     return QString::fromUtf8(kLabels[n - 1]);
 }
@@ -39,7 +39,7 @@ std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kH
     return std::nullopt;
 }
 
-quint16 ShiftToHotKeyMods(Qt::KeyboardModifiers shift)
+quint16 modifierFlags(Qt::KeyboardModifiers shift)
 {
     quint16 modifiers = 0;
     if (shift & Qt::ShiftModifier)
@@ -56,7 +56,7 @@ GlobalHotKeys::GlobalHotKeys(HotKeysHost host)
 {
 }
 
-void GlobalHotKeys::RegisterAll()
+void GlobalHotKeys::registerAll()
 {
     const QString title = QCoreApplication::applicationName();
     for (int &id : HotKeyId)
@@ -72,15 +72,15 @@ void GlobalHotKeys::RegisterAll()
         if (const std::optional<int> first = sharedWithLower(m_host.hotkeys, i + 1)) {
             // Registered once, for the lower number, which alone acts on it.
             m_host.messages.plainMessage(QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
-                                             .arg(HotKeyLabel(i + 1), HotKeyLabel(*first)));
+                                             .arg(hotKeyLabel(i + 1), hotKeyLabel(*first)));
             continue;
         }
         if (!registerHotKey(i, m_host.hotkeys[i]))
-            m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
+            m_host.messages.plainMessage(hotKeyLabel(i + 1) + QStringLiteral("被占用"));
     }
 }
 
-bool GlobalHotKeys::Reregister(int n, HotKey wanted)
+bool GlobalHotKeys::reregister(int n, HotKey wanted)
 {
     const int index = n - 1;
     // Start-up has said that this desktop has no hotkeys; the new
@@ -97,11 +97,11 @@ bool GlobalHotKeys::Reregister(int n, HotKey wanted)
     // A refused change leaves the working combination working.
     if (previous && !heldByAnother(index, *previous))
         registerHotKey(index, *previous);
-    m_host.messages.plainMessage(HotKeyLabel(n) + QStringLiteral("被占用，请重设"));
+    m_host.messages.plainMessage(hotKeyLabel(n) + QStringLiteral("被占用，请重设"));
     return false;
 }
 
-void GlobalHotKeys::OnHotKey(quint16 modifiers, quint16 key)
+void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
 {
     const HotKey pressed{key, modifiers};
     const auto match = std::find(m_host.hotkeys.begin(), m_host.hotkeys.end(), pressed);
@@ -118,18 +118,18 @@ void GlobalHotKeys::OnHotKey(quint16 modifiers, quint16 key)
     }
 }
 
-void GlobalHotKeys::OnLost(quint16 modifiers, quint16 key)
+void GlobalHotKeys::onLost(quint16 modifiers, quint16 key)
 {
     const HotKey lost{key, modifiers};
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (m_registered[i] != lost)
             continue;
         m_registered[i].reset();
-        m_host.messages.plainMessage(HotKeyLabel(i + 1) + QStringLiteral("被占用"));
+        m_host.messages.plainMessage(hotKeyLabel(i + 1) + QStringLiteral("被占用"));
     }
 }
 
-void GlobalHotKeys::UnregisterAll()
+void GlobalHotKeys::unregisterAll()
 {
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (const std::optional<HotKey> held = std::exchange(m_registered[i], std::nullopt))

@@ -4,7 +4,7 @@
 #include "platform/atom_table.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
-#include "shell/settings.h"
+#include "core/settings_file.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ struct HotKeysHost
     platform::Messages &messages;
     platform::ApplicationWindow &application;
     const std::array<HotKey, kHotKeyCount> &hotkeys;
-    std::function<void()> clickRollCall;  // N11 "点名"
-    std::function<void()> clickCountdown; // N9 "倒计时"
+    std::function<void()> clickRollCall;  // callAction "点名"
+    std::function<void()> clickCountdown; // countdownAction "倒计时"
 };
 
 // The three system-wide hotkeys: 1 calls a name, 2 shows or hides the
@@ -47,20 +47,20 @@ public:
     // combination as a lower-numbered one is not registered again; which one
     // shares it is told. On a desktop without system-wide hotkeys that is
     // told once instead.
-    void RegisterAll();
+    void registerAll();
     // Hotkey n (1 to 3) is to become the wanted combination: gives back the
     // combination it replaces and registers the new one. A refusal is told
     // ("…请重设") and returned as false, and the replaced combination is
     // taken again and stays in force. The options are the caller's to change
     // once this has succeeded.
-    bool Reregister(int n, HotKey wanted);
+    bool reregister(int n, HotKey wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
-    void OnHotKey(quint16 modifiers, quint16 key);
+    void onHotKey(quint16 modifiers, quint16 key);
     // A combination the desktop could not keep after the keyboard changed:
     // told as a taken one, for each hotkey it was in force for.
-    void OnLost(quint16 modifiers, quint16 key);
+    void onLost(quint16 modifiers, quint16 key);
     // Shutdown: gives back the combinations and the atom references.
-    void UnregisterAll();
+    void unregisterAll();
 
 private:
     bool registerHotKey(int index, HotKey combination);
@@ -73,7 +73,7 @@ private:
 };
 
 // The hotkey's label in the settings dialog, for hotkey n (1 to 3).
-QString HotKeyLabel(int n);
+QString hotKeyLabel(int n);
 
 // The lowest-numbered hotkey below n (1 to 3) set to the same combination
 // as hotkey n; nothing when none is. A hotkey without a key shares nothing.
@@ -85,6 +85,6 @@ std::optional<std::pair<int, int>> sharedCombination(const std::array<HotKey, kH
 
 // A keyboard modifier state as hotkey modifier flags: Shift gives 4, Ctrl 2,
 // Alt 1; nothing else is carried over.
-quint16 ShiftToHotKeyMods(Qt::KeyboardModifiers shift);
+quint16 modifierFlags(Qt::KeyboardModifiers shift);
 
 } // namespace hotkeys

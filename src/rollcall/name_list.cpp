@@ -1,6 +1,6 @@
 #include "rollcall/name_list.h"
 
-#include "shell/app_error.h"
+#include "core/app_error.h"
 
 #include <QDir>
 #include <QFile>

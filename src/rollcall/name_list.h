@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/system_text.h"
+#include "core/system_text.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "rollcall/roll_call.h"
 
 #include "rollcall/name_list.h"
-#include "shell/settings.h"
-#include "shell/vcl_timer.h"
+#include "core/settings_file.h"
+#include "core/interval_timer.h"
 
 #include <QLabel>
 
@@ -14,7 +14,7 @@ RollCall::RollCall(RollCallHost host)
     m_host.flashTimer.Tag = kFlashTicks;
 }
 
-void RollCall::LoadNames(const QString &path)
+void RollCall::load(const QString &path)
 {
     Names.clear();
     CallOrder.clear();
@@ -22,12 +22,12 @@ void RollCall::LoadNames(const QString &path)
     Names = readNameListFile(path);
 }
 
-void RollCall::MakeCallOrder(bool listOrder)
+void RollCall::reorder(bool listOrder)
 {
     CallOrder = makeCallOrder(static_cast<int>(Names.size()), listOrder, generator);
 }
 
-void RollCall::ShowNextName()
+void RollCall::showNextName()
 {
     if (CallOrder.empty()) // the list went empty under a running flash
         return;
@@ -38,21 +38,21 @@ void RollCall::ShowNextName()
     ++CallPos;
     if (CallPos >= static_cast<int>(Names.size())) {
         CallPos = 0;
-        MakeCallOrder(m_host.settings.shunxu);
+        reorder(m_host.settings.listOrder);
     }
-    if (m_host.settings.cantts && m_host.speakName)
+    if (m_host.settings.speakNames && m_host.speakName)
         m_host.speakName(m_host.nameLabel.text());
-    if (m_host.settings.canautomin) {
+    if (m_host.settings.minimizeAfterCall) {
         // A shorter delay left by a countdown command is not this name's.
-        if (!m_host.minimizeTimer.Enabled())
+        if (!m_host.minimizeTimer.isEnabled())
             m_host.minimizeTimer.setInterval(m_host.minimizeMs);
         m_host.minimizeTimer.setEnabled(true);
     }
 }
 
-void RollCall::Roll()
+void RollCall::call()
 {
-    if (m_host.flashTimer.Enabled())
+    if (m_host.flashTimer.isEnabled())
         return;
     if (Names.isEmpty()) {
         // Nothing to call: say where to fill the list instead of failing.
@@ -62,15 +62,15 @@ void RollCall::Roll()
     m_host.cancelCountdownIfRunning();
     m_host.minimizeTimer.setEnabled(false);
     m_host.restoreApplication();
-    if (m_host.settings.canrun)
+    if (m_host.settings.flashBeforeCall)
         m_host.flashTimer.setEnabled(true);
     else
-        ShowNextName();
+        showNextName();
 }
 
-void RollCall::Timer3Timer()
+void RollCall::flashTick()
 {
-    VclTimer &timer = m_host.flashTimer;
+    IntervalTimer &timer = m_host.flashTimer;
     if (!Names.isEmpty()) {
         const auto r = generator.draw(static_cast<std::uint32_t>(Names.size()));
         m_host.nameLabel.setText(Names[static_cast<qsizetype>(r)]);
@@ -79,7 +79,7 @@ void RollCall::Timer3Timer()
     if (timer.Tag < 1 || Names.isEmpty()) {
         timer.setEnabled(false);
         timer.Tag = kFlashTicks;
-        ShowNextName();
+        showNextName();
     }
 }
 

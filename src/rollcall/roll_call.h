@@ -10,22 +10,22 @@
 #include <functional>
 
 class QLabel;
-class VclTimer;
-struct SettingsRecord;
+class IntervalTimer;
+struct Options;
 
 namespace rollcall {
 
 // What the roll call acts on besides its own state: the name label, the
-// automatic-minimise timer (Timer1) with the delay a shown name gets, the
-// flash timer (Timer3) of the main window, the options, and the main
+// automatic-minimise timer (minimizeAfterCallTimer) with the delay a shown name gets, the
+// flash timer (flashTimer) of the main window, the options, and the main
 // window's services.
 struct RollCallHost
 {
     QLabel &nameLabel;
-    VclTimer &minimizeTimer;
+    IntervalTimer &minimizeTimer;
     const int &minimizeMs;
-    VclTimer &flashTimer;
-    const SettingsRecord &settings;
+    IntervalTimer &flashTimer;
+    const Options &settings;
     std::function<void()> cancelCountdownIfRunning;
     std::function<void()> restoreApplication;
     std::function<void(const QString &)> speakName;
@@ -49,11 +49,11 @@ public:
     // position are emptied with the old list, so they never point into a
     // list that is gone; on failure Names stays empty and the AppError
     // propagates.
-    void LoadNames(const QString &path);
-    void MakeCallOrder(bool listOrder);
-    void ShowNextName();
-    void Roll();
-    void Timer3Timer();
+    void load(const QString &path);
+    void reorder(bool listOrder);
+    void showNextName();
+    void call();
+    void flashTick();
 
 private:
     RollCallHost m_host;

@@ -13,7 +13,7 @@
 
 namespace speech {
 
-// A voice object (the main window's MainVoice and PreviewVoice). Creating it
+// A voice object (the main window's callVoice and PreviewVoice). Creating it
 // starts nothing. Its work with the speech service runs on a thread of its
 // own, one job at a time, so the window never waits for the service.
 class Voice : public QObject

@@ -38,10 +38,10 @@ const platform::SpeechVoice *chineseVoice(const VoiceListing &voices)
     return best;
 }
 
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &ttsname, bool standIns)
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns)
 {
-    const bool configured = !ttsname.trimmed().isEmpty();
-    if (const platform::SpeechVoice *voice = configured ? findVoice(voices, ttsname) : nullptr)
+    const bool configured = !voiceName.trimmed().isEmpty();
+    if (const platform::SpeechVoice *voice = configured ? findVoice(voices, voiceName) : nullptr)
         return {voice, false};
     if (!standIns)
         return {};

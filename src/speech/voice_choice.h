@@ -28,9 +28,9 @@ struct VoiceChoice
     bool standIn = false;
 };
 
-// The voice that speaks for ttsname (letter case ignored, variants
+// The voice that speaks for voiceName (letter case ignored, variants
 // included): the configured one when installed; otherwise, with standIns,
 // the Chinese voice.
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &ttsname, bool standIns = kChineseStandIn);
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns = kChineseStandIn);
 
 } // namespace speech

@@ -44,46 +44,46 @@ QStringList dialogVoices(const VoiceListing &voices, const QString &selected)
     return entries;
 }
 
-void ListVoices(QComboBox &ComboBox1, QLabel &standInNote, VoiceCatalog &catalog, const QString &ttsname)
+void listVoices(QComboBox &voiceBox, QLabel &standInNote, VoiceCatalog &catalog, const QString &voiceName)
 {
-    ComboBox1.clear();
+    voiceBox.clear();
     standInNote.clear();
     standInNote.hide();
     // The user's own pick replaces the stand-in.
-    QObject::connect(&ComboBox1, &QComboBox::activated, &standInNote, [&standInNote] {
+    QObject::connect(&voiceBox, &QComboBox::activated, &standInNote, [&standInNote] {
         standInNote.clear();
         standInNote.hide();
     });
-    if (!ttsname.trimmed().isEmpty())
-        ComboBox1.addItem(ttsname);
+    if (!voiceName.trimmed().isEmpty())
+        voiceBox.addItem(voiceName);
     if (catalog.latest())
-        fill(ComboBox1, standInNote, *catalog.latest());
+        fill(voiceBox, standInNote, *catalog.latest());
     QObject::connect(
-        &catalog, &VoiceCatalog::listingEnded, &ComboBox1,
-        [&ComboBox1, &standInNote, &catalog] {
+        &catalog, &VoiceCatalog::listingEnded, &voiceBox,
+        [&voiceBox, &standInNote, &catalog] {
             if (catalog.latest())
-                fill(ComboBox1, standInNote, *catalog.latest());
+                fill(voiceBox, standInNote, *catalog.latest());
             else
-                ComboBox1.clear();
+                voiceBox.clear();
         },
         Qt::SingleShotConnection);
     catalog.refresh();
 }
 
-bool ConfirmOnceListed(QAbstractButton &Button1, VoiceCatalog &catalog, std::function<void()> confirm)
+bool confirmOnceListed(QAbstractButton &okButton, VoiceCatalog &catalog, std::function<void()> confirm)
 {
-    if (!Button1.isEnabled())
+    if (!okButton.isEnabled())
         return true; // a confirmation already waits
     if (catalog.latest() || !catalog.isListing())
         return false;
-    const QString text = Button1.text();
-    Button1.setEnabled(false);
-    Button1.setText(QStringLiteral("正在读取语音库…"));
+    const QString text = okButton.text();
+    okButton.setEnabled(false);
+    okButton.setText(QStringLiteral("正在读取语音库…"));
     QObject::connect(
-        &catalog, &VoiceCatalog::listingEnded, &Button1,
-        [&Button1, text, confirm = std::move(confirm)] {
-            Button1.setText(text);
-            Button1.setEnabled(true);
+        &catalog, &VoiceCatalog::listingEnded, &okButton,
+        [&okButton, text, confirm = std::move(confirm)] {
+            okButton.setText(text);
+            okButton.setEnabled(true);
             confirm();
         },
         Qt::SingleShotConnection);

@@ -1,8 +1,8 @@
 #include "speech/voice_output.h"
 
 #include "platform/messages.h"
-#include "shell/app_error.h"
-#include "shell/settings.h"
+#include "core/app_error.h"
+#include "core/settings_file.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 
@@ -26,7 +26,7 @@ Voice::Job speakJob(const platform::SpeechVoice &voice, const QString &text)
 struct Call
 {
     QString text;
-    QString ttsname;
+    QString voiceName;
     std::function<void()> onFailure;
     std::function<void(const QString &standIn)> onStandIn;
 };
@@ -42,7 +42,7 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         call->onFailure();
         return;
     }
-    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->ttsname);
+    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName);
     if ((!choice.voice || choice.standIn) && !catalog.isFresh()) {
         // The cached listing may predate an installation: ask the service
         // before speaking with another voice, or none.
@@ -71,10 +71,10 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
 
 } // namespace
 
-void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
+void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
                std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn)
 {
-    const auto call = std::make_shared<const Call>(Call{text, ttsname, std::move(onFailure), std::move(onStandIn)});
+    const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure), std::move(onStandIn)});
     const quint64 request = mainVoice.newRequest();
     // A listing made for this very call is fresh already.
     const bool listedForIt = !catalog.latest();
@@ -83,17 +83,17 @@ void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
     });
 }
 
-void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::Messages &messages)
+void speechFailed(Options &settings, const QString &directory, platform::Messages &messages)
 {
-    if (!settings.cantts)
+    if (!settings.speakNames)
         return; // an earlier call has already switched speech off and said so
     // Off first, so that a settings file that cannot be written is told once
     // and not again at every later call; the user hears why speech stopped
     // either way.
-    settings.cantts = false;
+    settings.speakNames = false;
     std::optional<AppError> refusedWrite;
     try {
-        OpenSettings(directory).WriteBool(key::cantts.name, false);
+        openSettings(directory).writeBool(key::cantts.name, false);
     } catch (const AppError &error) {
         refusedWrite = error;
     }
@@ -102,7 +102,7 @@ void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::
         throw *refusedWrite;
 }
 
-void PreviewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
+void previewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
                     platform::Messages &messages)
 {
     if (position < 0 || entryText.trimmed().isEmpty())

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-struct SettingsRecord;
+struct Options;
 
 namespace platform {
 class Messages;
@@ -24,7 +24,7 @@ inline constexpr bool kListAfterEachCall = true;
 inline constexpr bool kListAfterEachCall = false;
 #endif
 
-// Speaks a called name with the voice chosen for ttsname (see chooseVoice)
+// Speaks a called name with the voice chosen for voiceName (see chooseVoice)
 // and returns at once. The voice is looked up in the catalog's latest
 // listing, also one kept from an earlier run, and selected by its service
 // name on a fresh connection. Only a call that finds no listing, or finds
@@ -36,18 +36,18 @@ inline constexpr bool kListAfterEachCall = false;
 // can speak the name; onStandIn, with the voice's description, when a voice
 // stands in for a configured one that is not installed. On Windows a
 // configured voice that is not installed leaves the name silent.
-void SpeakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &ttsname,
+void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
                std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn = {});
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.
-void SpeechFailed(SettingsRecord &settings, const QString &directory, platform::Messages &messages);
+void speechFailed(Options &settings, const QString &directory, platform::Messages &messages);
 
 // Speaks "语音库" with the voice of the settings dialog's selected entry,
 // unless nothing is selected (position -1) or the entry is blank. A failure,
 // also a voice no longer installed, is told in a message box and changes
 // nothing.
-void PreviewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
+void previewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, const QString &entryText,
                     platform::Messages &messages);
 
 } // namespace speech

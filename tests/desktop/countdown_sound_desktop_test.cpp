@@ -1,7 +1,7 @@
 #include "support/main_window_fixture.h"
 #include "desktop/sink_recorder.h"
 
-#include "shell/name_label.h"
+#include "app/name_label.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,12 +78,12 @@ protected:
     }
 
     // Runs a countdown to its end.
-    static void endCountdown(TFrmMain &w)
+    static void endCountdown(MainWindow &w)
     {
-        w.N9Click();
+        w.startOrExtendCountdown();
         w.countdown.CountdownSecs = 1;
-        w.countdown.Timer4Timer();
-        ASSERT_EQ(w.Label_tm->text(), "ready");
+        w.countdown.tick();
+        ASSERT_EQ(w.nameLabel->text(), "ready");
     }
 
     // A sound theme named like the desktop's, with only the given files of it.
@@ -156,7 +156,7 @@ TEST_F(CountdownSoundTest, SoundServerIsFirstContactedAtTheEnd)
 {
     const QString applicationClient = QStringLiteral("application.name = \"Rolvex\"");
     ASSERT_FALSE(soundServerClients().contains(applicationClient));
-    TFrmMain &w = start("", "甲\n");
+    MainWindow &w = start("", "甲\n");
     EXPECT_FALSE(soundServerClients().contains(applicationClient)) << "start-up leaves the sound server alone";
     ASSERT_NO_FATAL_FAILURE(endCountdown(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kHeardWithinMs));

@@ -1,6 +1,6 @@
 #include "platform/x11/modifier_masks.h"
-#include "shell/main_window.h"
-#include "shell/name_label.h"
+#include "app/main_window.h"
+#include "app/name_label.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
 #include "desktop/x_client.h"
@@ -25,7 +25,7 @@ protected:
     XClient other;
     platform::Services services;
     RecordingMessages *messages = nullptr;
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override
     {
@@ -52,11 +52,11 @@ protected:
 
     // Starts the program with the given set.ini, shows it and puts the focus
     // on the other program.
-    TFrmMain &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
+    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
     {
         dir.write("set.ini", setIni);
         dir.write("data.bak", "first\nsecond\nthird\n");
-        window = std::make_unique<TFrmMain>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(other.openFocusedWindow());
@@ -65,7 +65,7 @@ protected:
 
     xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
 
-    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return window->Label_tm->text() == name; }); }
+    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return window->nameLabel->text() == name; }); }
     bool waitMinimized(bool minimized)
     {
         return QTest::qWaitFor([&] {
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(HotKeysDesktopTest, F4CallsANameWhileAnotherProgramKeepsTheFocus)
 {
-    TFrmMain &w = start();
-    w.N1Click();
+    MainWindow &w = start();
+    w.minimize();
     ASSERT_TRUE(waitMinimized(true));
 
     other.tap({XK_F4});
@@ -112,7 +112,7 @@ TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
     EXPECT_TRUE(waitMinimized(true));
     other.tap({XK_F3});
     expectUpWithoutTheFocus();
-    EXPECT_EQ(window->Label_tm->text(), "ready");
+    EXPECT_EQ(window->nameLabel->text(), "ready");
 
     // Back on screen, the window takes the focus again when asked to.
     other.activate(programWindow());
@@ -121,15 +121,15 @@ TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
 
 TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
 {
-    TFrmMain &w = start();
-    w.N1Click();
+    MainWindow &w = start();
+    w.minimize();
     ASSERT_TRUE(waitMinimized(true));
 
     other.tap({XK_F6});
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.isRunning(); }));
     EXPECT_GE(w.countdown.CountdownSecs, 59); // a tick may have come
-    EXPECT_TRUE(w.Label_sdtime->isVisible());
-    EXPECT_EQ(w.Label_tm->text(), "");
+    EXPECT_TRUE(w.countdownLabel->isVisible());
+    EXPECT_EQ(w.nameLabel->text(), "");
     expectUpWithoutTheFocus();
 
     const int before = w.countdown.CountdownSecs;
@@ -139,7 +139,7 @@ TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
 
 TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
 {
-    TFrmMain &w = start();
+    MainWindow &w = start();
     const platform::x11::ModifierMasks masks = lockMasks();
     ASSERT_NE(masks.numLock, 0) << "Num Lock has a modifier on this server";
     ASSERT_NE(masks.capsLock, 0);
@@ -164,9 +164,9 @@ TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
 TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoesOn)
 {
     ASSERT_TRUE(other.grabKey(XK_F3, 0));
-    TFrmMain &w = start("[set]\nshunxu=1\ncanautomin=1\n");
+    MainWindow &w = start("[set]\nshunxu=1\ncanautomin=1\n");
     EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(w.Timer1.Enabled()) << "the steps after the hotkeys ran";
+    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "the steps after the hotkeys ran";
 
     other.receivedKeyPress(XK_F3);
     other.tap({XK_F3});
@@ -188,10 +188,10 @@ TEST_F(HotKeysDesktopTest, CombinationHeldUnderOneLockStateIsRefusedWhole)
 
 TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 {
-    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key2=115\n");
+    MainWindow &w = start("[set]\nshunxu=1\nHotKey_Key2=115\n");
     ASSERT_EQ(messages->plain.size(), 1);
     EXPECT_TRUE(messages->plain[0].startsWith("显示或隐藏窗体全局热键与随机点名全局热键是同一个组合键"));
-    w.N1Click();
+    w.minimize();
     ASSERT_TRUE(waitMinimized(true));
 
     // Hotkey 1 calls and brings the window up; hotkey 2, which shares the
@@ -206,10 +206,10 @@ TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 {
-    TFrmMain &w = start();
+    MainWindow &w = start();
     const HotKey shiftF7{0x76, platform::ModShift};
-    ASSERT_TRUE(w.hotKeys.Reregister(1, shiftF7));
-    w.Settings.hotkeys[0] = shiftF7;
+    ASSERT_TRUE(w.hotKeys.reregister(1, shiftF7));
+    w.options.hotkeys[0] = shiftF7;
 
     // Were F4 still in force, its call would come first and show "first".
     other.tap({XK_F4});
@@ -221,7 +221,7 @@ TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 
 TEST_F(HotKeysDesktopTest, HotKeysOutliveANewNativeWindow)
 {
-    TFrmMain &w = start();
+    MainWindow &w = start();
     w.setWindowFlags(w.windowFlags() | Qt::FramelessWindowHint);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -241,7 +241,7 @@ TEST_F(HotKeysDesktopTest, ShutdownGivesTheCombinationsBack)
 // letter, and the key that gave it before calls nothing.
 TEST_F(HotKeysDesktopTest, LetterHotKeyFollowsAKeyboardMappingChange)
 {
-    TFrmMain &w = start("[set]\nshunxu=1\nHotKey_Key=81\nHotKey_Shift=2\n"); // Ctrl+Q
+    MainWindow &w = start("[set]\nshunxu=1\nHotKey_Key=81\nHotKey_Shift=2\n"); // Ctrl+Q
     ASSERT_TRUE(messages->plain.isEmpty());
     other.tap({XK_Control_L, XK_q});
     ASSERT_TRUE(waitForName("first"));
@@ -256,11 +256,11 @@ TEST_F(HotKeysDesktopTest, LetterHotKeyFollowsAKeyboardMappingChange)
     // the key goes to the program in front.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         other.tap({XK_Control_L, XK_q});
-        return QTest::qWaitFor([&] { return w.Label_tm->text() == "second"; }, 100);
+        return QTest::qWaitFor([&] { return w.nameLabel->text() == "second"; }, 100);
     }));
     other.tap({XK_Control_L, XK_a});
     QTest::qWait(200);
-    EXPECT_EQ(w.Label_tm->text(), "second") << "the old key of Q calls no more";
+    EXPECT_EQ(w.nameLabel->text(), "second") << "the old key of Q calls no more";
     EXPECT_TRUE(messages->plain.isEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include "desktop/x_client.h"
-#include "dialogs/settings_dialog.h"
-#include "shell/main_window.h"
+#include "dialogs/options_dialog.h"
+#include "app/main_window.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ protected:
     TempDir dir;
     XClient x;
     platform::Services services;
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override
     {
@@ -51,7 +51,7 @@ protected:
         services = platform::createServices();
         dir.write("set.ini", "[set]\nformleft=300\nformtop=250\n");
         dir.write("data.bak", "a\n");
-        window = std::make_unique<TFrmMain>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -148,19 +148,19 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
     Seen seen;
     bool reached = false;
     QTimer::singleShot(0, [&] {
-        auto *options = qobject_cast<TForm_set *>(QApplication::activeModalWidget());
+        auto *options = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
         if (!options)
             return;
         reached = QTest::qWaitForWindowExposed(options);
         // The dialog lists the installed voices as it opens, and 确定
         // waits for that listing: the message comes once it is in.
         reached = reached && QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 60000);
-        options->CheckBox1->setChecked(true);
-        options->ComboBox1->setCurrentIndex(-1); // no voice chosen
-        seen = whileOpen(*options, [&] { options->Button1->click(); });
+        options->speakNamesBox->setChecked(true);
+        options->voiceBox->setCurrentIndex(-1); // no voice chosen
+        seen = whileOpen(*options, [&] { options->okButton->click(); });
         options->reject();
     });
-    window->N6->trigger();
+    window->optionsAction->trigger();
     ASSERT_TRUE(reached);
     expectOnTopWithTheKeyboard(seen);
 }

@@ -3,7 +3,7 @@
 #include "desktop/sink_recorder.h"
 #include "support/main_window_fixture.h"
 
-#include "shell/name_label.h"
+#include "app/name_label.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,14 +63,14 @@ protected:
 
 TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
 {
-    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n",
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n",
                         "张三\n李四\n");
     w.show();
-    w.N11Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.MainVoice.busy(); }, kServiceMs));
-    w.N9Click();
+    w.callName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.callVoice.busy(); }, kServiceMs));
+    w.startOrExtendCountdown();
     w.countdown.CountdownSecs = 1;
-    w.countdown.Timer4Timer(); // the end, with its sound
+    w.countdown.tick(); // the end, with its sound
     // Both were heard and have ended, so the services were really used (and
     // nothing is left playing into the next test).
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.silentFor(kQuietS); }, kServiceMs));

@@ -31,9 +31,9 @@ protected:
         ASSERT_TRUE(x.connected());
     }
 
-    TFrmMain &show(const QByteArray &setIni)
+    MainWindow &show(const QByteArray &setIni)
     {
-        TFrmMain &w = start(setIni, "a\n");
+        MainWindow &w = start(setIni, "a\n");
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return x.viewable(static_cast<xcb_window_t>(w.winId())); }));
@@ -60,7 +60,7 @@ TEST_F(PlacementDesktopTest, WindowOffEveryScreenComesBackAndIsSavedSo)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        TFrmMain &w = show(c.setIni);
+        MainWindow &w = show(c.setIni);
         // A manager may shrink it further so that its frame fits too.
         if (c.size == screen.size()) {
             EXPECT_EQ(w.size().boundedTo(screen.size()), w.size());
@@ -74,7 +74,7 @@ TEST_F(PlacementDesktopTest, WindowOffEveryScreenComesBackAndIsSavedSo)
         EXPECT_GE(shown.height(), 40);
         EXPECT_GE(framePosition(w).y(), screen.top());
 
-        w.N4Click();
+        w.quit();
         const QByteArray saved = dir.read("set.ini");
         const QByteArray place = "formleft=" + QByteArray::number(w.x()) + "\nformtop=" + QByteArray::number(w.y());
         EXPECT_TRUE(saved.contains(place)) << saved.data();
@@ -85,7 +85,7 @@ TEST_F(PlacementDesktopTest, WindowOffEveryScreenComesBackAndIsSavedSo)
 
 TEST_F(PlacementDesktopTest, PositionOnTheScreenIsKeptExactly)
 {
-    TFrmMain &w = show("[set]\nformleft=200\nformtop=150\nformwidth=600\nformheight=200\n");
+    MainWindow &w = show("[set]\nformleft=200\nformtop=150\nformwidth=600\nformheight=200\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return framePosition(w) == QPoint(200, 150); }));
     EXPECT_EQ(w.pos(), QPoint(200, 150));
     EXPECT_EQ(w.size(), QSize(600, 200));
@@ -98,7 +98,7 @@ TEST_F(PlacementDesktopTest, FirstStartOpensBelowTheTopPanel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->availableGeometry().top() == 30; }))
         << "the window manager keeps the panel's strip free";
 
-    TFrmMain &w = show("");
+    MainWindow &w = show("");
     EXPECT_TRUE(QTest::qWaitFor([&] { return framePosition(w) == QPoint(0, 30); }));
     EXPECT_EQ(w.pos(), QPoint(0, 30));
 }

@@ -1,5 +1,5 @@
 #include "desktop/sink_recorder.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 #include "speech/voice_list.h"
@@ -34,17 +34,17 @@ protected:
         recorded.services.speech = platform::createSpeech;
     }
 
-    TFrmMain &startSpeaking(const QByteArray &names)
+    MainWindow &startSpeaking(const QByteArray &names)
     {
         return start(QByteArray("[set]\ncantts=1\nshunxu=1\nttsname=") + kPinyin + "\n", names);
     }
 
     // Calls the next name and waits until the voice has handed it to the
     // service (the first call of a run lists the voices first).
-    void callAndHandOver(TFrmMain &w)
+    void callAndHandOver(MainWindow &w)
     {
-        w.N11Click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.MainVoice.busy(); }, kServiceMs));
+        w.callName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.callVoice.busy(); }, kServiceMs));
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
@@ -64,8 +64,8 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
 {
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    TFrmMain &w = start();
-    speech::ListVoices(box, note, w.voiceCatalog, kPinyin);
+    MainWindow &w = start();
+    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
     ASSERT_TRUE(w.voiceCatalog.latest());
 
@@ -88,9 +88,9 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
 TEST_F(SpeechDesktopTest, CalledNameIsHeard)
 {
     ASSERT_TRUE(sink.start()) << sink.error().toStdString();
-    TFrmMain &w = startSpeaking("张三\n李四\n");
-    w.N11Click();
-    EXPECT_EQ(w.Label_tm->text(), "张三") << "shown before it is heard";
+    MainWindow &w = startSpeaking("张三\n李四\n");
+    w.callName();
+    EXPECT_EQ(w.nameLabel->text(), "张三") << "shown before it is heard";
     EXPECT_TRUE(sink.sounds().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs));
@@ -99,11 +99,11 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     // may lag behind, so a sound can start right at the moment read here.
     const double secondCall = sink.now();
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
-    EXPECT_EQ(w.Label_tm->text(), "李四");
+    EXPECT_EQ(w.nameLabel->text(), "李四");
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start >= secondCall; }, kServiceMs))
         << describeSounds(secondCall);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_TRUE(w.options.speakNames);
 }
 
 TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
@@ -112,7 +112,7 @@ TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
     QString longName;
     for (int i = 1; i <= 120; ++i)
         longName += QStringLiteral("学生%1，").arg(i); // well over a minute of speech
-    TFrmMain &w = startSpeaking(longName.toUtf8() + "\n第二个名字比较长\n");
+    MainWindow &w = startSpeaking(longName.toUtf8() + "\n第二个名字比较长\n");
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
 
@@ -147,21 +147,21 @@ class ChineseDefault : public SpeechDesktopTest, public ::testing::WithParamInte
 TEST_P(ChineseDefault, SpeaksWithThePinyinVoice)
 {
     ASSERT_TRUE(sink.start()) << sink.error().toStdString();
-    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "张三\n");
-    w.N11Click();
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "张三\n");
+    w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
     ASSERT_TRUE(w.voiceCatalog.latest());
     const platform::SpeechVoice *chinese = speech::chineseVoice(*w.voiceCatalog.latest());
     ASSERT_TRUE(chinese);
     EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << w.voiceCatalog.latest()->size();
-    const QStringList told{"提示|" + speech::standInMessage(w.Settings.ttsname, kPinyin)};
+    const QStringList told{"提示|" + speech::standInMessage(w.options.voiceName, kPinyin)};
     EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{});
-    EXPECT_TRUE(w.Settings.cantts);
+    EXPECT_TRUE(w.options.speakNames);
 
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    speech::ListVoices(box, note, w.voiceCatalog, w.Settings.ttsname);
+    speech::listVoices(box, note, w.voiceCatalog, w.options.voiceName);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
@@ -183,13 +183,13 @@ struct ScopedSpeechAddress
 TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOff)
 {
     const ScopedSpeechAddress nowhere("unix_socket:" + dir.file("no-server.sock"));
-    TFrmMain &w = startSpeaking("张三\n");
-    w.N11Click();
+    MainWindow &w = startSpeaking("张三\n");
+    w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, kServiceMs));
 
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
     EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|您勾选了“启用语音点名”"));
-    EXPECT_FALSE(w.Settings.cantts);
+    EXPECT_FALSE(w.options.speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
 }
 

@@ -1,5 +1,5 @@
 #include "desktop/x11_probe.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -58,7 +58,7 @@ protected:
 
 // Pixels of the window's client area on screen that do not show what the
 // shape says: the name's colour inside it, the backdrop outside.
-int pixelsOffShape(const TFrmMain &w)
+int pixelsOffShape(const MainWindow &w)
 {
     const QRect area(w.mapToGlobal(QPoint(0, 0)), w.size());
     const QImage shot = x11::screenshot(area);
@@ -72,7 +72,7 @@ int pixelsOffShape(const TFrmMain &w)
 }
 
 // Pixels the window paints in the name's colour that its shape leaves out.
-int glyphPixelsOffShape(TFrmMain &w)
+int glyphPixelsOffShape(MainWindow &w)
 {
     QImage painted(w.size(), QImage::Format_RGB32);
     w.render(&painted, QPoint(), QRegion(),
@@ -123,11 +123,11 @@ protected:
             GTEST_SKIP() << "DISPLAY is unset: the window-mode tests need a real X server";
     }
 
-    TFrmMain &show(const QByteArray &setIni, const QByteArray &names)
+    MainWindow &show(const QByteArray &setIni, const QByteArray &names)
     {
         backdrop.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
-        TFrmMain &w = start(setIni, names);
+        MainWindow &w = start(setIni, names);
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         return w;
@@ -141,7 +141,7 @@ const QByteArray kTransparentBorderless =
 
 TEST_F(DesktopModesTest, TransparentWindowShowsOnlyTheName)
 {
-    TFrmMain &w = show(kTransparentBorderless, "a\n");
+    MainWindow &w = show(kTransparentBorderless, "a\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
     const QRect name = w.mask().boundingRect();
     EXPECT_FALSE(name.isEmpty());
@@ -154,32 +154,32 @@ TEST_F(DesktopModesTest, TransparentWindowShowsOnlyTheName)
 
 TEST_F(DesktopModesTest, ClickOnTheBackgroundReachesTheWindowBehind)
 {
-    TFrmMain &w = show(kTransparentBorderless, "Tom\n");
+    MainWindow &w = show(kTransparentBorderless, "Tom\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
     const QPoint corner(4, 4);
     ASSERT_FALSE(w.mask().contains(corner));
 
     ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(corner)) << "click" << "1"));
     EXPECT_EVENTUALLY_EQ(backdrop.presses, 1);
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    EXPECT_EQ(w.nameLabel->text(), "ready");
 
     ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(pointOnTheName(w.mask()))) << "click" << "1"));
-    EXPECT_EVENTUALLY_EQ(w.Label_tm->text(), "Tom");
+    EXPECT_EVENTUALLY_EQ(w.nameLabel->text(), "Tom");
     EXPECT_EQ(backdrop.presses, 1);
 }
 
 TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
 {
-    TFrmMain &w = show(kTransparentBorderless + "shunxu=1\n", "I\nWWWWWW\n");
+    MainWindow &w = show(kTransparentBorderless + "shunxu=1\n", "I\nWWWWWW\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
     const QRegion ready = w.mask();
 
-    w.N11Click();
+    w.callName();
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), ready));
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
     const int narrow = w.mask().boundingRect().width();
 
-    w.N11Click();
+    w.callName();
     EXPECT_EVENTUALLY(x11::boundingShape(w).boundingRect().width() > narrow * 5);
     EXPECT_EQ(glyphPixelsOffShape(w), 0);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
@@ -189,20 +189,20 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 
     // The countdown over the top-left corner.
-    QPalette lime = w.Label_sdtime->palette();
+    QPalette lime = w.countdownLabel->palette();
     lime.setColor(QPalette::WindowText, QColor(kLime));
-    w.Label_sdtime->setPalette(lime);
-    w.Label_sdtime->setText("60");
-    w.Label_sdtime->adjustSize();
-    w.Label_sdtime->show();
-    EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(w.Label_sdtime->geometry()));
+    w.countdownLabel->setPalette(lime);
+    w.countdownLabel->setText("60");
+    w.countdownLabel->adjustSize();
+    w.countdownLabel->show();
+    EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(w.countdownLabel->geometry()));
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
     const QRegion sixty = w.mask();
-    w.Label_sdtime->setText("9");
+    w.countdownLabel->setText("9");
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), sixty));
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
-    w.Label_sdtime->hide();
-    EXPECT_EVENTUALLY(!x11::boundingShape(w).intersects(w.Label_sdtime->geometry()));
+    w.countdownLabel->hide();
+    EXPECT_EVENTUALLY(!x11::boundingShape(w).intersects(w.countdownLabel->geometry()));
 
     const QRegion before = w.mask();
     w.resize(300, 100);
@@ -213,9 +213,9 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
 
 TEST_F(DesktopModesTest, SwitchingTransparencyOffShowsTheWholeWindow)
 {
-    TFrmMain &w = show(kTransparentBorderless, "a\n");
+    MainWindow &w = show(kTransparentBorderless, "a\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
-    w.N7->trigger();
+    w.transparentAction->trigger();
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), QRegion(w.rect())));
     // The name label's own background is back.
     EXPECT_EVENTUALLY_EQ(x11::screenshot(QRect(w.mapToGlobal(QPoint(4, 4)), QSize(1, 1))).pixel(0, 0), qRgb(0, 0, 0));
@@ -223,14 +223,14 @@ TEST_F(DesktopModesTest, SwitchingTransparencyOffShowsTheWholeWindow)
 
 TEST_F(DesktopModesTest, BorderlessHasNoFrameAndSurvivesARestart)
 {
-    TFrmMain &w = show("[set]\nformleft=200\nformtop=150\nFormTransparent=1\n", "a\n");
+    MainWindow &w = show("[set]\nformleft=200\nformtop=150\nFormTransparent=1\n", "a\n");
     EXPECT_EVENTUALLY(x11::frameExtents(w).value(2) > 0); // a caption
     const QPoint place = w.pos();
     const QSize size = w.size();
     backdrop.activateWindow();
     EXPECT_EVENTUALLY(QGuiApplication::focusWindow() == backdrop.windowHandle());
 
-    w.N5->trigger();
+    w.borderlessAction->trigger();
     EXPECT_EVENTUALLY(w.isVisible() && w.windowHandle()->isExposed());
     EXPECT_EVENTUALLY_EQ(x11::frameExtents(w), (QList<int>{0, 0, 0, 0}));
     EXPECT_EQ(QGuiApplication::focusWindow(), backdrop.windowHandle()) << "the keyboard stays where it was";
@@ -240,32 +240,32 @@ TEST_F(DesktopModesTest, BorderlessHasNoFrameAndSurvivesARestart)
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
     EXPECT_NE(w.mask(), QRegion(w.rect())) << "still transparent";
 
-    w.N4Click();
+    w.quit();
     const QByteArray saved = dir.read("set.ini");
     EXPECT_TRUE(saved.contains("\nBorderStyleNone=1\n") && saved.contains("\nFormTransparent=1\n")) << saved.data();
     window.reset();
 
-    TFrmMain &again = start();
+    MainWindow &again = start();
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
-    EXPECT_TRUE(again.N5->isChecked());
+    EXPECT_TRUE(again.borderlessAction->isChecked());
     EXPECT_EVENTUALLY_EQ(x11::frameExtents(again), (QList<int>{0, 0, 0, 0}));
     EXPECT_EVENTUALLY_EQ(again.pos(), place);
 
-    again.N5->trigger();
+    again.borderlessAction->trigger();
     EXPECT_EVENTUALLY(x11::frameExtents(again).value(2) > 0);
 }
 
 TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
 {
-    TFrmMain &w = show("[set]\nformleft=200\nformtop=150\nBorderStyleNone=1\n", "Ann\n");
+    MainWindow &w = show("[set]\nformleft=200\nformtop=150\nBorderStyleNone=1\n", "Ann\n");
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(200, 150));
-    const QPoint start = globalCentreOf(*w.Label_tm);
+    const QPoint start = globalCentreOf(*w.nameLabel);
 
     // The press becomes a drag 15 pixels on, where the window manager takes
     // the pointer over; from there the window follows it. Until the manager
     // holds the pointer, moves miss it: move on until the window follows.
-    QSignalSpy drags(w.Label_tm, &NameLabel::dragRequested);
+    QSignalSpy drags(w.nameLabel, &NameLabel::dragRequested);
     ASSERT_TRUE(x11::xdotool(at(start) << "mousedown" << "1" << at(start + QPoint(15, 0))));
     EXPECT_EVENTUALLY_EQ(drags.count(), 1);
     ASSERT_EQ(drags.value(0).value(1).toPoint(), start + QPoint(15, 0));
@@ -276,11 +276,11 @@ TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
     ASSERT_TRUE(x11::xdotool({"mouseup", "1"}));
 
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(300, 210));
-    EXPECT_EQ(w.Label_tm->text(), "ready");
+    EXPECT_EQ(w.nameLabel->text(), "ready");
     EXPECT_EQ(recorded.application->restoreCount, 0);
 
-    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*w.Label_tm)) << "click" << "1"));
-    EXPECT_EVENTUALLY_EQ(w.Label_tm->text(), "Ann");
+    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*w.nameLabel)) << "click" << "1"));
+    EXPECT_EVENTUALLY_EQ(w.nameLabel->text(), "Ann");
     EXPECT_EQ(w.pos(), QPoint(300, 210));
 }
 

@@ -6,7 +6,7 @@
 #include "support/main_window_fixture.h"
 
 #include "countdown/countdown.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,27 +45,27 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     QString names;
     for (int i = 0; i < 50; ++i)
         names += QStringLiteral("学生%1\r\n").arg(i);
-    TFrmMain &w = start("[set]\ncanrun=1\n", names.toUtf8());
+    MainWindow &w = start("[set]\ncanrun=1\n", names.toUtf8());
     w.show();
 
     long settled = 0;
     for (int call = 1; call <= kCalls; ++call) {
-        w.N11Click();
-        while (w.Timer3.Enabled())
-            w.rollCall.Timer3Timer(); // the flash, then the call
+        w.callName();
+        while (w.flashTimer.isEnabled())
+            w.rollCall.flashTick(); // the flash, then the call
         if (call % 10 == 0) {
-            w.N9Click();
-            w.countdown.Timer4Timer();
-            w.N11Click(); // a call cancels the countdown
-            while (w.Timer3.Enabled())
-                w.rollCall.Timer3Timer();
+            w.startOrExtendCountdown();
+            w.countdown.tick();
+            w.callName(); // a call cancels the countdown
+            while (w.flashTimer.isEnabled())
+                w.rollCall.flashTick();
         }
         if (call % 1000 == 0) {
-            for (const auto open : {&TFrmMain::N3Click, &TFrmMain::N6Click}) {
+            for (const auto open : {&MainWindow::openNameListEditor, &MainWindow::openOptions}) {
                 closeNextDialog();
                 (w.*open)();
             }
-            w.N8Click();
+            w.showAbout();
             QCoreApplication::processEvents();
         }
         if (call == kSettled)
@@ -77,7 +77,7 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     ASSERT_GT(settled, 0);
     EXPECT_LE(end, settled + settled / 20) << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
     EXPECT_FALSE(w.countdown.CountdownSecs > 0);
-    EXPECT_FALSE(w.Label_tm->text().isEmpty());
+    EXPECT_FALSE(w.nameLabel->text().isEmpty());
     EXPECT_EQ(recorded.messages->boxes.size(), kCalls / 1000) << "the About box each time";
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }

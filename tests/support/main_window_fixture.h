@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
 
@@ -15,14 +15,14 @@ class MainWindowTest : public ::testing::Test
 protected:
     TempDir dir;
     RecordingServices recorded;
-    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<MainWindow> window;
 
-    TFrmMain &start()
+    MainWindow &start()
     {
-        window = std::make_unique<TFrmMain>(recorded.services, dir.path());
+        window = std::make_unique<MainWindow>(recorded.services, dir.path());
         return *window;
     }
-    TFrmMain &start(const QByteArray &setIni, const QByteArray &dataBak)
+    MainWindow &start(const QByteArray &setIni, const QByteArray &dataBak)
     {
         dir.write("set.ini", setIni);
         dir.write("data.bak", dataBak);

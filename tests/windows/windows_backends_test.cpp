@@ -6,7 +6,7 @@
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "shell/name_label.h"
+#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QElapsedTimer>
@@ -165,18 +165,18 @@ TEST_F(WindowsSpeechTest, WithoutVoicesTheNameIsShownAndSpeechHandled)
     if (voices && !voices->empty())
         GTEST_SKIP() << "this system has voices installed";
 
-    TFrmMain &w = start("[set]\ncantts=1\nshunxu=1\nttsname=Microsoft Huihui Desktop\n", "甲\n");
-    w.N11Click();
-    EXPECT_EQ(w.Label_tm->text(), "甲");
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\nttsname=Microsoft Huihui Desktop\n", "甲\n");
+    w.callName();
+    EXPECT_EQ(w.nameLabel->text(), "甲");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !recorded.messages->boxes.isEmpty() || (w.voiceCatalog.latest() && !w.MainVoice.busy()); },
+        [&] { return !recorded.messages->boxes.isEmpty() || (w.voiceCatalog.latest() && !w.callVoice.busy()); },
         kSystemMs));
     if (voices) {
         EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-        EXPECT_TRUE(w.Settings.cantts);
+        EXPECT_TRUE(w.options.speakNames);
     } else {
         EXPECT_EQ(recorded.messages->boxes.size(), 1);
-        EXPECT_FALSE(w.Settings.cantts);
+        EXPECT_FALSE(w.options.speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0"));
     }
 }

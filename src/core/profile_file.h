@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/profile_text.h"
+
+// The settings file on disk. It is read once when the object is made; each
+// write goes to the disk at once and atomically (a new file renamed over the
+// old one), so a crash or a full disk never leaves a half-written file.
+class ProfileFile
+{
+public:
+    explicit ProfileFile(QString path);
+
+    std::optional<QString> read(QByteArrayView section, QByteArrayView key) const;
+
+    // Throws AppError "Unable to write to <path>" when the system refuses;
+    // the file and this object then keep their previous contents.
+    void write(QByteArrayView section, QByteArrayView key, const QString &value);
+
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    ProfileText m_text;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/color_text.h"
+#include "core/profile_file.h"
+#include "core/settings_keys.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// A system-wide hotkey: a Windows virtual-key code and MOD_ALT (1),
+// MOD_CONTROL (2), MOD_SHIFT (4) flags, as the settings file stores them.
+struct HotKey
+{
+    std::uint16_t key = 0;
+    std::uint16_t modifiers = 0;
+    friend bool operator==(const HotKey &, const HotKey &) = default;
+};
+
+// The run-time copy of the options that the program consults while it runs.
+struct Options
+{
+    bool speakNames = false;         // cantts
+    QString voiceName;               // ttsname
+    bool listOrder = false;          // shunxu
+    bool flashBeforeCall = false;    // canrun
+    bool minimizeAfterCall = false;  // canautomin
+    bool minimizeAfterStart = false; // softautomin
+    bool countdownEndSound = true;   // canplaywav
+    std::array<HotKey, 3> hotkeys{};
+};
+
+// The settings file opened for one group of reads or writes: all keys live
+// in section "set". Missing or unreadable values read as the key's default.
+class SettingsFile
+{
+public:
+    explicit SettingsFile(const QString &path);
+
+    QString readText(const key::Text &key) const;
+    int readInt(const key::Int &key) const;
+    bool readBool(const key::Bool &key) const;
+    // Whether the file holds a number for the key (it is not left to its default).
+    bool holds(const key::Int &key) const;
+    // A colour key's text turned into a colour; the key's default colour when
+    // the text names none.
+    ColorValue readColor(const key::Text &key) const;
+
+    // Each write reaches the file at once; throws AppError when refused.
+    void writeText(const char *key, const QString &value);
+    void writeInt(const char *key, int value);
+    void writeBool(const char *key, bool value);
+
+private:
+    std::optional<QString> read(const char *key) const;
+
+    ProfileFile m_file;
+};
+
+// The settings file in the given program directory.
+SettingsFile openSettings(const QString &directory);
+QString settingsFilePath(const QString &directory);

@@ -1,0 +1,647 @@
+#include "dialogs/font_dialog.h"
+#include "dialogs/hotkey_edit.h"
+#include "dialogs/options_dialog.h"
+#include "app/name_label.h"
+#include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
+#include "support/main_window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kPinyin = QStringLiteral("Chinese (Mandarin, latin as Pinyin)");
+const QByteArray kNames = "张三\r\n李四\r\n王五\r\n赵六\r\n钱七\r\n";
+const QString kRangeMessage = QStringLiteral("自动最小化的秒数须是 0 到 86400 之间的整数。");
+
+} // namespace
+
+class SettingsDialogTest : public MainWindowTest
+{
+protected:
+    void SetUp() override { recorded.speech.install({"English", kPinyin}); }
+
+    // A main window over the given set.ini and a settings dialog on it, shown
+    // so that "stays open" can be seen.
+    OptionsDialog &open(const QByteArray &setIni = {})
+    {
+        dialog.reset();
+        start(setIni, kNames);
+        return reopen();
+    }
+    OptionsDialog &reopen()
+    {
+        dialog = std::make_unique<OptionsDialog>(*window);
+        dialog->show();
+        // The voice list fills once the voices are listed in the background.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 10000));
+        QCoreApplication::processEvents();
+        return *dialog;
+    }
+
+    std::unique_ptr<OptionsDialog> dialog;
+};
+
+TEST_F(SettingsDialogTest, ControlsAndTexts)
+{
+    OptionsDialog &d = open();
+    EXPECT_EQ(d.windowTitle(), "其它设置");
+    EXPECT_EQ(d.pos(), QPoint(188, 198));
+    EXPECT_GE(d.width(), 403);
+    EXPECT_GE(d.height(), 362);
+    const Qt::WindowFlags flags = d.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(d.minimumSize(), d.maximumSize()); // resizable
+
+    EXPECT_EQ(d.speakNamesBox->text(), "启用语音点名");
+    EXPECT_EQ(d.voiceLabel->text(), "语音库：");
+    EXPECT_FALSE(d.voiceBox->isEditable());
+    EXPECT_EQ(d.flashBox->text(), "启用名单闪动过渡效果");
+    EXPECT_EQ(d.minimizeAfterCallBox->text(), "显示名单几秒后最小化窗口");
+    EXPECT_EQ(d.secondsLabel->text(), "秒");
+    EXPECT_EQ(d.minimizeAfterStartBox->text(), "软件打开5秒后最小化");
+    EXPECT_EQ(d.listOrderBox->text(), "顺序点名");
+    EXPECT_EQ(d.callHotKeyLabel->text(), "随机点名全局热键");
+    EXPECT_EQ(d.countdownHotKeyLabel->text(), "倒计时全局热键");
+    EXPECT_EQ(d.showHideHotKeyLabel->text(), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(d.backColorLabel->text(), "窗口背景颜色（透明时无效）：");
+    EXPECT_EQ(d.backColorHint->text(), "(点击颜色块选择)");
+    EXPECT_EQ(d.fontButton->text(), "字体设置...");
+    EXPECT_EQ(d.okButton->text(), "确定");
+
+    // Top to bottom as listed, every control inside the group box.
+    const QList<QWidget *> order{d.speakNamesBox, d.voiceBox, d.flashBox, d.minimizeAfterCallBox, d.minimizeAfterStartBox, d.listOrderBox,
+                                 d.callHotKeyEdit,   d.countdownHotKeyEdit,   d.showHideHotKeyEdit,   d.backColorSwatch};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
+    for (QWidget *control : order)
+        EXPECT_TRUE(d.optionsGroup->rect().contains(control->geometry())) << control->metaObject()->className();
+    EXPECT_GT(d.okButton->y(), d.optionsGroup->geometry().bottom());
+}
+
+TEST_F(SettingsDialogTest, NothingClipsAtNormalAndDoubleSize)
+{
+    const QFont normal = QApplication::font();
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        QFont scaled = normal;
+        scaled.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(scaled);
+        OptionsDialog &d = open();
+        QApplication::processEvents();
+        for (QWidget *child : d.findChildren<QWidget *>()) {
+            if (child->isVisible()) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << child->metaObject()->className();
+                EXPECT_GE(child->height(), child->minimumSizeHint().height()) << child->metaObject()->className();
+                EXPECT_TRUE(d.rect().contains(child->mapTo(&d, child->rect().bottomRight())));
+            }
+        }
+    }
+    QApplication::setFont(normal);
+}
+
+TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)
+{
+    OptionsDialog &d = open("[set]\r\nttsname=ENGLISH\r\ncantts=1\r\ncanautomin=1\r\nsoftautomin=0\r\ncanrun=1\r\n"
+                        "shunxu=1\r\nmintime= abc \r\nHotKey_Key=0x73\r\nHotKey_Shift=2\r\nHotKey_Key3=65\r\n"
+                        "HotKey_Shift3=5\r\nbackcolor=clWhite\r\n");
+    EXPECT_EQ(d.voiceBox->count(), 2);
+    EXPECT_EQ(d.voiceBox->currentText(), "English");
+    EXPECT_TRUE(d.speakNamesBox->isChecked() && d.minimizeAfterCallBox->isChecked() && d.flashBox->isChecked()
+                && d.listOrderBox->isChecked());
+    EXPECT_FALSE(d.minimizeAfterStartBox->isChecked());
+    EXPECT_EQ(d.minimizeSecondsEdit->text(), "abc"); // shown as stored (blanks around a value are dropped on reading)
+    EXPECT_EQ(d.callHotKeyEdit->text(), "Ctrl + F4");
+    EXPECT_EQ(d.showHideHotKeyEdit->text(), "F3");
+    EXPECT_EQ(d.countdownHotKeyEdit->text(), "Alt + Shift + A");
+    EXPECT_EQ(d.backColorSwatch->color(), colors::clWhite);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+
+    // The file, not the run-time copy: a change in Settings is not shown.
+    window->options.flashBeforeCall = false;
+    window->options.hotkeys[0] = {0x70, 0};
+    OptionsDialog &again = reopen();
+    EXPECT_TRUE(again.flashBox->isChecked());
+    EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
+}
+
+TEST_F(SettingsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
+{
+    OptionsDialog &d = open("[set]\r\nttsname=Microsoft Simplified Chinese\r\n");
+    EXPECT_EQ(d.voiceBox->count(), 2);
+    EXPECT_EQ(d.voiceBox->currentIndex(), -1);
+    EXPECT_EQ(d.voiceBox->currentText(), "");
+    EXPECT_EQ(d.minimizeSecondsEdit->text(), "5");
+}
+
+TEST_F(SettingsDialogTest, PickingAVoicePreviewsIt)
+{
+    OptionsDialog &d = open();
+    QSignalSpy idle(&window->previewVoice(), &speech::Voice::idle);
+    d.voiceBox->setCurrentIndex(1);
+    emit d.voiceBox->activated(1);
+    ASSERT_TRUE(idle.wait(5000));
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{kPinyin + "|语音库"});
+}
+
+TEST_F(SettingsDialogTest, DelayFieldTakesDigitsOnly)
+{
+    OptionsDialog &d = open();
+    d.minimizeSecondsEdit->clear();
+    QTest::keyClicks(d.minimizeSecondsEdit, "1x-2 .3");
+    EXPECT_EQ(d.minimizeSecondsEdit->text(), "123");
+    QTest::keyClick(d.minimizeSecondsEdit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.minimizeSecondsEdit->text(), "123");
+}
+
+TEST_F(SettingsDialogTest, SwatchTakesTheChosenColour)
+{
+    OptionsDialog &d = open();
+    QColor offered;
+    d.chooseColor = [&offered](const QColor &initial, QWidget *) {
+        offered = initial;
+        return QColor(0x12, 0x34, 0x56);
+    };
+    d.chooseBackColor();
+    EXPECT_EQ(offered, QColor(0, 0, 0));
+    EXPECT_EQ(d.backColorSwatch->color(), 0x00563412u);
+    d.chooseColor = [](const QColor &, QWidget *) { return std::optional<QColor>(); }; // cancelled
+    d.chooseBackColor();
+    EXPECT_EQ(d.backColorSwatch->color(), 0x00563412u);
+}
+
+// What a confirmation did: the file, the run-time state and the dialog.
+struct Confirmed
+{
+    QByteArray file;
+    QStringList plain;
+    bool open;
+};
+
+class ConfirmTest : public SettingsDialogTest
+{
+protected:
+    Confirmed confirm(OptionsDialog &d)
+    {
+        recorded.messages->plain.clear();
+        d.okButton->click();
+        return {dir.read("set.ini"), recorded.messages->plain, d.isVisible()};
+    }
+};
+
+TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
+{
+    OptionsDialog &d = open("[set]\r\nttsname=english\r\n");
+    d.speakNamesBox->setChecked(true);
+    d.voiceBox->setCurrentIndex(1);
+    d.minimizeAfterCallBox->setChecked(true);
+    d.minimizeAfterStartBox->setChecked(true);
+    d.flashBox->setChecked(true);
+    d.minimizeSecondsEdit->setText(" 7 ");
+    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(done.plain.isEmpty());
+    EXPECT_EQ(done.file, "[set]\r\nttsname=" + kPinyin.toUtf8()
+                             + "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
+                               "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
+                               "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
+    const Options &s = window->options;
+    EXPECT_TRUE(s.speakNames && s.minimizeAfterCall && s.flashBeforeCall);
+    EXPECT_FALSE(s.listOrder);
+    EXPECT_FALSE(s.minimizeAfterStart); // matters at the next start only
+    EXPECT_EQ(s.voiceName, kPinyin);
+    EXPECT_EQ(s.hotkeys[1], (HotKey{118, 2}));
+    EXPECT_EQ(window->MinimizeMs, 7000);
+    EXPECT_EQ(window->minimizeAfterCallTimer.interval(), 7000);
+}
+
+TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
+{
+    for (const QByteArray &setIni : {QByteArray("[set]\r\ncanrun=1\r\n"), QByteArray("[set]\r\nttsname=gone\r\n")}) {
+        OptionsDialog &d = open(setIni);
+        d.speakNamesBox->setChecked(true);
+        d.listOrderBox->setChecked(true);
+        const Confirmed done = confirm(d);
+        EXPECT_EQ(done.plain, QStringList{speech::missingVoiceMessage()});
+        EXPECT_FALSE(d.speakNamesBox->isChecked());
+        EXPECT_TRUE(done.open);
+        EXPECT_EQ(done.file, setIni); // nothing saved
+        EXPECT_FALSE(window->options.listOrder);
+    }
+}
+
+TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
+{
+    OptionsDialog &d = open("[set]\r\ncantts=1\r\nttsname=gone\r\n");
+    ASSERT_EQ(d.voiceBox->currentText(), "");
+    d.speakNamesBox->setChecked(false);
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=0\r\nttsname=gone\r\nmintime=5\r\n"));
+    EXPECT_FALSE(window->options.speakNames);
+    EXPECT_EQ(window->options.voiceName, "gone");
+}
+
+// Until the run's first listing has ended, the box shows the stored name
+// whether or not it is installed; confirming waits for the listing and
+// decides on it.
+struct ConfirmListingCase
+{
+    const char *name;
+    QStringList installed;
+    QStringList languages;
+    QString saved; // the voice saved; empty: the missing-voice message, and nothing saved
+};
+
+void PrintTo(const ConfirmListingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConfirmBeforeListed : public ConfirmTest, public ::testing::WithParamInterface<ConfirmListingCase>
+{
+};
+
+TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
+{
+    const QByteArray setIni = "[set]\r\nttsname=gone\r\n";
+    recorded.speech.install(GetParam().installed, GetParam().languages);
+    recorded.speech.holdListings(true);
+    start(setIni, kNames);
+    dialog = std::make_unique<OptionsDialog>(*window);
+    OptionsDialog &d = *dialog;
+    d.show();
+    ASSERT_EQ(d.voiceBox->currentText(), "gone") << "the stored name, before the voices are listed";
+    d.speakNamesBox->setChecked(true);
+
+    const Confirmed waiting = confirm(d);
+    EXPECT_TRUE(waiting.open);
+    EXPECT_TRUE(waiting.plain.isEmpty());
+    EXPECT_EQ(waiting.file, setIni);
+    EXPECT_FALSE(d.okButton->isEnabled());
+    EXPECT_EQ(d.okButton->text(), "正在读取语音库…");
+    d.confirm(); // a second confirmation meanwhile adds nothing
+    EXPECT_EQ(dir.read("set.ini"), setIni);
+
+    recorded.speech.holdListings(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.okButton->isEnabled(); }, 10000));
+    EXPECT_EQ(d.okButton->text(), "确定");
+    if (!GetParam().saved.isEmpty()) {
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(recorded.messages->plain.isEmpty());
+        EXPECT_TRUE(window->options.speakNames);
+        EXPECT_EQ(window->options.voiceName, GetParam().saved);
+        EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
+    } else {
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
+        EXPECT_FALSE(d.speakNamesBox->isChecked());
+        EXPECT_EQ(dir.read("set.ini"), setIni);
+        EXPECT_FALSE(window->options.speakNames);
+    }
+}
+
+std::vector<ConfirmListingCase> listingCases()
+{
+    std::vector<ConfirmListingCase> cases{ConfirmListingCase{"NotInstalled", {"English"}, {"en"}, ""},
+                                   ConfirmListingCase{"Installed", {"English", "gone"}, {}, "gone"}};
+    // On Linux a Chinese voice stands in.
+    cases.push_back(ConfirmListingCase{"NotInstalledChineseVoiceThere",
+                                {"English", kPinyin},
+                                {"en", "cmn-LATN-PINYIN"},
+                                speech::kChineseStandIn ? kPinyin : QString()});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfirmBeforeListed, ::testing::ValuesIn(listingCases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// On Linux the voice that speaks Chinese best is selected where set.ini
+// names none, or one that is not installed; the dialog says which.
+struct DialogStandInCase
+{
+    const char *name;
+    QByteArray setIni;
+    QString note; // empty: none shown
+};
+
+void PrintTo(const DialogStandInCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DialogStandIn : public SettingsDialogTest, public ::testing::WithParamInterface<DialogStandInCase>
+{
+};
+
+TEST_P(DialogStandIn, SelectsTheChineseVoice)
+{
+    if (!speech::kChineseStandIn)
+        GTEST_SKIP() << "the Windows program selects only the stored voice";
+    recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin}, {"en", "cmn", "cmn-latn-pinyin"});
+    OptionsDialog &d = open(GetParam().setIni);
+    EXPECT_EQ(d.voiceBox->currentText(), "Chinese (Mandarin, latin as English)") << "the first Mandarin one";
+    EXPECT_EQ(d.standInNote->isVisible(), !GetParam().note.isEmpty());
+    EXPECT_EQ(d.standInNote->text(), GetParam().note);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+
+    // Opened again: the earlier listing at once, then the fresh one.
+    OptionsDialog &again = reopen();
+    EXPECT_EQ(again.voiceBox->currentText(), "Chinese (Mandarin, latin as English)");
+    EXPECT_EQ(again.standInNote->text(), GetParam().note);
+    // A voice the user picks replaces the stand-in.
+    again.voiceBox->setCurrentIndex(2);
+    emit again.voiceBox->activated(2);
+    EXPECT_FALSE(again.standInNote->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogStandIn,
+    ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", ""},
+                      DialogStandInCase{"StoredNotInstalled", "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
+                                  speech::standInMessage("Microsoft Simplified Chinese",
+                                                         "Chinese (Mandarin, latin as English)")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConfirmTest, DelayRange)
+{
+    struct Case
+    {
+        const char *text;
+        int minimizeMs; // -1: refused
+    };
+    for (const Case &c : {Case{"0", 0}, Case{"86400", 86400000}, Case{" 12 ", 12000}, Case{"86401", -1},
+                          Case{"", -1}, Case{"-1", -1}, Case{"abc", -1}, Case{"99999999999", -1}}) {
+        SCOPED_TRACE(c.text);
+        OptionsDialog &d = open("[set]\r\nmintime=3\r\n");
+        d.minimizeSecondsEdit->setText(c.text);
+        d.flashBox->setChecked(true);
+        const Confirmed done = confirm(d);
+        if (c.minimizeMs < 0) {
+            EXPECT_EQ(done.plain, QStringList{kRangeMessage});
+            EXPECT_TRUE(done.open);
+            EXPECT_EQ(done.file, "[set]\r\nmintime=3\r\n");
+            EXPECT_EQ(window->MinimizeMs, 3000);
+            EXPECT_FALSE(window->options.flashBeforeCall);
+        } else {
+            EXPECT_TRUE(done.plain.isEmpty());
+            EXPECT_FALSE(done.open);
+            EXPECT_EQ(window->MinimizeMs, c.minimizeMs);
+            EXPECT_EQ(window->minimizeAfterCallTimer.interval(), c.minimizeMs);
+            EXPECT_EQ(openSettings(dir.path()).readText(key::mintimeText), QString::fromUtf8(c.text).trimmed());
+        }
+    }
+}
+
+TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
+{
+    for (const bool transparent : {false, true}) {
+        OptionsDialog &d = open(transparent ? "[set]\r\nFormTransparent=1\r\n" : "");
+        const QColor windowBefore = window->palette().color(QPalette::Window);
+        d.backColorSwatch->setColor(colors::clWhite);
+        EXPECT_FALSE(confirm(d).open);
+        if (transparent) {
+            EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+            EXPECT_EQ(window->palette().color(QPalette::Window), windowBefore);
+        } else {
+            EXPECT_EQ(window->nameBackColor(), colors::clWhite);
+            EXPECT_EQ(window->nameLabel->palette().color(QPalette::Window), QColor(Qt::white));
+            EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+        }
+    }
+}
+
+TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)
+{
+    OptionsDialog &d = open();
+    window->rollCall.call();
+    window->rollCall.call();
+    ASSERT_EQ(window->rollCall.CallPos, 2);
+    d.listOrderBox->setChecked(true);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->rollCall.CallPos, 0);
+    EXPECT_EQ(window->rollCall.CallOrder, (std::vector<int>{0, 1, 2, 3, 4}));
+    window->rollCall.call();
+    EXPECT_EQ(window->nameLabel->text(), "张三");
+}
+
+// Confirming with only other options changed (the colour, the flash, the
+// delay) part-way through a shuffled round: the round goes on, and every
+// name still comes exactly once in it.
+TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
+{
+    OptionsDialog &d = open();
+    QStringList called;
+    for (int i = 0; i < 2; ++i) {
+        window->rollCall.call();
+        called.append(window->nameLabel->text());
+    }
+    const std::vector<int> order = window->rollCall.CallOrder;
+    d.backColorSwatch->setColor(colors::clWhite);
+    d.minimizeSecondsEdit->setText("9");
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->rollCall.CallOrder, order);
+    EXPECT_EQ(window->rollCall.CallPos, 2);
+    for (int i = 0; i < 3; ++i) {
+        window->rollCall.call();
+        called.append(window->nameLabel->text());
+    }
+    QStringList everyone{"张三", "李四", "王五", "赵六", "钱七"};
+    everyone.sort();
+    called.sort();
+    EXPECT_EQ(called, everyone);
+}
+
+TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
+{
+    OptionsDialog &d = open("[set]\r\nmintime=3\r\n");
+    d.minimizeAfterCallBox->setChecked(true);
+    d.minimizeSecondsEdit->setText("0");
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 86400 之间的秒数，"
+                                         "或不勾选“显示名单几秒后最小化窗口”。"});
+    EXPECT_EQ(refused.file, "[set]\r\nmintime=3\r\n");
+    EXPECT_FALSE(window->options.minimizeAfterCall);
+
+    d.minimizeAfterCallBox->setChecked(false); // 0 without the minimise is only a stored number
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->MinimizeMs, 0);
+}
+
+// Two hotkeys on one combination would be one press running two actions:
+// refused with both fields named, before anything is saved.
+TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
+{
+    const struct
+    {
+        HotKeyEdit *OptionsDialog::*first;
+        HotKeyEdit *OptionsDialog::*second;
+        const char *message;
+    } cases[] = {
+        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::countdownHotKeyEdit, "随机点名全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&OptionsDialog::showHideHotKeyEdit, &OptionsDialog::countdownHotKeyEdit, "显示或隐藏窗体全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::showHideHotKeyEdit, "随机点名全局热键和显示或隐藏窗体全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+    };
+    for (const auto &c : cases) {
+        OptionsDialog &d = open();
+        QTest::keyClick(d.*c.first, Qt::Key_F9, Qt::ControlModifier);
+        QTest::keyClick(d.*c.second, Qt::Key_F9, Qt::ControlModifier);
+        d.flashBox->setChecked(true);
+        const auto heldBefore = recorded.hotkeys->held;
+        const Confirmed refused = confirm(d);
+        EXPECT_TRUE(refused.open);
+        EXPECT_EQ(refused.plain, QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(refused.file, "");
+        EXPECT_EQ(recorded.hotkeys->held, heldBefore);
+        EXPECT_FALSE(window->options.flashBeforeCall);
+    }
+}
+
+// Ctrl+F4 works; a change to a combination another program holds is
+// refused; Ctrl+F4 keeps working, stays in the file, and typing it back is
+// no change at all.
+TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
+{
+    OptionsDialog &d = open("[set]\r\nHotKey_Key=115\r\nHotKey_Shift=2\r\n");
+    ASSERT_TRUE(recorded.hotkeys->holds(2, 115));
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
+    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 115);
+    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Shift), 2);
+
+    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
+    const auto heldBefore = recorded.hotkeys->held;
+    const Confirmed back = confirm(d);
+    EXPECT_FALSE(back.open);
+    EXPECT_TRUE(back.plain.isEmpty());
+    EXPECT_EQ(recorded.hotkeys->held, heldBefore);
+    recorded.hotkeys->press(2, 115);
+    QApplication::processEvents();
+    EXPECT_NE(window->nameLabel->text(), "ready");
+}
+
+TEST_F(ConfirmTest, ARefusedWriteIsShownAndTheDialogStays)
+{
+    OptionsDialog &d = open();
+    QFile::remove(dir.file("set.ini"));
+    QDir(dir.path()).mkdir("set.ini");
+    const Confirmed done = confirm(d);
+    EXPECT_TRUE(done.open);
+    ASSERT_EQ(recorded.messages->errors.size(), 1);
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
+}
+
+TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
+{
+    OptionsDialog &d = open();
+    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(d.callHotKeyEdit->value(), 0x4073);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+    const SettingsFile file = openSettings(dir.path());
+    EXPECT_EQ(file.readInt(key::HotKey_Key), 115);
+    EXPECT_EQ(file.readInt(key::HotKey_Shift), 2);
+
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
+    EXPECT_FALSE(recorded.hotkeys->holds(0, 115)); // the replaced combination is given back
+
+    OptionsDialog &again = reopen();
+    EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
+    const auto heldBefore = recorded.hotkeys->held;
+    const Confirmed untouched = confirm(again);
+    EXPECT_FALSE(untouched.open);
+    EXPECT_TRUE(untouched.plain.isEmpty());
+    EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
+    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+
+    // Still acts: a press of Ctrl+F4 calls a name.
+    recorded.hotkeys->press(2, 115);
+    QApplication::processEvents();
+    EXPECT_NE(window->nameLabel->text(), "ready");
+}
+
+TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
+{
+    OptionsDialog &d = open();
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    d.flashBox->setChecked(true);
+    d.minimizeSecondsEdit->setText("9");
+    d.backColorSwatch->setColor(colors::clWhite);
+
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
+    // Steps before the registration stand, and so does hotkey 1 ...
+    EXPECT_TRUE(window->options.flashBeforeCall);
+    EXPECT_EQ(window->MinimizeMs, 9000);
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
+    EXPECT_EQ(window->options.hotkeys[0], (HotKey{0x77, 2}));
+    // ... while hotkey 2 keeps F3, in force and in the file.
+    EXPECT_EQ(window->options.hotkeys[1], (HotKey{0x72, 0}));
+    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key2), 0x72);
+    EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
+    // ... the colour does not.
+    EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+
+    // Another choice: only hotkey 2 registers now.
+    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F9, Qt::ControlModifier);
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.plain.isEmpty());
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77));
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x78));
+    EXPECT_EQ(window->nameBackColor(), colors::clWhite);
+}
+
+TEST_F(SettingsDialogTest, OpenedFromTheMenu)
+{
+    MainWindow &w = start({}, kNames);
+    EXPECT_TRUE(w.optionsAction->isEnabled());
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        auto *open = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        caption = open->windowTitle();
+        open->close(); // discards
+    });
+    w.optionsAction->trigger();
+    EXPECT_EQ(caption, "其它设置");
+}
+
+TEST_F(SettingsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
+{
+    OptionsDialog &d = open();
+    QTimer::singleShot(0, [] {
+        auto *font = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(font, nullptr);
+        font->faceEdit->setText("Serif");
+        font->sizeEdit->setText("abc");
+        font->accept();
+    });
+    d.fontButton->click();
+    EXPECT_EQ(recorded.messages->errors, QStringList{"'abc' is not a valid integer value."});
+    EXPECT_EQ(window->nameLabel->font().family(), "Serif");
+    EXPECT_EQ(window->nameFontSize(), 60);
+    EXPECT_TRUE(d.isVisible());
+}
