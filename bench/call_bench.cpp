@@ -25,7 +25,7 @@ void BM_CallToPaint(benchmark::State &state)
     window.show();
     for (auto _ : state) {
         window.callName();
-        window.nameLabel->repaint();
+        Drive::nameLabel(window)->repaint();
     }
     window.close();
 }

@@ -77,14 +77,14 @@ void BM_HotKeyToPaintedName(benchmark::State &state)
     Program program;
     xcb_key_press_event_t press = f4Press();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const QString before = program.window->nameLabel->text();
+    const QString before = program.Drive::nameText(*window);
     for (auto _ : state) {
         qintptr result = 0;
         dispatcher->filterNativeEvent("xcb_generic_event_t", &press, &result);
         QCoreApplication::sendPostedEvents(); // the hotkey's activation, posted by the filter
-        program.window->nameLabel->repaint();
+        program.Drive::nameLabel(*window)->repaint();
     }
-    if (program.window->nameLabel->text() == before)
+    if (program.Drive::nameText(*window) == before)
         state.SkipWithError("the hotkey did not call a name");
 }
 
@@ -93,7 +93,7 @@ void BM_PaintNameOnly(benchmark::State &state)
     if (!onX11(state))
         return;
     Program program;
-    NameLabel *label = program.window->nameLabel;
+    NameLabel *label = program.Drive::nameLabel(*window);
     int i = 0;
     for (auto _ : state) {
         label->setText(QStringLiteral("学生%1").arg(++i % 50));

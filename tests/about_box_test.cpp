@@ -45,8 +45,8 @@ using AboutBoxTest = MainWindowTest;
 TEST_F(AboutBoxTest, TheMenuShowsTheAboutBox)
 {
     MainWindow &w = start("", "a\n");
-    ASSERT_TRUE(w.aboutAction->isEnabled());
-    w.aboutAction->trigger();
+    ASSERT_TRUE(Drive::action(w, "about")->isEnabled());
+    Drive::action(w, "about")->trigger();
     EXPECT_EQ(recorded.messages->boxes, QStringList{"关于|" + about::aboutText()});
 }
 

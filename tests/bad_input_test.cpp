@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
         MainWindow &w = start(c.file, "a\n");
         EXPECT_EQ(w.width(), c.width);
         EXPECT_EQ(w.nameFontSize(), c.fontSize);
-        EXPECT_EQ(w.MinimizeMs, c.minimizeMs);
-        EXPECT_EQ(w.nameLabel->palette().color(QPalette::Window), c.back);
+        EXPECT_EQ(Drive::autoMinimize(w).delayMs(), c.minimizeMs);
+        EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), c.back);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
     }
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
         SCOPED_TRACE(c.what);
         MainWindow &w = start(c.file, "a\n");
         EXPECT_EQ(w.width(), c.width);
-        EXPECT_EQ(w.nameLabel->font().family(), c.fontName);
+        EXPECT_EQ(Drive::nameLabel(w)->font().family(), c.fontName);
         w.close();
         const QByteArray after = dir.read("set.ini");
         EXPECT_TRUE(after.contains(c.keptLine)) << after.toStdString();
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, BadNameLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow &w = start("", c.file);
-        EXPECT_EQ(w.rollCall.Names, c.names);
+        EXPECT_EQ(Drive::rollCall(w).names(), c.names);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
     }
@@ -141,9 +141,9 @@ TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
         MainWindow &w = start("[set]\nshunxu=1\n", file);
-        EXPECT_FALSE(w.rollCall.Names.isEmpty());
+        EXPECT_FALSE(Drive::rollCall(w).names().isEmpty());
         w.callName();
-        EXPECT_EQ(w.nameLabel->text(), w.rollCall.Names[0]);
+        EXPECT_EQ(Drive::nameText(w), Drive::rollCall(w).names()[0]);
         window.reset();
     }
 }
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, NameListThatIsADirectory)
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
         << recorded.messages->errors[0].toStdString();
-    EXPECT_TRUE(w.rollCall.Names.isEmpty());
+    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
     w.callName();
     EXPECT_EQ(recorded.messages->plain.size(), 1) << "the empty list is told, nothing fails";
 }
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, LinkedFilesAreFollowedAndReplacedWhole)
     QFile::link(elsewhere.file("real.bak"), dir.file("data.bak"));
     MainWindow &w = start();
     EXPECT_EQ(w.width(), 520);
-    EXPECT_EQ(w.rollCall.Names, (QStringList{"x", "y"}));
+    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"x", "y"}));
     w.close();
     EXPECT_TRUE(QFileInfo(dir.file("set.ini")).isSymLink()) << "the link stays a link";
     EXPECT_TRUE(elsewhere.read("real.ini").contains("formwidth=520\nformheight=149"));
@@ -238,10 +238,10 @@ TEST(BadInputChild, SavesInALockedFolder)
     RecordingServices recorded;
     {
         MainWindow w(recorded.services, directory);
-        NameListEditor editor(w);
+        NameListEditor editor(Drive::editorContext(w));
         editor.listEdit->setPlainText(QStringLiteral("新\n名单"));
         editor.saveButton->click();
-        EXPECT_EQ(w.rollCall.Names, (QStringList{"新", "名单"}));
+        EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"新", "名单"}));
         w.resize(321, 123);
         w.close();
     }

@@ -17,14 +17,14 @@ protected:
     // Runs the countdown's ticks until `secs` seconds are left.
     void tickDownTo(int secs)
     {
-        while (window->countdown.CountdownSecs > secs)
-            window->countdown.tick();
+        while (Drive::countdown(*window).secondsLeft() > secs)
+            Drive::countdownTick(*window);
     }
 
     bool idle() const
     {
         const MainWindow &w = *window;
-        return !w.countdownTimer.isEnabled() && w.countdown.CountdownSecs == 0 && !w.countdownLabel->isVisibleTo(&w);
+        return !Drive::countdown(w).isRunning() && Drive::countdown(w).secondsLeft() == 0 && !Drive::countdownLabel(w)->isVisibleTo(&w);
     }
 };
 
@@ -34,25 +34,25 @@ TEST_F(CountdownTest, MenuCommandStartsOneMinute)
 {
     MainWindow &w = startWith("[set]\nlabelfontname=Serif\nlabelfontcolor=clRed\n");
     ASSERT_TRUE(idle());
-    ASSERT_TRUE(w.countdownAction->isEnabled());
-    w.countdownAction->trigger();
+    ASSERT_TRUE(Drive::action(w, "countdown")->isEnabled());
+    Drive::action(w, "countdown")->trigger();
 
-    EXPECT_EQ(w.countdown.CountdownSecs, 60);
-    EXPECT_TRUE(w.countdownTimer.isTicking());
-    EXPECT_EQ(w.countdownTimer.interval(), 1000);
-    EXPECT_TRUE(w.countdownLabel->isVisibleTo(&w));
-    EXPECT_EQ(w.countdownLabel->text(), "60");
-    EXPECT_EQ(w.countdownLabel->pos(), QPoint(8, 8));
-    EXPECT_EQ(w.nameLabel->text(), "");
+    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 60);
+    EXPECT_TRUE(Drive::countdown(w).isRunning());
+    EXPECT_EQ(Drive::countdownTimer(w).interval(), 1000);
+    EXPECT_TRUE(Drive::countdownLabel(w)->isVisibleTo(&w));
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "60");
+    EXPECT_EQ(Drive::countdownLabel(w)->pos(), QPoint(8, 8));
+    EXPECT_EQ(Drive::nameText(w), "");
     EXPECT_EQ(recorded.application->restoreCount, 1);
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled()) << "no automatic minimise asked for";
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "no automatic minimise asked for";
 
     // The name's face, style and colour, 20 points smaller.
-    const QFont font = w.countdownLabel->font();
+    const QFont font = Drive::countdownLabel(w)->font();
     EXPECT_EQ(font.family(), "Serif");
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.pointSize(), 40);
-    EXPECT_EQ(w.countdownLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Drive::countdownLabel(w)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(CountdownTest, EachFurtherCommandAddsAMinute)
@@ -60,13 +60,13 @@ TEST_F(CountdownTest, EachFurtherCommandAddsAMinute)
     MainWindow &w = startWith("");
     for (int i = 0; i < 3; ++i)
         w.startOrExtendCountdown();
-    EXPECT_EQ(w.countdown.CountdownSecs, 180);
-    EXPECT_EQ(w.countdownLabel->text(), "60") << "the new value shows at the next tick";
+    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 180);
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "60") << "the new value shows at the next tick";
     EXPECT_EQ(recorded.application->restoreCount, 3);
 
-    w.countdown.tick();
-    EXPECT_EQ(w.countdownLabel->text(), "179");
-    EXPECT_EQ(w.nameLabel->text(), "");
+    Drive::countdownTick(w);
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "179");
+    EXPECT_EQ(Drive::nameText(w), "");
 }
 
 TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
@@ -81,8 +81,8 @@ TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
     };
     for (const Tick tick : {Tick{4, false}, Tick{3, true}, Tick{2, true}, Tick{1, true}, Tick{0, true}}) {
         const int before = recorded.application->restoreCount;
-        w.countdown.tick();
-        EXPECT_EQ(w.countdown.CountdownSecs, tick.secsLeft);
+        Drive::countdownTick(w);
+        EXPECT_EQ(Drive::countdown(w).secondsLeft(), tick.secsLeft);
         EXPECT_EQ(recorded.application->restoreCount - before, tick.restores ? 1 : 0) << tick.secsLeft << " left";
     }
 }
@@ -92,16 +92,16 @@ TEST_F(CountdownTest, TickThatReachesZeroEndsIt)
     MainWindow &w = startWith("");
     w.startOrExtendCountdown();
     tickDownTo(1);
-    EXPECT_EQ(w.countdownLabel->text(), "1");
-    EXPECT_TRUE(w.countdownLabel->isVisibleTo(&w));
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "1");
+    EXPECT_TRUE(Drive::countdownLabel(w)->isVisibleTo(&w));
 
-    w.countdown.tick();
+    Drive::countdownTick(w);
     EXPECT_TRUE(idle());
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
     EXPECT_EQ(recorded.application->minimizeCount, 0);
     // Nothing is left ticking.
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isTicking() || w.minimizeAfterStartTimer.isTicking() || w.flashTimer.isTicking() || w.countdownTimer.isTicking());
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking() || Drive::autoMinimize(w).afterStartTimer().isTicking() || Drive::rollCall(w).isFlashing() || Drive::countdown(w).isRunning());
 }
 
 namespace {
@@ -127,8 +127,8 @@ TEST_P(CountdownEndTest, SoundAndMinimiseFollowTheOptions)
     w.startOrExtendCountdown();
     tickDownTo(1);
     const int restores = recorded.application->restoreCount;
-    w.countdown.tick();
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    Drive::countdownTick(w);
+    EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, GetParam().sounds);
     EXPECT_EQ(recorded.application->restoreCount, restores + 1);
     EXPECT_EQ(recorded.application->minimized, GetParam().minimisedAfterwards) << "restored, then minimised at once";
@@ -160,7 +160,7 @@ TEST_P(CountdownFontTest, TwentyPointsSmallerAndTenWhenThatIsBelowZero)
     MainWindow &w = startWith("[set]\nlabelfontsize=" + QByteArray::number(GetParam().nameSize) + "\n");
     w.startOrExtendCountdown();
     const qreal expected = GetParam().countdownSize ? GetParam().countdownSize : QFont().pointSizeF();
-    EXPECT_EQ(w.countdownLabel->font().pointSizeF(), expected);
+    EXPECT_EQ(Drive::countdownLabel(w)->font().pointSizeF(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
@@ -170,21 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
 TEST_F(CountdownTest, CommandWithAutomaticMinimiseArmsTimer1AtTwoSeconds)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\ncanautomin=1\nmintime=5\n");
-    ASSERT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
-    ASSERT_TRUE(w.minimizeAfterCallTimer.isEnabled());
+    ASSERT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
+    ASSERT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
     w.startOrExtendCountdown();
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 2000);
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
 
     // A name called before minimizeAfterCallTimer fires gets its own five seconds, not
     // what is left of the command's two.
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "甲");
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
+    EXPECT_EQ(Drive::nameText(w), "甲");
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
 
-    w.minimizeAfterCallElapsed();
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
+    Drive::autoMinimize(w).afterCallElapsed();
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
     EXPECT_EQ(recorded.application->minimizeCount, 1);
 }
 
@@ -192,51 +192,51 @@ TEST_F(CountdownTest, ADialogClosedAfterTheCommandGivesBackTheFullDelay)
 {
     MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
     w.startOrExtendCountdown();
-    ASSERT_EQ(w.minimizeAfterCallTimer.interval(), 2000);
-    w.runDialog([](MainWindow &owner) {
-        auto dialog = std::make_unique<QDialog>(&owner);
+    ASSERT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
+    Drive::runDialog(w, [&] {
+        auto dialog = std::make_unique<QDialog>(&w);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
 }
 
 TEST_F(CountdownTest, ZeroMinimiseDelayStillMinimisesOnceAfterTheCommand)
 {
     MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=0\n");
-    ASSERT_FALSE(w.minimizeAfterCallTimer.isTicking());
+    ASSERT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
     w.startOrExtendCountdown();
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isTicking());
-    w.minimizeAfterCallElapsed();
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isTicking());
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    Drive::autoMinimize(w).afterCallElapsed();
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
 }
 
 TEST_F(CountdownTest, IgnoredWhileTheFlashRuns)
 {
     MainWindow &w = startWith("[set]\ncanrun=1\ncanautomin=1\n");
     w.callName();
-    ASSERT_TRUE(w.flashTimer.isEnabled());
-    w.rollCall.flashTick();
-    const QString flashed = w.nameLabel->text();
+    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
+    Drive::flashTick(w);
+    const QString flashed = Drive::nameText(w);
     const int restores = recorded.application->restoreCount;
 
     w.startOrExtendCountdown();
     EXPECT_TRUE(idle());
-    EXPECT_EQ(w.nameLabel->text(), flashed);
+    EXPECT_EQ(Drive::nameText(w), flashed);
     EXPECT_EQ(recorded.application->restoreCount, restores);
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled());
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
 }
 
 TEST_F(CountdownTest, RollCallCancelsItAndShowsTheName)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\n");
     w.startOrExtendCountdown();
-    w.countdown.tick();
+    Drive::countdownTick(w);
     w.callName();
     EXPECT_TRUE(idle());
-    EXPECT_FALSE(w.countdownTimer.isTicking());
-    EXPECT_EQ(w.nameLabel->text(), "甲");
+    EXPECT_FALSE(Drive::countdown(w).isRunning());
+    EXPECT_EQ(Drive::nameText(w), "甲");
     EXPECT_EQ(recorded.sound->countdownEnds, 0);
 }
 
@@ -246,10 +246,10 @@ TEST_F(CountdownTest, OpeningADialogCancelsItAndShowsReady)
     w.startOrExtendCountdown();
     bool idleWhileOpen = false;
     QString nameWhileOpen;
-    w.runDialog([&](MainWindow &owner) {
+    Drive::runDialog(w, [&] {
         idleWhileOpen = idle();
-        nameWhileOpen = owner.nameLabel->text();
-        auto dialog = std::make_unique<QDialog>(&owner);
+        nameWhileOpen = Drive::nameText(w);
+        auto dialog = std::make_unique<QDialog>(&w);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
@@ -262,21 +262,21 @@ TEST_F(CountdownTest, DialogWithoutACountdownKeepsTheName)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\n");
     w.callName();
-    w.runDialog([](MainWindow &owner) {
-        auto dialog = std::make_unique<QDialog>(&owner);
+    Drive::runDialog(w, [&] {
+        auto dialog = std::make_unique<QDialog>(&w);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
-    EXPECT_EQ(w.nameLabel->text(), "甲");
+    EXPECT_EQ(Drive::nameText(w), "甲");
 }
 
 TEST_F(CountdownTest, Timer4DrivesTheTicks)
 {
     MainWindow &w = startWith("");
     w.startOrExtendCountdown();
-    w.countdownTimer.setInterval(5); // the real second would make a slow test
-    w.countdown.CountdownSecs = 3;
+    Drive::countdownTimer(w).setInterval(5); // the real second would make a slow test
+    Drive::setSecondsLeft(w, 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, 2000));
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
 }

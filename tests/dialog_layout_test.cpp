@@ -44,7 +44,8 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     SCOPED_TRACE("scale " + std::to_string(w.devicePixelRatio()));
     {
         SCOPED_TRACE("其它设置");
-        OptionsDialog dialog(w);
+        auto dialogOwned = Drive::optionsDialog(w);
+        OptionsDialog &dialog = *dialogOwned;
         expectTextsUnclipped(dialog);
     }
     {
@@ -54,7 +55,7 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     }
     {
         SCOPED_TRACE("名单设置");
-        NameListEditor dialog(w);
+        NameListEditor dialog(Drive::editorContext(w));
         expectTextsUnclipped(dialog);
     }
 }

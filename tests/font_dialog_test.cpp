@@ -1,4 +1,5 @@
 #include "dialogs/font_choice.h"
+#include "core/settings_file.h"
 #include "dialogs/font_dialog.h"
 #include "core/app_error.h"
 #include "app/name_label.h"
@@ -96,7 +97,7 @@ TEST(CutFaceName, AtMost31BytesOnACharacterBoundary)
 
 TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 {
-    fillFontDialog(dialog, w);
+    fillFontDialog(dialog, Drive::nameFont(w));
     // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
     EXPECT_EQ(dialog.faceEdit->text(), "宋体");
     EXPECT_EQ(dialog.styleEdit->text(), "粗体");
@@ -106,12 +107,12 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
     EXPECT_EQ(dialog.colorSwatch->color(), colors::clLime);
 
     // A face whose letter case differs selects the list entry but keeps its text.
-    QFont font = w.nameLabel->font();
+    QFont font = Drive::nameLabel(w)->font();
     font.setFamily("default");
     font.setUnderline(true);
-    w.nameLabel->setFont(font);
-    w.setNameFontSize(12);
-    fillFontDialog(dialog, w);
+    Drive::nameLabel(w)->setFont(font);
+    Drive::nameFont(w).setNameFontSize(12);
+    fillFontDialog(dialog, Drive::nameFont(w));
     EXPECT_EQ(dialog.faceEdit->text(), "default");
     EXPECT_EQ(selected(*dialog.faceList), "Default");
     EXPECT_EQ(dialog.styleEdit->text(), "");
@@ -122,7 +123,7 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 
 TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
 {
-    fillFontDialog(dialog, w);
+    fillFontDialog(dialog, Drive::nameFont(w));
     dialog.faceList->setCurrentRow(0);
     dialog.styleList->setCurrentRow(1);
     dialog.sizeList->setCurrentRow(19);
@@ -171,7 +172,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
         MainWindow &fresh = start({}, kNames);
         recorded.messages->errors.clear();
         FontDialog chosen(*recorded.services.messages, &fresh);
-        fillFontDialog(chosen, fresh);
+        fillFontDialog(chosen, Drive::nameFont(fresh));
         chosen.faceEdit->setText(QString::fromUtf8(c.face));
         chosen.styleEdit->setText(QString::fromUtf8(c.style));
         chosen.sizeEdit->setText(QString::fromUtf8(c.size));
@@ -179,22 +180,22 @@ TEST_F(FontDialogTest, ApplyInOrder)
 
         QStringList errors;
         try {
-            applyFontDialog(chosen, fresh);
+            applyFontDialog(chosen, Drive::nameFont(fresh));
         } catch (const AppError &error) {
             errors.append(platform::errorBoxText(error.text()));
         }
-        const QFont font = fresh.nameLabel->font();
+        const QFont font = Drive::nameLabel(fresh)->font();
         EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
         EXPECT_EQ(font.bold(), c.bold);
         EXPECT_EQ(font.italic(), c.italic);
         EXPECT_EQ(fresh.nameFontSize(), c.fontSize);
         if (*c.error) {
             EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.error)});
-            EXPECT_EQ(fresh.FontColorName, "clLime");
+            EXPECT_EQ(fresh.nameFontColor(), "clLime");
         } else {
             EXPECT_TRUE(errors.isEmpty());
-            EXPECT_EQ(fresh.FontColorName, "$00123456");
-            EXPECT_EQ(fresh.nameLabel->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
+            EXPECT_EQ(fresh.nameFontColor(), "$00123456");
+            EXPECT_EQ(Drive::nameLabel(fresh)->palette().color(QPalette::WindowText), QColor(0x56, 0x34, 0x12));
         }
     }
 }
@@ -212,14 +213,14 @@ void runFontDialogWith(MainWindow &w, const std::function<void(FontDialog &)> &a
         if (open->isVisible())
             open->close();
     });
-    runFontDialog(w, nullptr, [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
+    runFontDialog(Drive::nameFont(w), *Drive::messages(w), &w, nullptr, [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
 }
 
 } // namespace
 
 TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
 {
-    const QFont before = w.nameLabel->font();
+    const QFont before = Drive::nameLabel(w)->font();
     for (const auto &leave : std::initializer_list<std::function<void(FontDialog &)>>{
              [](FontDialog &d) { d.reject(); },
              [](FontDialog &d) { d.reject(); }, // the close box or Escape
@@ -231,9 +232,9 @@ TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
             EXPECT_EQ(d.colorSwatch->color(), 0x000000FFu);
             leave(d);
         });
-        EXPECT_EQ(w.nameLabel->font(), before);
+        EXPECT_EQ(Drive::nameLabel(w)->font(), before);
         EXPECT_EQ(w.nameFontSize(), 60);
-        EXPECT_EQ(w.FontColorName, "clLime");
+        EXPECT_EQ(w.nameFontColor(), "clLime");
     }
 }
 
@@ -247,13 +248,13 @@ TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
         d.pickColor();
         d.accept();
     });
-    EXPECT_EQ(w.nameLabel->font().family(), "Serif");
-    EXPECT_FALSE(w.nameLabel->font().bold());
+    EXPECT_EQ(Drive::nameLabel(w)->font().family(), "Serif");
+    EXPECT_FALSE(Drive::nameLabel(w)->font().bold());
     EXPECT_EQ(w.nameFontSize(), 0);
-    EXPECT_EQ(w.nameLabel->font().pointSizeF(), QFont().pointSizeF());
-    EXPECT_EQ(w.FontColorName, "clRed");
+    EXPECT_EQ(Drive::nameLabel(w)->font().pointSizeF(), QFont().pointSizeF());
+    EXPECT_EQ(w.nameFontColor(), "clRed");
 
-    w.shutDown();
+    Drive::shutDown(w);
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::labelfontsize), 0);
     EXPECT_EQ(file.readText(key::labelfontname), "Serif");
@@ -265,9 +266,9 @@ TEST_F(FontDialogTest, UntouchedColourTakesItsColourText)
     // The stored text is kept until the font dialog is confirmed, which
     // writes the swatch colour's own ColorText.
     MainWindow &lower = start("[set]\r\nlabelfontcolor=clwhite\r\n", kNames);
-    EXPECT_EQ(lower.FontColorName, "clwhite");
+    EXPECT_EQ(lower.nameFontColor(), "clwhite");
     runFontDialogWith(lower, [](FontDialog &d) { d.accept(); });
-    EXPECT_EQ(lower.FontColorName, "clWhite");
+    EXPECT_EQ(lower.nameFontColor(), "clWhite");
 }
 
 TEST_F(FontDialogTest, DoubleClickOnTheBackgroundThanks)

@@ -43,42 +43,33 @@ protected:
     RecordingServices recorded;
     QStringList acted;
     LoggingApplication application{acted};
-    std::array<HotKey, 3> keys{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
+    std::array<hotkeys::HotKey, 3> keys{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
     GlobalHotKeys hotKeys{{
         .service = *recorded.hotkeys,
         .atoms = *recorded.services.atoms,
         .messages = *recorded.messages,
         .application = application,
-        .hotkeys = keys,
         .clickRollCall = [this] { acted.append("call"); },
         .clickCountdown = [this] { acted.append("countdown"); },
     }};
 
-    QList<RecordingHotKeys::Held> held(std::initializer_list<HotKey> combinations) const
+    QList<RecordingHotKeys::Held> held(std::initializer_list<hotkeys::HotKey> combinations) const
     {
         QList<RecordingHotKeys::Held> result;
-        for (const HotKey &h : combinations)
-            result.append({hotKeys.HotKeyId[0], h.modifiers, h.key});
+        for (const hotkeys::HotKey &h : combinations)
+            result.append({hotKeys.ids()[0], h.modifiers, h.key});
         return result;
     }
     bool atomReleased() { return !recorded.services.atoms->remove(platform::AtomTable::kFirstAtom); }
-    // A change as the settings dialog makes it: the options follow only a
-    // registration that succeeded.
-    bool change(int n, HotKey wanted)
-    {
-        if (!hotKeys.reregister(n, wanted))
-            return false;
-        keys[n - 1] = wanted;
-        return true;
-    }
+    bool change(int n, hotkeys::HotKey wanted) { return hotKeys.reregister(n, wanted); }
 };
 
 } // namespace
 
 TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
 {
-    hotKeys.registerAll();
-    EXPECT_EQ(hotKeys.HotKeyId, (std::array<int, 3>{0, 0, 0})) << "the first atom less 0xC000";
+    hotKeys.registerAll(keys);
+    EXPECT_EQ(hotKeys.ids(), (std::array<int, 3>{0, 0, 0})) << "the first atom less 0xC000";
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F6, 0}}));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 }
@@ -87,11 +78,11 @@ TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
 {
     const auto other = recorded.services.atoms->add("another program");
     const auto title = recorded.services.atoms->add("ROLVEX");
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     EXPECT_NE(other, title);
-    EXPECT_EQ(hotKeys.HotKeyId[0], title - platform::AtomTable::kFirstAtom);
-    EXPECT_EQ(hotKeys.HotKeyId[1], hotKeys.HotKeyId[0]);
-    EXPECT_EQ(hotKeys.HotKeyId[2], hotKeys.HotKeyId[0]);
+    EXPECT_EQ(hotKeys.ids()[0], title - platform::AtomTable::kFirstAtom);
+    EXPECT_EQ(hotKeys.ids()[1], hotKeys.ids()[0]);
+    EXPECT_EQ(hotKeys.ids()[2], hotKeys.ids()[0]);
 }
 
 TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
@@ -110,8 +101,8 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
     for (const auto &c : cases) {
         RecordingServices services;
         services.hotkeys->takenElsewhere = c.taken;
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, keys, {}, {}});
-        subject.registerAll();
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}});
+        subject.registerAll(keys);
         EXPECT_EQ(services.messages->plain, c.messages);
         EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
         for (const auto &[modifiers, key] : c.taken)
@@ -140,14 +131,14 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         RecordingServices services;
         QStringList log;
         LoggingApplication app(log);
-        std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
+        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
         configured[c.second - 1] = configured[c.first - 1];
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app, configured,
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app,
                                [&log] { log.append("call"); }, [&log] { log.append("countdown"); }});
-        subject.registerAll();
+        subject.registerAll(configured);
         EXPECT_EQ(services.messages->plain, QStringList{c.message});
         EXPECT_EQ(services.hotkeys->held.size(), 2);
-        const HotKey shared = configured[c.first - 1];
+        const hotkeys::HotKey shared = configured[c.first - 1];
         subject.onHotKey(shared.modifiers, shared.key);
         EXPECT_EQ(log, QStringList{c.acted});
     }
@@ -155,10 +146,10 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
 
 TEST(SharedCombination, FindsTheFirstPairThatShares)
 {
-    const HotKey a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
+    const hotkeys::HotKey a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
     const struct
     {
-        std::array<HotKey, 3> keys;
+        std::array<hotkeys::HotKey, 3> keys;
         std::optional<std::pair<int, int>> shared;
     } cases[] = {
         {{a, b, c}, std::nullopt},
@@ -167,7 +158,7 @@ TEST(SharedCombination, FindsTheFirstPairThatShares)
         {{a, b, b}, std::pair{2, 3}},
         {{a, a, a}, std::pair{1, 2}},
         {{none, none, c}, std::nullopt},
-        {{HotKey{F4, Ctrl}, a, c}, std::nullopt},
+        {{hotkeys::HotKey{F4, Ctrl}, a, c}, std::nullopt},
     };
     for (const auto &k : cases)
         EXPECT_EQ(hotkeys::sharedCombination(k.keys), k.shared);
@@ -177,7 +168,7 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
 {
     const struct
     {
-        std::array<HotKey, 3> keys;
+        std::array<hotkeys::HotKey, 3> keys;
         bool minimized;
         quint16 modifiers;
         quint16 key;
@@ -196,17 +187,20 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
         {{{{F4, 0}, {F6, 0}, {F6, 0}}}, true, 0, F6, {"restore"}},
     };
     for (const auto &c : cases) {
-        keys = c.keys;
+        RecordingServices services;
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application,
+                               [this] { acted.append("call"); }, [this] { acted.append("countdown"); }});
+        subject.registerAll(c.keys);
         application.minimized = c.minimized;
         acted.clear();
-        hotKeys.onHotKey(c.modifiers, c.key);
+        subject.onHotKey(c.modifiers, c.key);
         EXPECT_EQ(acted, c.acted) << c.modifiers << " " << c.key;
     }
 }
 
 TEST_F(GlobalHotKeysTest, ChangedHotKeyGivesBackTheCombinationItReplaces)
 {
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     EXPECT_TRUE(change(1, {F4, Ctrl}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F3, 0}, {F6, 0}, {F4, Ctrl}}));
 
@@ -224,11 +218,11 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
                                     {"倒计时全局热键被占用，请重设"}};
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
-        std::array<HotKey, 3> configured{HotKey{F4, 0}, HotKey{F3, 0}, HotKey{F6, 0}};
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, configured, {}, {}});
-        subject.registerAll();
+        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}});
+        subject.registerAll(configured);
         services.hotkeys->takenElsewhere = {{Alt, F5}};
-        const HotKey replaced = configured[n - 1];
+        const hotkeys::HotKey replaced = configured[n - 1];
         EXPECT_FALSE(subject.reregister(n, {F5, Alt}));
         EXPECT_EQ(services.messages->plain, messages[n - 1]);
         EXPECT_TRUE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "the working combination still works";
@@ -239,17 +233,17 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
 
 TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
 {
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     EXPECT_FALSE(change(2, keys[0]));
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}, {F3, 0}}));
-    EXPECT_EQ(keys[1], (HotKey{F3, 0}));
+    EXPECT_EQ(hotKeys.combinations()[1], (hotkeys::HotKey{F3, 0}));
 }
 
 TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAway)
 {
     keys[2] = keys[0];
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     EXPECT_TRUE(change(1, {F5, 0}));
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F5, 0}}));
     hotKeys.onHotKey(0, F4);
@@ -262,7 +256,7 @@ TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAw
 TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
 {
     recorded.hotkeys->takenElsewhere = {{0, F3}};
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     hotKeys.unregisterAll();
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
     EXPECT_TRUE(atomReleased());
@@ -275,7 +269,7 @@ TEST_F(GlobalHotKeysTest, ShutdownGivesBackCombinationsAndAtomReferences)
 TEST_F(GlobalHotKeysTest, DesktopWithoutHotKeysIsToldOnce)
 {
     recorded.hotkeys->desktopHasHotKeys = false;
-    hotKeys.registerAll();
+    hotKeys.registerAll(keys);
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("当前桌面不支持全局热键"));
 
@@ -330,7 +324,7 @@ TEST_F(MainWindowHotKeysTest, RefusedHotKeyAtStartUpIsToldAndStartUpGoesOn)
     recorded.hotkeys->takenElsewhere = {{0, F3}};
     MainWindow &w = start("[set]\ncanautomin=1\n", "a\n");
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "the steps after the hotkeys ran";
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "the steps after the hotkeys ran";
     EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
 }
 
@@ -338,7 +332,7 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
 {
     MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
     recorded.hotkeys->press(0, F4);
-    EXPECT_EQ(w.nameLabel->text(), "first");
+    EXPECT_EQ(Drive::nameText(w), "first");
     EXPECT_EQ(recorded.application->restoreCount, 1) << "the call brings the window up";
 
     recorded.hotkeys->press(0, F3);
@@ -348,14 +342,14 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
     EXPECT_EQ(recorded.application->restoreCount, 2);
 
     recorded.hotkeys->press(0, F6);
-    EXPECT_EQ(w.countdown.CountdownSecs, 60);
+    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 60);
     recorded.hotkeys->press(0, F6);
-    EXPECT_EQ(w.countdown.CountdownSecs, 120);
-    EXPECT_EQ(w.nameLabel->text(), "");
+    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 120);
+    EXPECT_EQ(Drive::nameText(w), "");
 
-    w.callAction->setEnabled(false);
+    Drive::action(w, "call")->setEnabled(false);
     recorded.hotkeys->press(0, F4);
-    EXPECT_TRUE(w.countdown.isRunning()) << "the hotkey clicks the menu item, which is off";
+    EXPECT_TRUE(Drive::countdown(w).isRunning()) << "the hotkey clicks the menu item, which is off";
 }
 
 TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
@@ -364,9 +358,9 @@ TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("倒计时全局热键与随机点名全局热键是同一个组合键"));
     recorded.hotkeys->press(0, F4);
-    EXPECT_FALSE(w.countdown.isRunning());
-    EXPECT_EQ(w.nameLabel->text(), "first");
-    EXPECT_EQ(w.rollCall.CallPos, 1);
+    EXPECT_FALSE(Drive::countdown(w).isRunning());
+    EXPECT_EQ(Drive::nameText(w), "first");
+    EXPECT_EQ(Drive::rollCall(w).position(), 1);
 }
 
 TEST(HotKeysService, UnavailableOffTheXcbPlatform)

@@ -1,5 +1,6 @@
 #include "dialogs/hotkey_edit.h"
-#include "dialogs/virtual_keys.h"
+#include "hotkeys/hot_key.h"
+#include "hotkeys/virtual_keys.h"
 
 #include <QTest>
 
@@ -67,15 +68,15 @@ TEST(HotKeyEdit, ValuesSetByTheProgramShowUnchanged)
 
 TEST(HotKeyEdit, ValueParts)
 {
-    EXPECT_EQ(HotKeyEdit::keyOf(0xE074), 0x74);
-    EXPECT_EQ(HotKeyEdit::modifiersOf(0xE074), Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(HotKeyEdit::modifiersOf(0x73), Qt::NoModifier);
+    EXPECT_EQ(hotkeys::field::keyOf(0xE074), 0x74);
+    EXPECT_EQ(hotkeys::field::modifiersOf(0xE074), Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(hotkeys::field::modifiersOf(0x73), Qt::NoModifier);
     // The settings file's flags: Alt 1, Ctrl 2, Shift 4.
-    EXPECT_EQ(HotKeyEdit::bitsOfFlags(0), 0);
-    EXPECT_EQ(HotKeyEdit::bitsOfFlags(1), 0x8000);
-    EXPECT_EQ(HotKeyEdit::bitsOfFlags(2), 0x4000);
-    EXPECT_EQ(HotKeyEdit::bitsOfFlags(4), 0x2000);
-    EXPECT_EQ(HotKeyEdit::bitsOfFlags(7), 0xE000);
+    EXPECT_EQ(hotkeys::field::bitsOfFlags(0), 0);
+    EXPECT_EQ(hotkeys::field::bitsOfFlags(1), 0x8000);
+    EXPECT_EQ(hotkeys::field::bitsOfFlags(2), 0x4000);
+    EXPECT_EQ(hotkeys::field::bitsOfFlags(4), 0x2000);
+    EXPECT_EQ(hotkeys::field::bitsOfFlags(7), 0xE000);
 }
 
 TEST(VirtualKeys, EveryNamedKeyComesBackFromItsQtKey)

@@ -177,11 +177,11 @@ TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
     w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, 2 * kCallEndsMs));
     EXPECT_LT(clock.elapsed(), 2 * kCallEndsMs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing() && !w.callVoice.busy(); }, kCallEndsMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking(); }, kCallEndsMs));
     EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::missingVoiceMessage()});
-    EXPECT_FALSE(w.options.speakNames);
+    EXPECT_FALSE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
-    EXPECT_EQ(w.nameLabel->text(), "李四");
+    EXPECT_EQ(Drive::nameText(w), "李四");
 }
 
 TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
@@ -192,10 +192,10 @@ TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
         const ScopedSpeechAddress address(dir.file("speechd.sock"));
         MainWindow &w = start("[set]\ncantts=1\n", "张三\n");
         w.callName();
-        w.previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
+        Drive::speaker(w).previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
         QTest::qWait(300); // both wait for the server now
-        ASSERT_TRUE(w.voiceCatalog.isListing());
-        ASSERT_TRUE(w.previewVoice().busy());
+        ASSERT_TRUE(Drive::speaker(w).voices().isListing());
+        ASSERT_TRUE(Drive::speaker(w).previewVoice().busy());
         QElapsedTimer clock;
         clock.start();
         window.reset();

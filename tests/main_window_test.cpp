@@ -16,18 +16,18 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.pos(), QPoint(0, 0));
     EXPECT_EQ(w.size(), QSize(473, 149));
-    EXPECT_EQ(w.nameLabel->text(), "ready");
-    EXPECT_EQ(w.nameLabel->font().family(), "宋体");
-    EXPECT_EQ(w.nameLabel->font().pointSize(), 60);
-    EXPECT_TRUE(w.nameLabel->font().bold());
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(Drive::nameText(w), "ready");
+    EXPECT_EQ(Drive::nameLabel(w)->font().family(), "宋体");
+    EXPECT_EQ(Drive::nameLabel(w)->font().pointSize(), 60);
+    EXPECT_TRUE(Drive::nameLabel(w)->font().bold());
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(128, 0, 0));
-    EXPECT_EQ(w.FontColorName, "clLime");
-    EXPECT_FALSE(w.countdownLabel->isVisibleTo(&w));
-    EXPECT_EQ(w.countdownLabel->pos(), QPoint(8, 8));
+    EXPECT_EQ(w.nameFontColor(), "clLime");
+    EXPECT_FALSE(Drive::countdownLabel(w)->isVisibleTo(&w));
+    EXPECT_EQ(Drive::countdownLabel(w)->pos(), QPoint(8, 8));
 
-    const Options &s = w.options;
+    const Options &s = Drive::options(w);
     EXPECT_FALSE(s.speakNames || s.listOrder || s.flashBeforeCall || s.minimizeAfterCall || s.minimizeAfterStart);
     EXPECT_TRUE(s.countdownEndSound);
 #ifdef Q_OS_WIN
@@ -35,18 +35,18 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
 #else
     EXPECT_EQ(s.voiceName, "") << "the Chinese voice is chosen from the installed ones";
 #endif
-    EXPECT_EQ(s.hotkeys[0], (HotKey{115, 0}));
-    EXPECT_EQ(s.hotkeys[1], (HotKey{114, 0}));
-    EXPECT_EQ(s.hotkeys[2], (HotKey{117, 0}));
-    EXPECT_EQ(w.MinimizeMs, 5000);
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 5000);
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled() || w.minimizeAfterStartTimer.isEnabled() || w.flashTimer.isEnabled() || w.countdownTimer.isEnabled());
-    EXPECT_FALSE(w.borderlessAction->isChecked() || w.transparentAction->isChecked());
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{115, 0}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[1], (hotkeys::HotKey{114, 0}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[2], (hotkeys::HotKey{117, 0}));
+    EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 5000);
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled() || Drive::autoMinimize(w).afterStartTimer().isEnabled() || Drive::rollCall(w).isFlashing() || Drive::countdown(w).isRunning());
+    EXPECT_FALSE(Drive::action(w, "borderless")->isChecked() || Drive::action(w, "transparent")->isChecked());
 
     // A missing list is a first start: no error, only the offer to make one
     // once the window shows; start-up still completes.
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
-    EXPECT_TRUE(w.rollCall.Names.isEmpty());
+    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
     w.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.messages->questions.size() == 1; }));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
@@ -63,19 +63,19 @@ TEST_F(MainWindowTest, UnreadableListIsAnErrorNotAFirstStart)
     w.show();
     QTest::qWait(20);
     EXPECT_TRUE(recorded.messages->questions.isEmpty());
-    EXPECT_TRUE(w.rollCall.Names.isEmpty());
+    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
 }
 
 TEST_F(MainWindowTest, MenuItemsInOrder)
 {
     MainWindow &w = start();
     QStringList captions;
-    for (QAction *action : w.menu->actions())
+    for (QAction *action : Drive::menu(w)->actions())
         captions.append(action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(captions, (QStringList{"点名", "倒计时", "名单设置", "其它设置", "最小化", "无边框", "窗口透明", "-",
                                      "关于", "退出软件"}));
-    EXPECT_TRUE(w.borderlessAction->isCheckable());
-    EXPECT_TRUE(w.transparentAction->isCheckable());
+    EXPECT_TRUE(Drive::action(w, "borderless")->isCheckable());
+    EXPECT_TRUE(Drive::action(w, "transparent")->isCheckable());
 }
 
 TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
@@ -88,43 +88,43 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
                         "张三\r\n李四\r\n");
     EXPECT_EQ(w.size(), QSize(600, 200));
     EXPECT_EQ(w.pos(), QPoint(30, 40));
-    EXPECT_EQ(w.nameLabel->font().pointSize(), 24);
-    EXPECT_EQ(w.nameLabel->font().family(), "Serif");
-    EXPECT_EQ(w.FontColorName, "clwhite");
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_TRUE(w.borderlessAction->isChecked() && w.transparentAction->isChecked());
-    EXPECT_TRUE(w.options.speakNames && w.options.listOrder && w.options.flashBeforeCall && w.options.minimizeAfterCall
-                && w.options.minimizeAfterStart);
-    EXPECT_FALSE(w.options.countdownEndSound);
-    EXPECT_EQ(w.options.hotkeys[0], (HotKey{0x70, 2}));
-    EXPECT_EQ(w.MinimizeMs, 3000);
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled());
-    EXPECT_TRUE(w.minimizeAfterStartTimer.isEnabled());
-    EXPECT_EQ(w.rollCall.Names, (QStringList{"张三", "李四"}));
-    EXPECT_EQ(w.rollCall.CallOrder, (rollcall::CallOrderList{0, 1}));
+    EXPECT_EQ(Drive::nameLabel(w)->font().pointSize(), 24);
+    EXPECT_EQ(Drive::nameLabel(w)->font().family(), "Serif");
+    EXPECT_EQ(w.nameFontColor(), "clwhite");
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_TRUE(Drive::action(w, "borderless")->isChecked() && Drive::action(w, "transparent")->isChecked());
+    EXPECT_TRUE(Drive::options(w).speakNames && Drive::options(w).listOrder && Drive::options(w).flashBeforeCall && Drive::options(w).minimizeAfterCall
+                && Drive::options(w).minimizeAfterStart);
+    EXPECT_FALSE(Drive::options(w).countdownEndSound);
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{0x70, 2}));
+    EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 3000);
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    EXPECT_TRUE(Drive::autoMinimize(w).afterStartTimer().isEnabled());
+    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"张三", "李四"}));
+    EXPECT_EQ(Drive::rollCall(w).order(), (rollcall::CallOrderList{0, 1}));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, UnreadableColoursFallBackToTheKeyDefaults)
 {
     MainWindow &w = start("[set]\nlabelfontcolor=pink\nbackcolor=\n", "a\n");
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_EQ(w.nameLabel->palette().color(QPalette::Window), QColor(0, 0, 0));
-    EXPECT_EQ(w.FontColorName, "pink") << "written back as it was read";
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(w.nameFontColor(), "pink") << "written back as it was read";
 }
 
 TEST_F(MainWindowTest, MinimiseTimers)
 {
     MainWindow &w = start("[set]\ncanautomin=1\nsoftautomin=1\nmintime=2\n", "a\n");
-    w.minimizeAfterStartElapsed();
-    EXPECT_FALSE(w.minimizeAfterStartTimer.isEnabled());
+    Drive::autoMinimize(w).afterStartElapsed();
+    EXPECT_FALSE(Drive::autoMinimize(w).afterStartTimer().isEnabled());
     EXPECT_EQ(recorded.application->minimizeCount, 1);
 
-    w.minimizeAfterCallTimer.setInterval(2000);
-    w.minimizeAfterCallElapsed();
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isEnabled());
-    EXPECT_EQ(w.minimizeAfterCallTimer.interval(), 2000);
+    Drive::autoMinimize(w).afterCountdownCommand();
+    Drive::autoMinimize(w).afterCallElapsed();
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
     EXPECT_EQ(recorded.application->minimizeCount, 2);
 
     w.minimize();
@@ -134,18 +134,18 @@ TEST_F(MainWindowTest, MinimiseTimers)
 TEST_F(MainWindowTest, ZeroDelayNeverMinimises)
 {
     MainWindow &w = start("[set]\ncanautomin=1\nmintime=0\n", "a\n");
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled());
-    EXPECT_FALSE(w.minimizeAfterCallTimer.isTicking());
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
 }
 
 TEST_F(MainWindowTest, ClickOnTheNameCalls)
 {
     MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
     w.show();
-    QTest::mouseClick(w.nameLabel, Qt::LeftButton);
-    EXPECT_EQ(w.nameLabel->text(), "first");
-    w.callAction->trigger();
-    EXPECT_EQ(w.nameLabel->text(), "second");
+    QTest::mouseClick(Drive::nameLabel(w), Qt::LeftButton);
+    EXPECT_EQ(Drive::nameText(w), "first");
+    Drive::action(w, "call")->trigger();
+    EXPECT_EQ(Drive::nameText(w), "second");
     EXPECT_EQ(recorded.application->restoreCount, 2);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, EmptyListSaysWhereToFillIt)
 {
     MainWindow &w = start("", "");
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].contains("名单设置"));
 }
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, ShutdownWritesTheWindowStateInOrder)
     EXPECT_EQ(dir.read("set.ini"), "; kept\n[set]\nshunxu=1\nlabelfontcolor=clwhite\nbackcolor=clWhite\n"
                                    "formwidth=500\nformheight=160\nformleft=12\nformtop=34\nlabelfontsize=60\n"
                                    "labelfontname=" + systemText("宋体") + "\nBorderStyleNone=0\nFormTransparent=0\n");
-    EXPECT_TRUE(w.rollCall.Names.isEmpty());
+    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
@@ -187,23 +187,52 @@ TEST_F(MainWindowTest, RefusedShutdownWriteIsShownAndKeepsTheOldFile)
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_EQ(recorded.messages->errors[0], "Unable to write to " + dir.file("set.ini") + ".");
     EXPECT_EQ(dir.read("set.ini"), old);
-    EXPECT_TRUE(w.rollCall.Names.isEmpty()) << "shutdown goes on";
+    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty()) << "shutdown goes on";
 }
 
 TEST_F(MainWindowTest, DialogsStopTheTimersAndReArmTheMinimise)
 {
     MainWindow &w = start("[set]\ncanautomin=1\ncanrun=1\nsoftautomin=1\n", "a\nb\n");
     w.callName();
-    ASSERT_TRUE(w.flashTimer.isEnabled());
-    w.rollCall.flashTick();
+    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
+    Drive::flashTick(w);
     bool timersStoppedWhileOpen = false;
-    w.runDialog([&](MainWindow &owner) {
-        timersStoppedWhileOpen = !owner.minimizeAfterCallTimer.isEnabled() && !owner.minimizeAfterStartTimer.isEnabled() && !owner.flashTimer.isEnabled();
-        auto dialog = std::make_unique<QDialog>(&owner);
+    Drive::runDialog(w, [&] {
+        timersStoppedWhileOpen = !Drive::autoMinimize(w).afterCallTimer().isEnabled() && !Drive::autoMinimize(w).afterStartTimer().isEnabled() && !Drive::rollCall(w).isFlashing();
+        auto dialog = std::make_unique<QDialog>(&w);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;
     });
     EXPECT_TRUE(timersStoppedWhileOpen);
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled());
-    EXPECT_EQ(w.flashTimer.Tag, 4) << "an interrupted flash keeps its counter";
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    // An interrupted flash keeps its remaining ticks: three more, then the name.
+    w.callName();
+    for (int tick = 0; tick < 3; ++tick)
+        Drive::flashTick(w);
+    EXPECT_TRUE(Drive::rollCall(w).isFlashing());
+    Drive::flashTick(w);
+    EXPECT_FALSE(Drive::rollCall(w).isFlashing());
+}
+
+// A call first stops the automatic minimise; the name it shows arms it
+// again, with the full delay, while the options ask for it.
+TEST_F(MainWindowTest, ACallStopsTheMinimiseAndItsNameArmsItWhenAsked)
+{
+    MainWindow &w = start("[set]\nshunxu=1\ncanautomin=1\ncanrun=1\nmintime=5\n", "a\nb\n");
+    const IntervalTimer &afterCall = Drive::autoMinimize(w).afterCallTimer();
+    ASSERT_TRUE(afterCall.isEnabled()) << "armed at start-up";
+    w.callName();
+    EXPECT_FALSE(afterCall.isEnabled()) << "while the flash runs";
+    for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+        Drive::flashTick(w);
+    EXPECT_EQ(Drive::nameText(w), "a");
+    EXPECT_TRUE(afterCall.isEnabled());
+    EXPECT_EQ(afterCall.interval(), 5000);
+
+    Drive::optionsToChange(w).minimizeAfterCall = false;
+    w.callName();
+    for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+        Drive::flashTick(w);
+    EXPECT_EQ(Drive::nameText(w), "b");
+    EXPECT_FALSE(afterCall.isEnabled());
 }

@@ -22,7 +22,7 @@ using NameEditorTest = MainWindowTest;
 TEST_F(NameEditorTest, TheWindow)
 {
     MainWindow &w = start("", "a\r\nb\r\n");
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     EXPECT_EQ(editor.size(), QSize(390, 637));
     EXPECT_EQ(editor.pos(), QPoint(192, 131));
@@ -56,7 +56,7 @@ TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
     MainWindow &w = start("", "");
     for (const auto &c : cases) {
         dir.write("data.bak", c.file);
-        NameListEditor editor(w);
+        NameListEditor editor(Drive::editorContext(w));
         EXPECT_EQ(editor.listText(), QString::fromUtf8(c.text)) << c.file.toStdString();
         EXPECT_EQ(editor.countLabel->text(), QString::fromUtf8(c.count)) << c.file.toStdString();
     }
@@ -67,17 +67,17 @@ TEST_F(NameEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
     MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n丙\n");
     w.callName();
     w.callName();
-    ASSERT_EQ(w.rollCall.CallPos, 2);
+    ASSERT_EQ(Drive::rollCall(w).position(), 2);
 
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     editor.listEdit->setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
     editor.saveButton->click();
 
     EXPECT_EQ(dir.read("data.bak"), systemText("张  三\r\n\r\n李 四\r\n"));
     EXPECT_EQ(editor.listText(), "张  三\r\n\r\n李 四\r\n") << "the box shows what was saved";
-    EXPECT_EQ(w.rollCall.Names, (QStringList{"张  三", "", "李 四"}));
-    EXPECT_EQ(w.rollCall.CallPos, 0);
-    EXPECT_EQ(w.rollCall.CallOrder, (rollcall::CallOrderList{0, 1, 2}));
+    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"张  三", "", "李 四"}));
+    EXPECT_EQ(Drive::rollCall(w).position(), 0);
+    EXPECT_EQ(Drive::rollCall(w).order(), (rollcall::CallOrderList{0, 1, 2}));
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
@@ -87,23 +87,23 @@ TEST_F(NameEditorTest, SavingAnUnchangedListRestartsTheCycle)
     MainWindow &w = start("[set]\nshunxu=1\n", "a\nb\nc\n");
     w.callName();
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "b");
+    EXPECT_EQ(Drive::nameText(w), "b");
 
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     editor.saveButton->click();
     EXPECT_EQ(dir.read("data.bak"), "a\r\nb\r\nc\r\n");
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "a");
+    EXPECT_EQ(Drive::nameText(w), "a");
 }
 
 TEST_F(NameEditorTest, ClosingWithoutSavingDiscardsTheEdits)
 {
     MainWindow &w = start("", "a\n");
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     editor.listEdit->setPlainText(QStringLiteral("b"));
     editor.reject();
     EXPECT_EQ(dir.read("data.bak"), "a\n");
-    EXPECT_EQ(w.rollCall.Names, QStringList{"a"});
+    EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"a"});
 }
 
 TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
@@ -111,7 +111,7 @@ TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     const QByteArray old = "甲\r\n乙\r\n";
     MainWindow &w = start("[set]\nshunxu=1\n", old);
     w.callName();
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     editor.show();
     const QString typed = QStringLiteral("a list of names\r\nlonger than the limit\r\n");
     editor.listEdit->setPlainText(typed);
@@ -129,8 +129,8 @@ TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_NE(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.listText(), typed);
-    EXPECT_EQ(w.rollCall.Names, (QStringList{"甲", "乙"}));
-    EXPECT_EQ(w.rollCall.CallPos, 1);
+    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"甲", "乙"}));
+    EXPECT_EQ(Drive::rollCall(w).position(), 1);
 }
 
 // A list whose reading is doubtful (UTF-16 without its mark, a NUL, bytes
@@ -150,7 +150,7 @@ TEST_F(NameEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
         MainWindow &w = start("", file);
         recorded.messages->plain.clear();
         {
-            NameListEditor editor(w);
+            NameListEditor editor(Drive::editorContext(w));
             EXPECT_EQ(editor.listText(), "");
             ASSERT_EQ(recorded.messages->plain.size(), 1) << recorded.messages->plain.join(u'|').toStdString();
             EXPECT_TRUE(recorded.messages->plain[0].startsWith("名单文件的编码无法识别"));
@@ -174,7 +174,7 @@ TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
     services.messages->errors.clear();
     const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
 
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     ASSERT_EQ(services.messages->errors.size(), 1);
     EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
     EXPECT_EQ(editor.listText(), "");
@@ -204,7 +204,7 @@ TEST_F(NameEditorTest, AMissingListOpensEmptyWithoutAnError)
     RecordingServices services;
     MainWindow w(services.services, programDir.path());
 
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(editor.listText(), "");
 
@@ -214,14 +214,14 @@ TEST_F(NameEditorTest, AMissingListOpensEmptyWithoutAnError)
     EXPECT_TRUE(services.messages->plain.isEmpty());
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
-    EXPECT_EQ(w.rollCall.Names, QStringList{"Li Lei"});
+    EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"Li Lei"});
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
 {
     MainWindow &w = start("", "");
-    NameListEditor editor(w);
+    NameListEditor editor(Drive::editorContext(w));
     editor.show();
     editor.listEdit->setFocus();
 
@@ -246,7 +246,7 @@ TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
 TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
 {
     MainWindow &w = start("[set]\ncanautomin=1\n", "a\n");
-    ASSERT_TRUE(w.nameListAction->isEnabled());
+    ASSERT_TRUE(Drive::action(w, "nameList")->isEnabled());
     QPointer<NameListEditor> opened;
     bool wasModal = false;
     QTimer::singleShot(0, &w, [&] {
@@ -255,11 +255,11 @@ TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
         wasModal = opened->isModal() && opened->isVisible();
         opened->saveButton->click();
     });
-    w.nameListAction->trigger();
+    Drive::action(w, "nameList")->trigger();
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(opened.isNull()) << "the closed editor is destroyed";
     EXPECT_EQ(dir.read("data.bak"), "a\r\n");
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled());
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
 }
 
 } // namespace
@@ -298,7 +298,7 @@ TEST_F(NameEditorTest, AFirstStartOffersToCreateTheList)
         EXPECT_TRUE(recorded.messages->errors.isEmpty()) << "no error before or after the offer";
         if (accept) {
             w.callName();
-            EXPECT_TRUE(w.nameLabel->text() == "张三" || w.nameLabel->text() == "李四");
+            EXPECT_TRUE(Drive::nameText(w) == "张三" || Drive::nameText(w) == "李四");
         }
     }
     recorded.messages->questions.clear();

@@ -40,10 +40,10 @@ protected:
     }
     OptionsDialog &reopen()
     {
-        dialog = std::make_unique<OptionsDialog>(*window);
+        dialog = Drive::optionsDialog(*window);
         dialog->show();
         // The voice list fills once the voices are listed in the background.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
         QCoreApplication::processEvents();
         return *dialog;
     }
@@ -128,8 +128,8 @@ TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)
     EXPECT_TRUE(recorded.speech.spoken().isEmpty());
 
     // The file, not the run-time copy: a change in Settings is not shown.
-    window->options.flashBeforeCall = false;
-    window->options.hotkeys[0] = {0x70, 0};
+    Drive::optionsToChange(*window).flashBeforeCall = false;
+    Drive::hotKeys(*window).reregister(1, {0x70, 0});
     OptionsDialog &again = reopen();
     EXPECT_TRUE(again.flashBox->isChecked());
     EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
@@ -147,7 +147,7 @@ TEST_F(SettingsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
 TEST_F(SettingsDialogTest, PickingAVoicePreviewsIt)
 {
     OptionsDialog &d = open();
-    QSignalSpy idle(&window->previewVoice(), &speech::Voice::idle);
+    QSignalSpy idle(&Drive::speaker(*window).previewVoice(), &speech::Voice::idle);
     d.voiceBox->setCurrentIndex(1);
     emit d.voiceBox->activated(1);
     ASSERT_TRUE(idle.wait(5000));
@@ -218,14 +218,14 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
                              + "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
                                "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
                                "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
-    const Options &s = window->options;
+    const Options &s = Drive::options(*window);
     EXPECT_TRUE(s.speakNames && s.minimizeAfterCall && s.flashBeforeCall);
     EXPECT_FALSE(s.listOrder);
     EXPECT_FALSE(s.minimizeAfterStart); // matters at the next start only
     EXPECT_EQ(s.voiceName, kPinyin);
-    EXPECT_EQ(s.hotkeys[1], (HotKey{118, 2}));
-    EXPECT_EQ(window->MinimizeMs, 7000);
-    EXPECT_EQ(window->minimizeAfterCallTimer.interval(), 7000);
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{118, 2}));
+    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 7000);
+    EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), 7000);
 }
 
 TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
@@ -239,7 +239,7 @@ TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
         EXPECT_FALSE(d.speakNamesBox->isChecked());
         EXPECT_TRUE(done.open);
         EXPECT_EQ(done.file, setIni); // nothing saved
-        EXPECT_FALSE(window->options.listOrder);
+        EXPECT_FALSE(Drive::options(*window).listOrder);
     }
 }
 
@@ -251,8 +251,8 @@ TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
     EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=0\r\nttsname=gone\r\nmintime=5\r\n"));
-    EXPECT_FALSE(window->options.speakNames);
-    EXPECT_EQ(window->options.voiceName, "gone");
+    EXPECT_FALSE(Drive::options(*window).speakNames);
+    EXPECT_EQ(Drive::options(*window).voiceName, "gone");
 }
 
 // Until the run's first listing has ended, the box shows the stored name
@@ -281,7 +281,7 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     recorded.speech.install(GetParam().installed, GetParam().languages);
     recorded.speech.holdListings(true);
     start(setIni, kNames);
-    dialog = std::make_unique<OptionsDialog>(*window);
+    dialog = Drive::optionsDialog(*window);
     OptionsDialog &d = *dialog;
     d.show();
     ASSERT_EQ(d.voiceBox->currentText(), "gone") << "the stored name, before the voices are listed";
@@ -302,15 +302,15 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     if (!GetParam().saved.isEmpty()) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(recorded.messages->plain.isEmpty());
-        EXPECT_TRUE(window->options.speakNames);
-        EXPECT_EQ(window->options.voiceName, GetParam().saved);
+        EXPECT_TRUE(Drive::options(*window).speakNames);
+        EXPECT_EQ(Drive::options(*window).voiceName, GetParam().saved);
         EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
     } else {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
         EXPECT_FALSE(d.speakNamesBox->isChecked());
         EXPECT_EQ(dir.read("set.ini"), setIni);
-        EXPECT_FALSE(window->options.speakNames);
+        EXPECT_FALSE(Drive::options(*window).speakNames);
     }
 }
 
@@ -394,13 +394,13 @@ TEST_F(ConfirmTest, DelayRange)
             EXPECT_EQ(done.plain, QStringList{kRangeMessage});
             EXPECT_TRUE(done.open);
             EXPECT_EQ(done.file, "[set]\r\nmintime=3\r\n");
-            EXPECT_EQ(window->MinimizeMs, 3000);
-            EXPECT_FALSE(window->options.flashBeforeCall);
+            EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 3000);
+            EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
         } else {
             EXPECT_TRUE(done.plain.isEmpty());
             EXPECT_FALSE(done.open);
-            EXPECT_EQ(window->MinimizeMs, c.minimizeMs);
-            EXPECT_EQ(window->minimizeAfterCallTimer.interval(), c.minimizeMs);
+            EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), c.minimizeMs);
+            EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), c.minimizeMs);
             EXPECT_EQ(openSettings(dir.path()).readText(key::mintimeText), QString::fromUtf8(c.text).trimmed());
         }
     }
@@ -418,7 +418,7 @@ TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
             EXPECT_EQ(window->palette().color(QPalette::Window), windowBefore);
         } else {
             EXPECT_EQ(window->nameBackColor(), colors::clWhite);
-            EXPECT_EQ(window->nameLabel->palette().color(QPalette::Window), QColor(Qt::white));
+            EXPECT_EQ(Drive::nameLabel(*window)->palette().color(QPalette::Window), QColor(Qt::white));
             EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
         }
     }
@@ -427,15 +427,15 @@ TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
 TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)
 {
     OptionsDialog &d = open();
-    window->rollCall.call();
-    window->rollCall.call();
-    ASSERT_EQ(window->rollCall.CallPos, 2);
+    Drive::rollCall(*window).call();
+    Drive::rollCall(*window).call();
+    ASSERT_EQ(Drive::rollCall(*window).position(), 2);
     d.listOrderBox->setChecked(true);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(window->rollCall.CallPos, 0);
-    EXPECT_EQ(window->rollCall.CallOrder, (std::vector<int>{0, 1, 2, 3, 4}));
-    window->rollCall.call();
-    EXPECT_EQ(window->nameLabel->text(), "张三");
+    EXPECT_EQ(Drive::rollCall(*window).position(), 0);
+    EXPECT_EQ(Drive::rollCall(*window).order(), (std::vector<int>{0, 1, 2, 3, 4}));
+    Drive::rollCall(*window).call();
+    EXPECT_EQ(Drive::nameText(*window), "张三");
 }
 
 // Confirming with only other options changed (the colour, the flash, the
@@ -446,18 +446,18 @@ TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
     OptionsDialog &d = open();
     QStringList called;
     for (int i = 0; i < 2; ++i) {
-        window->rollCall.call();
-        called.append(window->nameLabel->text());
+        Drive::rollCall(*window).call();
+        called.append(Drive::nameText(*window));
     }
-    const std::vector<int> order = window->rollCall.CallOrder;
+    const std::vector<int> order = Drive::rollCall(*window).order();
     d.backColorSwatch->setColor(colors::clWhite);
     d.minimizeSecondsEdit->setText("9");
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(window->rollCall.CallOrder, order);
-    EXPECT_EQ(window->rollCall.CallPos, 2);
+    EXPECT_EQ(Drive::rollCall(*window).order(), order);
+    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
     for (int i = 0; i < 3; ++i) {
-        window->rollCall.call();
-        called.append(window->nameLabel->text());
+        Drive::rollCall(*window).call();
+        called.append(Drive::nameText(*window));
     }
     QStringList everyone{"张三", "李四", "王五", "赵六", "钱七"};
     everyone.sort();
@@ -475,11 +475,11 @@ TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
     EXPECT_EQ(refused.plain, QStringList{"自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 86400 之间的秒数，"
                                          "或不勾选“显示名单几秒后最小化窗口”。"});
     EXPECT_EQ(refused.file, "[set]\r\nmintime=3\r\n");
-    EXPECT_FALSE(window->options.minimizeAfterCall);
+    EXPECT_FALSE(Drive::options(*window).minimizeAfterCall);
 
     d.minimizeAfterCallBox->setChecked(false); // 0 without the minimise is only a stored number
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(window->MinimizeMs, 0);
+    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 0);
 }
 
 // Two hotkeys on one combination would be one press running two actions:
@@ -507,7 +507,7 @@ TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
         EXPECT_EQ(refused.plain, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(refused.file, "");
         EXPECT_EQ(recorded.hotkeys->held, heldBefore);
-        EXPECT_FALSE(window->options.flashBeforeCall);
+        EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
     }
 }
 
@@ -524,7 +524,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
     EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
-    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 115);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Shift), 2);
 
@@ -536,7 +536,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     EXPECT_EQ(recorded.hotkeys->held, heldBefore);
     recorded.hotkeys->press(2, 115);
     QApplication::processEvents();
-    EXPECT_NE(window->nameLabel->text(), "ready");
+    EXPECT_NE(Drive::nameText(*window), "ready");
 }
 
 TEST_F(ConfirmTest, ARefusedWriteIsShownAndTheDialogStays)
@@ -556,7 +556,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(d.callHotKeyEdit->value(), 0x4073);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::HotKey_Key), 115);
     EXPECT_EQ(file.readInt(key::HotKey_Shift), 2);
@@ -571,12 +571,12 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_FALSE(untouched.open);
     EXPECT_TRUE(untouched.plain.isEmpty());
     EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
-    EXPECT_EQ(window->options.hotkeys[0], (HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
 
     // Still acts: a press of Ctrl+F4 calls a name.
     recorded.hotkeys->press(2, 115);
     QApplication::processEvents();
-    EXPECT_NE(window->nameLabel->text(), "ready");
+    EXPECT_NE(Drive::nameText(*window), "ready");
 }
 
 TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
@@ -593,12 +593,12 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
     // Steps before the registration stand, and so does hotkey 1 ...
-    EXPECT_TRUE(window->options.flashBeforeCall);
-    EXPECT_EQ(window->MinimizeMs, 9000);
+    EXPECT_TRUE(Drive::options(*window).flashBeforeCall);
+    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 9000);
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
-    EXPECT_EQ(window->options.hotkeys[0], (HotKey{0x77, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{0x77, 2}));
     // ... while hotkey 2 keeps F3, in force and in the file.
-    EXPECT_EQ(window->options.hotkeys[1], (HotKey{0x72, 0}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{0x72, 0}));
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key2), 0x72);
     EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
     // ... the colour does not.
@@ -617,7 +617,7 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
 TEST_F(SettingsDialogTest, OpenedFromTheMenu)
 {
     MainWindow &w = start({}, kNames);
-    EXPECT_TRUE(w.optionsAction->isEnabled());
+    EXPECT_TRUE(Drive::action(w, "options")->isEnabled());
     QString caption;
     QTimer::singleShot(0, [&caption] {
         auto *open = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
@@ -625,7 +625,7 @@ TEST_F(SettingsDialogTest, OpenedFromTheMenu)
         caption = open->windowTitle();
         open->close(); // discards
     });
-    w.optionsAction->trigger();
+    Drive::action(w, "options")->trigger();
     EXPECT_EQ(caption, "其它设置");
 }
 
@@ -641,7 +641,7 @@ TEST_F(SettingsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
     });
     d.fontButton->click();
     EXPECT_EQ(recorded.messages->errors, QStringList{"'abc' is not a valid integer value."});
-    EXPECT_EQ(window->nameLabel->font().family(), "Serif");
+    EXPECT_EQ(Drive::nameLabel(*window)->font().family(), "Serif");
     EXPECT_EQ(window->nameFontSize(), 60);
     EXPECT_TRUE(d.isVisible());
 }

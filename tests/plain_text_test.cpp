@@ -35,7 +35,7 @@ TEST_F(MainWindowTest, NamesThatLookLikeMarkupAreShownAsWritten)
     MainWindow &w = start("[set]\nshunxu=1\nlabelfontsize=12\n", kMarkupLike.join(u'\n').toUtf8());
     for (const QString &name : kMarkupLike) {
         w.callName();
-        expectShownWhole(*w.nameLabel, name);
+        expectShownWhole(*Drive::nameLabel(w), name);
     }
 }
 

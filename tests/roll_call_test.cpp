@@ -1,7 +1,7 @@
 #include "rollcall/roll_call.h"
 #include "core/app_error.h"
-#include "core/settings_file.h"
-#include "core/interval_timer.h"
+#include "core/options.h"
+#include "support/temp_dir.h"
 
 #include <QLabel>
 
@@ -13,36 +13,30 @@ using rollcall::RollCall;
 
 namespace {
 
-// A roll call wired to a label, two timers and counters for its services.
+// A roll call wired to a label, its options and counters for what it asks
+// of the program around a call.
 class RollCallTest : public ::testing::Test
 {
 protected:
     QLabel label{QStringLiteral("ready")};
-    IntervalTimer timer1{5000};
-    int minimizeMs = 5000;
-    IntervalTimer timer3{200};
     Options settings;
-    int restores = 0;
-    int cancels = 0;
+    TempDir dir;
+    int callsStarted = 0;
     int emptyReports = 0;
-    QStringList spoken;
+    QStringList shownNames;
     RollCall roll{{
         .nameLabel = label,
-        .minimizeTimer = timer1,
-        .minimizeMs = minimizeMs,
-        .flashTimer = timer3,
-        .settings = settings,
-        .cancelCountdownIfRunning = [this] { ++cancels; },
-        .restoreApplication = [this] { ++restores; },
-        .speakName = [this](const QString &name) { spoken.append(name); },
+        .options = settings,
+        .callStarting = [this] { ++callsStarted; },
+        .nameShown = [this](const QString &name) { shownNames.append(name); },
         .reportEmptyList = [this] { ++emptyReports; },
     }};
 
+    // The list file holds the names; the roll call reads it and starts a cycle.
     void useNames(const QStringList &names)
     {
-        roll.Names = names;
-        roll.CallPos = 0;
-        roll.reorder(settings.listOrder);
+        dir.write("data.bak", names.isEmpty() ? QByteArray() : (names.join('\n') + '\n').toUtf8());
+        roll.reload(dir.file("data.bak"));
     }
 
     QStringList call(int times)
@@ -63,8 +57,7 @@ TEST_F(RollCallTest, ListOrderWrapsToTheFirstName)
     settings.listOrder = true;
     useNames({"a", "b", "c"});
     EXPECT_EQ(call(7), (QStringList{"a", "b", "c", "a", "b", "c", "a"}));
-    EXPECT_EQ(restores, 7);
-    EXPECT_EQ(cancels, 7);
+    EXPECT_EQ(callsStarted, 7);
 }
 
 TEST_F(RollCallTest, ShuffledCallsEveryEntryOncePerCycle)
@@ -75,17 +68,17 @@ TEST_F(RollCallTest, ShuffledCallsEveryEntryOncePerCycle)
         QStringList shown = call(static_cast<int>(names.size()));
         shown.sort();
         EXPECT_EQ(shown, names) << "cycle " << cycle;
-        EXPECT_EQ(roll.CallPos, 0);
+        EXPECT_EQ(roll.position(), 0);
     }
 }
 
 TEST_F(RollCallTest, TheSameGeneratorStateGivesTheSameOrder)
 {
-    useNames({"a", "b", "c", "d", "e"});
-    roll.generator.setState(4242);
-    const auto first = rollcall::shuffledOrder(5, roll.generator);
-    roll.generator.setState(4242);
-    EXPECT_EQ(rollcall::shuffledOrder(5, roll.generator), first);
+    rollcall::RandomGenerator generator;
+    generator.setState(4242);
+    const auto first = rollcall::shuffledOrder(5, generator);
+    generator.setState(4242);
+    EXPECT_EQ(rollcall::shuffledOrder(5, generator), first);
 }
 
 TEST_F(RollCallTest, RepeatedAndBlankLinesAreEntries)
@@ -114,8 +107,8 @@ TEST_F(RollCallTest, EmptyListReportsAndKeepsTheLabel)
     roll.call();
     EXPECT_EQ(emptyReports, 1);
     EXPECT_EQ(label.text(), "ready");
-    EXPECT_FALSE(timer3.isEnabled());
-    EXPECT_EQ(restores, 0);
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(callsStarted, 0);
 }
 
 // A list that cannot be read again (after the editor saved it) leaves an
@@ -127,17 +120,17 @@ TEST_F(RollCallTest, AFailedReloadLeavesNothingToCall)
     useNames({"a", "b", "c"});
     roll.call();
     roll.flashTick();
-    ASSERT_TRUE(timer3.isEnabled());
+    ASSERT_TRUE(roll.isFlashing());
 
     EXPECT_THROW(roll.load(QStringLiteral("/nonexistent/data.bak")), AppError);
-    EXPECT_TRUE(roll.Names.isEmpty());
-    EXPECT_TRUE(roll.CallOrder.empty());
-    EXPECT_EQ(roll.CallPos, 0);
+    EXPECT_TRUE(roll.names().isEmpty());
+    EXPECT_TRUE(roll.order().empty());
+    EXPECT_EQ(roll.position(), 0);
 
     const QString before = label.text();
     for (int tick = 0; tick < 5; ++tick)
         roll.flashTick();
-    EXPECT_FALSE(timer3.isEnabled());
+    EXPECT_FALSE(roll.isFlashing());
     EXPECT_EQ(label.text(), before);
     roll.call();
     EXPECT_EQ(emptyReports, 1);
@@ -149,55 +142,45 @@ TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)
     settings.listOrder = true;
     useNames({"a", "b", "c"});
     roll.call();
-    ASSERT_TRUE(timer3.isEnabled());
+    ASSERT_TRUE(roll.isFlashing());
     EXPECT_EQ(label.text(), "ready");
 
     rollcall::RandomGenerator expected; // the flash draws without reseeding
     for (int tick = 1; tick <= 4; ++tick) {
         roll.flashTick();
-        EXPECT_EQ(label.text(), roll.Names[expected.draw(3)]);
-        EXPECT_TRUE(timer3.isEnabled());
-        EXPECT_EQ(timer3.Tag, 5 - tick);
+        EXPECT_EQ(label.text(), roll.names()[expected.draw(3)]);
+        EXPECT_TRUE(roll.isFlashing());
     }
     roll.call(); // a call during the flash is dropped
     roll.flashTick();
     EXPECT_EQ(label.text(), "a");
-    EXPECT_FALSE(timer3.isEnabled());
-    EXPECT_EQ(timer3.Tag, 5);
-    EXPECT_EQ(roll.CallPos, 1);
-    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(roll.position(), 1);
+    EXPECT_EQ(callsStarted, 1);
+
+    // The next flash has its five ticks again.
+    roll.call();
+    for (int tick = 1; tick <= 4; ++tick)
+        roll.flashTick();
+    EXPECT_TRUE(roll.isFlashing());
+    roll.flashTick();
+    EXPECT_EQ(label.text(), "b");
 }
 
-TEST_F(RollCallTest, ShownNameIsSpokenAndArmsTheMinimiseWhenAsked)
+TEST_F(RollCallTest, EachShownNameIsHandedOnOnce)
 {
     settings.listOrder = true;
     useNames({"a", "b"});
-    roll.call();
-    EXPECT_TRUE(spoken.isEmpty());
-    EXPECT_FALSE(timer1.isEnabled());
-
-    settings.speakNames = true;
-    settings.minimizeAfterCall = true;
-    roll.call();
-    EXPECT_EQ(spoken, QStringList{"b"});
-    EXPECT_TRUE(timer1.isEnabled());
+    call(3);
+    EXPECT_EQ(shownNames, (QStringList{"a", "b", "a"}));
 }
 
-TEST_F(RollCallTest, CallDisarmsTheMinimiseTimerFirst)
-{
-    settings.flashBeforeCall = true;
-    useNames({"a"});
-    timer1.setEnabled(true);
-    roll.call();
-    EXPECT_FALSE(timer1.isEnabled());
-}
-
-TEST_F(RollCallTest, NewOrderPartWayKeepsCallPos)
+TEST_F(RollCallTest, ANewOrderStartsFromItsFirstName)
 {
     settings.listOrder = false;
     useNames({"a", "b", "c", "d"});
     call(2);
     settings.listOrder = true;
-    roll.reorder(settings.listOrder);
-    EXPECT_EQ(call(2), (QStringList{"c", "d"}));
+    roll.reorder();
+    EXPECT_EQ(call(2), (QStringList{"a", "b"}));
 }

@@ -84,7 +84,7 @@ protected:
     {
         MainWindow &w = *window;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !w.voiceCatalog.isListing() && !w.callVoice.busy() && !w.previewVoice().busy(); },
+            [&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking() && !Drive::speaker(w).previewVoice().busy(); },
             kSettleMs));
     }
 
@@ -117,10 +117,10 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
     MainWindow &w = startSpeaking(GetParam().voiceName);
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.nameLabel->text(), "张三");
+    EXPECT_EQ(Drive::nameText(w), "张三");
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "armed whether or not the name was spoken";
-    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "armed whether or not the name was spoken";
+    EXPECT_TRUE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1"));
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 }
@@ -175,18 +175,18 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
     ASSERT_NO_FATAL_FAILURE(call());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.nameLabel->text(), "李四");
+    EXPECT_EQ(Drive::nameText(w), "李四");
     if (c.speaker.isEmpty()) {
         EXPECT_TRUE(recorded.speech.spoken().isEmpty());
         EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-        EXPECT_FALSE(w.options.speakNames);
+        EXPECT_FALSE(Drive::options(w).speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
         return;
     }
     EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")}));
-    const QStringList told{"提示|" + speech::standInMessage(w.options.voiceName, c.speaker)};
+    const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, c.speaker)};
     EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call";
-    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_TRUE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
 }
 
@@ -295,7 +295,7 @@ TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
     recorded.speech.install({kPinyin});
     recorded.speech.holdListings(true);
     MainWindow &w = start(GetParam().setIni, "张三\n");
-    w.previewVoice();
+    Drive::speaker(w).previewVoice();
     EXPECT_EQ(recorded.speech.connections(), 0) << "creating the voice objects connects nothing";
 
     w.show(); // returns although a listing would be held up
@@ -304,7 +304,7 @@ TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
-    EXPECT_EQ(w.voiceCatalog.latest().has_value(), GetParam().listed);
+    EXPECT_EQ(Drive::speaker(w).voices().latest().has_value(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
@@ -332,7 +332,7 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
     EXPECT_EQ(recorded.speech.listings(), speech::kListAfterEachCall ? 3 : 1);
-    EXPECT_FALSE(w.voiceCatalog.isListing());
+    EXPECT_FALSE(Drive::speaker(w).voices().isListing());
 }
 
 TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
@@ -348,11 +348,11 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
     ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
-    w.voiceCatalog.refresh();        // as the options dialog does when it opens
+    Drive::speaker(w).voices().refresh();        // as the options dialog does when it opens
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(w.nameLabel->text(), "三");
+    EXPECT_EQ(Drive::nameText(w), "三");
     EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + QStringList{spokenWith(kPinyin, "三")});
 }
 
@@ -441,7 +441,7 @@ TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
     w.callName();
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
-    EXPECT_EQ(w.nameLabel->text(), "王五");
+    EXPECT_EQ(Drive::nameText(w), "王五");
     EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "王五")});
 
     // Listed: a call in hand speaks, of those waiting for it only the latest.
@@ -482,18 +482,18 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
     if (!c.speechOff) {
         EXPECT_EQ(recorded.speech.spoken().size(), spokenBefore.size() + 2) << "the earlier listing serves both";
         EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed listing in the background is not reported";
-        EXPECT_TRUE(w.options.speakNames);
+        EXPECT_TRUE(Drive::options(w).speakNames);
         return;
     }
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-    EXPECT_FALSE(w.options.speakNames);
+    EXPECT_FALSE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
     EXPECT_EQ(recorded.speech.spoken(), spokenBefore);
 
     const int connections = recorded.speech.connections();
     w.callName();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.nameLabel->text(), c.listedBefore ? "赵六" : "王五");
+    EXPECT_EQ(Drive::nameText(w), c.listedBefore ? "赵六" : "王五");
     EXPECT_EQ(recorded.speech.connections(), connections) << "speech stays off";
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
 }
@@ -526,7 +526,7 @@ TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
 
-    EXPECT_FALSE(w.options.speakNames);
+    EXPECT_FALSE(Drive::options(w).speakNames);
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
@@ -645,7 +645,7 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
     MainWindow &w = start();
-    speech::listVoices(box, note, w.voiceCatalog, c.voiceName);
+    speech::listVoices(box, note, Drive::speaker(w).voices(), c.voiceName);
     EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.voiceName);
 
@@ -681,12 +681,12 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 {
     recorded.speech.install({"English", kPinyin});
     MainWindow &w = start();
-    w.voiceCatalog.refresh();
+    Drive::speaker(w).voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    speech::listVoices(box, note, w.voiceCatalog, "English");
+    speech::listVoices(box, note, Drive::speaker(w).voices(), "English");
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -702,16 +702,16 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     MainWindow &w = start();
-    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
+    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
 
     recorded.speech.failAt(Step::None);
-    w.voiceCatalog.refresh();
+    Drive::speaker(w).voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
+    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);
@@ -735,15 +735,15 @@ TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
     recorded.speech.install(GetParam().installed);
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 0, GetParam().entry, *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 0, GetParam().entry, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
     EXPECT_EQ(recorded.messages->boxes,
               GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(w.options.speakNames);
-    EXPECT_EQ(w.options.voiceName, "English");
+    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_EQ(Drive::options(w).voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -758,8 +758,8 @@ TEST_F(SpeechTest, PreviewNeedsAPickedEntry)
 {
     recorded.speech.install({"English", kPinyin});
     MainWindow &w = start();
-    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, -1, "", *recorded.messages);
-    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, " ", *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), -1, "", *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, " ", *recorded.messages);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.connections(), 0);
 }
@@ -774,13 +774,13 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(GetParam());
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(w.previewVoice(), w.voiceCatalog, 1, kPinyin, *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, kPinyin, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(w.options.speakNames);
-    EXPECT_EQ(w.options.voiceName, "English");
+    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_EQ(Drive::options(w).voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PreviewFailure,

@@ -32,17 +32,17 @@ TEST_F(MainWindowTest, ModesFromTheSettingsFileAtStartUp)
                           Case{"[set]\nBorderStyleNone=1\nFormTransparent=1\n", true, true}}) {
         SCOPED_TRACE(c.setIni.constData());
         MainWindow &w = start(c.setIni, "a\n");
-        EXPECT_EQ(w.borderlessAction->isChecked(), c.borderless);
-        EXPECT_EQ(w.transparentAction->isChecked(), c.transparent);
+        EXPECT_EQ(Drive::action(w, "borderless")->isChecked(), c.borderless);
+        EXPECT_EQ(Drive::action(w, "transparent")->isChecked(), c.transparent);
         EXPECT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), c.borderless);
         EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_EQ(w.nameLabel->autoFillBackground(), !c.transparent);
-        EXPECT_EQ(antialiased(*w.nameLabel), !c.transparent);
-        EXPECT_EQ(antialiased(*w.countdownLabel), !c.transparent);
+        EXPECT_EQ(Drive::nameLabel(w)->autoFillBackground(), !c.transparent);
+        EXPECT_EQ(antialiased(*Drive::nameLabel(w)), !c.transparent);
+        EXPECT_EQ(antialiased(*Drive::countdownLabel(w)), !c.transparent);
         EXPECT_EQ(w.windowModes().shape().isEnabled(), c.transparent);
         w.show();
         EXPECT_EQ(w.mask().isEmpty(), !c.transparent) << "shaped when it appears";
-        EXPECT_TRUE(w.borderlessAction->isEnabled() && w.transparentAction->isEnabled());
+        EXPECT_TRUE(Drive::action(w, "borderless")->isEnabled() && Drive::action(w, "transparent")->isEnabled());
     }
 }
 
@@ -50,26 +50,26 @@ TEST_F(MainWindowTest, TransparencyOnAndOff)
 {
     MainWindow &w = start("[set]\nformwidth=400\nformheight=120\n", "a\n");
     w.show();
-    w.transparentAction->trigger();
-    EXPECT_TRUE(w.transparentAction->isChecked());
-    EXPECT_FALSE(w.nameLabel->autoFillBackground());
-    EXPECT_FALSE(antialiased(*w.nameLabel));
+    Drive::action(w, "transparent")->trigger();
+    EXPECT_TRUE(Drive::action(w, "transparent")->isChecked());
+    EXPECT_FALSE(Drive::nameLabel(w)->autoFillBackground());
+    EXPECT_FALSE(antialiased(*Drive::nameLabel(w)));
     const QRegion ready = w.mask();
     EXPECT_FALSE(ready.contains(QPoint(2, 2))) << "the window's own colour is left out";
     EXPECT_TRUE(ready.intersects(QRect(w.rect().center() - QPoint(20, 20), QSize(40, 40)))) << "the name stays";
 
     // A font chosen later keeps the clean edges.
-    w.nameLabel->setFont(QFont("Serif", 30));
-    EXPECT_FALSE(antialiased(*w.nameLabel));
+    Drive::nameLabel(w)->setFont(QFont("Serif", 30));
+    EXPECT_FALSE(antialiased(*Drive::nameLabel(w)));
     settle(w);
     EXPECT_NE(w.mask(), ready);
-    w.setNameFontSize(40);
-    EXPECT_FALSE(antialiased(*w.nameLabel));
+    Drive::nameFont(w).setNameFontSize(40);
+    EXPECT_FALSE(antialiased(*Drive::nameLabel(w)));
 
-    w.transparentAction->trigger();
-    EXPECT_FALSE(w.transparentAction->isChecked());
-    EXPECT_TRUE(w.nameLabel->autoFillBackground());
-    EXPECT_TRUE(antialiased(*w.nameLabel));
+    Drive::action(w, "transparent")->trigger();
+    EXPECT_FALSE(Drive::action(w, "transparent")->isChecked());
+    EXPECT_TRUE(Drive::nameLabel(w)->autoFillBackground());
+    EXPECT_TRUE(antialiased(*Drive::nameLabel(w)));
     EXPECT_TRUE(w.mask().isEmpty());
     settle(w);
     EXPECT_TRUE(w.mask().isEmpty()) << "no shape comes back after a repaint";
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, KeyColourIsTheWindowsBackgroundNow)
     QPalette navy = w.palette();
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     w.setPalette(navy);
-    w.transparentAction->trigger();
+    Drive::action(w, "transparent")->trigger();
     EXPECT_FALSE(w.mask().isEmpty());
     EXPECT_FALSE(w.mask().contains(QPoint(2, 2))) << "navy is the key now, not maroon";
 }
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
     // A blank entry paints nothing but the key colour; an empty mask would
     // mean an unshaped, wholly visible window.
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "");
+    EXPECT_EQ(Drive::nameText(w), "");
     settle(w);
     EXPECT_EQ(w.mask(), QRegion(0, 0, 1, 1));
 }
@@ -112,8 +112,8 @@ TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
     MainWindow &w = start("[set]\nformleft=50\nformtop=60\nformwidth=300\nformheight=100\nFormTransparent=1\n", "a\n");
     w.show();
     for (const bool borderless : {true, false}) {
-        w.borderlessAction->trigger();
-        EXPECT_EQ(w.borderlessAction->isChecked(), borderless);
+        Drive::action(w, "borderless")->trigger();
+        EXPECT_EQ(Drive::action(w, "borderless")->isChecked(), borderless);
         EXPECT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), borderless);
         EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(w.isVisible());
@@ -126,8 +126,8 @@ TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
 TEST_F(MainWindowTest, ShutdownSavesBothModes)
 {
     MainWindow &w = start("[set]\n", "a\n");
-    w.borderlessAction->trigger();
-    w.transparentAction->trigger();
+    Drive::action(w, "borderless")->trigger();
+    Drive::action(w, "transparent")->trigger();
     w.quit();
     const QByteArray saved = dir.read("set.ini");
     EXPECT_TRUE(saved.contains("\nBorderStyleNone=1\nFormTransparent=1\n")) << saved.constData();
@@ -139,21 +139,21 @@ TEST_F(MainWindowTest, DraggingTheNameMovesTheWindowItself)
 {
     MainWindow &w = start("[set]\nformleft=100\nformtop=100\n", "a\n");
     w.show();
-    const QPoint p = w.nameLabel->rect().center();
-    const QPoint start = w.nameLabel->mapToGlobal(p);
+    const QPoint p = Drive::nameLabel(w)->rect().center();
+    const QPoint start = Drive::nameLabel(w)->mapToGlobal(p);
     // The pointer's places on the screen, as the label sees them while the
     // window moves under it.
-    const auto at = [&](QPoint distance) { return w.nameLabel->mapFromGlobal(start + distance); };
-    QTest::mousePress(w.nameLabel, Qt::LeftButton, {}, p);
-    QTest::mouseMove(w.nameLabel, at({30, 0}));
-    QTest::mouseMove(w.nameLabel, at({50, 20}));
-    QTest::mouseRelease(w.nameLabel, Qt::LeftButton, {}, at({50, 20}));
+    const auto at = [&](QPoint distance) { return Drive::nameLabel(w)->mapFromGlobal(start + distance); };
+    QTest::mousePress(Drive::nameLabel(w), Qt::LeftButton, {}, p);
+    QTest::mouseMove(Drive::nameLabel(w), at({30, 0}));
+    QTest::mouseMove(Drive::nameLabel(w), at({50, 20}));
+    QTest::mouseRelease(Drive::nameLabel(w), Qt::LeftButton, {}, at({50, 20}));
     EXPECT_EQ(w.pos(), QPoint(150, 120));
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.application->restoreCount, 0);
 
-    QTest::mouseClick(w.nameLabel, Qt::LeftButton, {}, p);
-    EXPECT_EQ(w.nameLabel->text(), "a");
+    QTest::mouseClick(Drive::nameLabel(w), Qt::LeftButton, {}, p);
+    EXPECT_EQ(Drive::nameText(w), "a");
 }
 
 // Presses, moves and releases on the name label, in label coordinates.

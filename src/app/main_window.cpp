@@ -1,15 +1,14 @@
 #include "app/main_window.h"
 
 #include "about/about_text.h"
-#include "dialogs/name_list_editor.h"
-#include "dialogs/options_dialog.h"
-#include "core/app_error.h"
-#include "core/font_size.h"
 #include "app/name_label.h"
-#include "speech/speech_messages.h"
-#include "speech/voice_output.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
+#include "core/font_size.h"
+#include "core/settings_file.h"
+#include "dialogs/error_box.h"
+#include "dialogs/options_dialog.h"
+#include "speech/voice_output.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -21,63 +20,38 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int kMaxMinimizeSeconds = 86400;
-
-} // namespace
-
 MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , rollCall({
-          .nameLabel = *(nameLabel = new NameLabel(QStringLiteral("ready"), this)),
-          .minimizeTimer = minimizeAfterCallTimer,
-          .minimizeMs = MinimizeMs,
-          .flashTimer = flashTimer,
-          .settings = options,
-          .cancelCountdownIfRunning =
-              [this] {
-                  if (countdown.isRunning())
-                      countdown.cancel();
-              },
-          .restoreApplication = [this] { m_platform.application->restore(); },
-          .speakName =
-              [this](const QString &text) {
-                  speech::speakName(
-                      callVoice, voiceCatalog, text, options.voiceName,
-                      [this] { guarded([this] { speech::speechFailed(options, m_directory, *m_platform.messages); }); },
-                      [this](const QString &standIn) {
-                          if (std::exchange(m_standInTold, true))
-                              return; // once a run
-                          m_platform.messages->messageBox(speech::standInMessage(options.voiceName, standIn),
-                                                          speech::messageCaption());
-                      });
-              },
+    , m_platform(platform)
+    , m_directory(std::move(directory))
+    , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
+    , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
+    , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
+    , m_rollCall({
+          .nameLabel = *m_nameLabel,
+          .options = m_options,
+          .callStarting = [this] { beforeCall(); },
+          .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
       })
-    , countdown({
-          .countdownLabel = *(countdownLabel = new QLabel(QStringLiteral("0"), this)),
-          .nameLabel = *nameLabel,
-          .minimizeTimer = minimizeAfterCallTimer,
-          .flashTimer = flashTimer,
-          .tickTimer = countdownTimer,
-          .settings = options,
+    , m_countdown({
+          .countdownLabel = *m_countdownLabel,
+          .nameLabel = *m_nameLabel,
+          .options = m_options,
           .application = *platform.application,
           .sound = *platform.sound,
+          .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
-    , voiceCatalog(platform.speech, platform.voiceCache)
-    , callVoice(platform.speech)
-    , hotKeys({
+    , m_speaker(platform.speech, platform.voiceCache, *platform.messages,
+                [this] { guarded([this] { speech::speechFailed(m_options, m_directory, *m_platform.messages); }); })
+    , m_hotKeys({
           .service = *platform.hotkeys,
           .atoms = *platform.atoms,
           .messages = *platform.messages,
           .application = *platform.application,
-          .hotkeys = options.hotkeys,
-          .clickRollCall = [this] { callAction->trigger(); },
-          .clickCountdown = [this] { countdownAction->trigger(); },
+          .clickRollCall = [this] { m_callAction->trigger(); },
+          .clickCountdown = [this] { m_countdownAction->trigger(); },
       })
-    , m_platform(platform)
-    , m_directory(std::move(directory))
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -92,32 +66,27 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
-    nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    nameLabel->setAlignment(Qt::AlignCenter);
-    nameLabel->setAutoFillBackground(true);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setAlignment(Qt::AlignCenter);
+    m_nameLabel->setAutoFillBackground(true);
     // The name fills the window whatever its size (see resizeEvent). No
     // layout: that would measure the name's large font before the window
     // first shows, and bound the window to the name's size.
-    nameLabel->setGeometry(rect());
+    m_nameLabel->setGeometry(rect());
 
-    countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
-    countdownLabel->setTextFormat(Qt::PlainText);
-    countdownLabel->move(8, 8);
-    countdownLabel->hide();
-    m_modes = std::make_unique<WindowModes>(*this, *nameLabel);
+    m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
+    m_countdownLabel->setTextFormat(Qt::PlainText);
+    m_countdownLabel->move(8, 8);
+    m_countdownLabel->hide();
+    m_modes = std::make_unique<WindowModes>(*this, *m_nameLabel);
 
     buildMenu();
-    connect(nameLabel, &NameLabel::clicked, this, [this] { guarded([this] { rollCall.call(); }); });
-    connect(nameLabel, &NameLabel::dragRequested, this, &MainWindow::dragWindow);
-
-    minimizeAfterCallTimer.onTick([this] { guarded([this] { minimizeAfterCallElapsed(); }); });
-    minimizeAfterStartTimer.onTick([this] { guarded([this] { minimizeAfterStartElapsed(); }); });
-    flashTimer.onTick([this] { guarded([this] { rollCall.flashTick(); }); });
-    countdownTimer.onTick([this] { guarded([this] { countdown.tick(); }); });
+    connect(m_nameLabel, &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
+    connect(m_nameLabel, &NameLabel::dragRequested, this, &MainWindow::dragWindow);
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
-            [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.onHotKey(modifiers, key); }); });
+            [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onHotKey(modifiers, key); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::lost, this,
-            [this](quint16 modifiers, quint16 key) { guarded([&] { hotKeys.onLost(modifiers, key); }); });
+            [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onLost(modifiers, key); }); });
 
     startUp();
 }
@@ -126,34 +95,32 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenu()
 {
-    menu = new QMenu(this);
-    const auto item = [this](const char *caption, void (MainWindow::*handler)()) {
-        QAction *action = menu->addAction(QString::fromUtf8(caption));
-        if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        else
-            action->setEnabled(false); // its feature is not in this build yet
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("menu"));
+    const auto item = [this](const char *name, const char *caption, void (MainWindow::*handler)()) {
+        QAction *action = m_menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    callAction = item("点名", &MainWindow::callName);
-    countdownAction = item("倒计时", &MainWindow::startOrExtendCountdown);
-    nameListAction = item("名单设置", &MainWindow::openNameListEditor);
-    optionsAction = item("其它设置", &MainWindow::openOptions);
-    minimizeAction = item("最小化", &MainWindow::minimize);
-    borderlessAction = item("无边框", &MainWindow::N5Click);
-    borderlessAction->setCheckable(true);
-    transparentAction = item("窗口透明", &MainWindow::N7Click);
-    transparentAction->setCheckable(true);
-    N2 = menu->addSeparator();
-    aboutAction = item("关于", &MainWindow::showAbout);
-    quitAction = item("退出软件", &MainWindow::quit);
-}
-
-speech::Voice &MainWindow::previewVoice()
-{
-    if (!m_previewVoice)
-        m_previewVoice = std::make_unique<speech::Voice>(m_platform.speech);
-    return *m_previewVoice;
+    const auto toggle = [this](const char *name, const char *caption, void (MainWindow::*handler)(bool)) {
+        QAction *action = m_menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, handler](bool checked) { guarded([this, handler, checked] { (this->*handler)(checked); }); });
+        return action;
+    };
+    m_callAction = item("call", "点名", &MainWindow::callName);
+    m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
+    item("nameList", "名单设置", &MainWindow::openNameListEditor);
+    item("options", "其它设置", &MainWindow::openOptions);
+    item("minimize", "最小化", &MainWindow::minimize);
+    m_borderlessAction = toggle("borderless", "无边框", &MainWindow::setBorderless);
+    m_transparentAction = toggle("transparent", "窗口透明", &MainWindow::setTransparent);
+    m_menu->addSeparator();
+    item("about", "关于", &MainWindow::showAbout);
+    item("quit", "退出软件", &MainWindow::quit);
 }
 
 QString MainWindow::namesFilePath() const
@@ -161,29 +128,40 @@ QString MainWindow::namesFilePath() const
     return QDir(m_directory).filePath(QStringLiteral("data.bak"));
 }
 
+QFont MainWindow::nameFont() const
+{
+    return m_nameLabel->font();
+}
+
+void MainWindow::setNameFont(const QFont &font)
+{
+    m_nameLabel->setFont(font);
+}
+
 void MainWindow::setNameFontSize(int points)
 {
     m_nameFontSize = points;
-    QFont font = nameLabel->font();
+    QFont font = m_nameLabel->font();
     setFontSize(font, points);
-    nameLabel->setFont(font);
+    m_nameLabel->setFont(font);
 }
 
 void MainWindow::setNameFontColor(const QString &colorText)
 {
-    FontColorName = colorText;
-    const ColorValue color = textToColor(colorText).value_or(*textToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
-    QPalette labelPalette = nameLabel->palette();
+    m_nameFontColor = colorText;
+    const ColorValue color =
+        textToColor(colorText).value_or(*textToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
+    QPalette labelPalette = m_nameLabel->palette();
     labelPalette.setColor(QPalette::WindowText, toQColor(color));
-    nameLabel->setPalette(labelPalette);
+    m_nameLabel->setPalette(labelPalette);
 }
 
 void MainWindow::setNameBackColor(ColorValue color)
 {
     m_nameBackColor = color;
-    QPalette labelPalette = nameLabel->palette();
+    QPalette labelPalette = m_nameLabel->palette();
     labelPalette.setColor(QPalette::Window, toQColor(color));
-    nameLabel->setPalette(labelPalette);
+    m_nameLabel->setPalette(labelPalette);
 }
 
 void MainWindow::readWindowSettings(const SettingsFile &file)
@@ -194,60 +172,54 @@ void MainWindow::readWindowSettings(const SettingsFile &file)
     placement::placeAtStart(*this, storedPosition, QSize(file.readInt(key::formwidth), file.readInt(key::formheight)),
                             QSize(key::formwidth.defaultValue, key::formheight.defaultValue));
 
-    QFont font = nameLabel->font();
+    QFont font = m_nameLabel->font();
     font.setBold(true);
     font.setFamily(file.readText(key::labelfontname));
-    nameLabel->setFont(font);
+    m_nameLabel->setFont(font);
     setNameFontSize(file.readInt(key::labelfontsize));
     setNameFontColor(file.readText(key::labelfontcolor));
     setNameBackColor(file.readColor(key::backcolor));
 
-    borderlessAction->setChecked(file.readBool(key::BorderStyleNone));
-    transparentAction->setChecked(file.readBool(key::FormTransparent));
+    m_borderlessAction->setChecked(file.readBool(key::BorderStyleNone));
+    m_transparentAction->setChecked(file.readBool(key::FormTransparent));
 }
 
 void MainWindow::readOptions(const SettingsFile &file)
 {
-    options.speakNames = file.readBool(key::cantts);
-    options.listOrder = file.readBool(key::shunxu);
-    options.voiceName = file.readText(key::ttsname);
-    for (std::size_t i = 0; i < options.hotkeys.size(); ++i) {
-        options.hotkeys[i].key = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].key));
-        options.hotkeys[i].modifiers = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].shift));
-    }
-    MinimizeMs = std::clamp(file.readInt(key::mintime), 0, kMaxMinimizeSeconds) * 1000;
-    minimizeAfterCallTimer.setInterval(MinimizeMs);
-    options.minimizeAfterCall = file.readBool(key::canautomin);
-    options.minimizeAfterStart = file.readBool(key::softautomin);
-    options.flashBeforeCall = file.readBool(key::canrun);
-    options.countdownEndSound = file.readBool(key::canplaywav);
+    m_options.speakNames = file.readBool(key::cantts);
+    m_options.listOrder = file.readBool(key::shunxu);
+    m_options.voiceName = file.readText(key::ttsname);
+    m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
+    m_options.minimizeAfterCall = file.readBool(key::canautomin);
+    m_options.minimizeAfterStart = file.readBool(key::softautomin);
+    m_options.flashBeforeCall = file.readBool(key::canrun);
+    m_options.countdownEndSound = file.readBool(key::canplaywav);
 }
 
 void MainWindow::startUp()
 {
-    guarded([this] {
+    hotkeys::HotKeys hotkeys{};
+    guarded([this, &hotkeys] {
         const SettingsFile file = openSettings(m_directory);
         readWindowSettings(file);
         readOptions(file);
+        for (std::size_t i = 0; i < hotkeys.size(); ++i) {
+            hotkeys[i].key = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].key));
+            hotkeys[i].modifiers = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].shift));
+        }
     });
 
-    rollCall.CallPos = 0;
-    countdown.CountdownSecs = 0;
     m_listMissing = !QFileInfo::exists(namesFilePath());
     // A first start has no list: the offer to make one (after the window
     // shows) says all there is to say.
     if (!m_listMissing)
-        guarded([this] { rollCall.load(namesFilePath()); });
-    rollCall.reorder(options.listOrder);
+        guarded([this] { m_rollCall.load(namesFilePath()); });
+    m_rollCall.reorder();
 
     applyTransparency();
-    m_modes->setBorderless(borderlessAction->isChecked());
-    hotKeys.registerAll();
-
-    if (options.minimizeAfterCall)
-        minimizeAfterCallTimer.setEnabled(true);
-    if (options.minimizeAfterStart)
-        minimizeAfterStartTimer.setEnabled(true);
+    m_modes->setBorderless(m_borderlessAction->isChecked());
+    m_hotKeys.registerAll(hotkeys);
+    m_autoMinimize.start();
 }
 
 void MainWindow::writeWindowState()
@@ -258,11 +230,11 @@ void MainWindow::writeWindowState()
     file.writeInt(key::formleft.name, x());
     file.writeInt(key::formtop.name, y());
     file.writeInt(key::labelfontsize.name, m_nameFontSize);
-    file.writeText(key::labelfontname.name, nameLabel->font().family());
-    file.writeText(key::labelfontcolor.name, FontColorName);
+    file.writeText(key::labelfontname.name, m_nameLabel->font().family());
+    file.writeText(key::labelfontcolor.name, m_nameFontColor);
     file.writeText(key::backcolor.name, colorToText(m_nameBackColor));
-    file.writeBool(key::BorderStyleNone.name, borderlessAction->isChecked());
-    file.writeBool(key::FormTransparent.name, transparentAction->isChecked());
+    file.writeBool(key::BorderStyleNone.name, m_borderlessAction->isChecked());
+    file.writeBool(key::FormTransparent.name, m_transparentAction->isChecked());
 }
 
 void MainWindow::shutDown()
@@ -272,29 +244,50 @@ void MainWindow::shutDown()
     m_closed = true;
     // A refused write is shown; the program still ends.
     guarded([this] { writeWindowState(); });
-    rollCall.Names.clear();
-    rollCall.CallOrder.clear();
-    hotKeys.unregisterAll();
+    m_rollCall.clear();
+    m_hotKeys.unregisterAll();
 }
 
 void MainWindow::callName()
 {
-    rollCall.call();
+    m_rollCall.call();
+}
+
+void MainWindow::beforeCall()
+{
+    if (m_countdown.isRunning())
+        m_countdown.cancel();
+    m_autoMinimize.cancel();
+    m_platform.application->restore();
+}
+
+void MainWindow::nameShown(const QString &name)
+{
+    if (m_options.speakNames)
+        m_speaker.speak(name, m_options.voiceName);
+    m_autoMinimize.afterName();
 }
 
 void MainWindow::startOrExtendCountdown()
 {
-    countdown.startOrExtend();
+    // The countdown waits for a running call's flash.
+    if (!m_rollCall.isFlashing())
+        m_countdown.startOrExtend();
 }
 
 void MainWindow::openNameListEditor()
 {
-    runDialog([](MainWindow &owner) { return std::make_unique<NameListEditor>(owner); });
+    runDialog([this] { return std::make_unique<NameListEditor>(nameListEditorContext()); });
+}
+
+NameListEditor::Context MainWindow::nameListEditorContext()
+{
+    return {*this, namesFilePath(), m_rollCall, *m_platform.messages};
 }
 
 void MainWindow::openOptions()
 {
-    runDialog([](MainWindow &owner) { return std::make_unique<OptionsDialog>(owner); });
+    runDialog([this] { return std::make_unique<OptionsDialog>(static_cast<OptionsHost &>(*this)); });
 }
 
 void MainWindow::minimize()
@@ -312,21 +305,21 @@ void MainWindow::quit()
     close();
 }
 
-void MainWindow::N5Click()
+void MainWindow::setBorderless(bool borderless)
 {
-    m_modes->setBorderless(borderlessAction->isChecked());
+    m_modes->setBorderless(borderless);
 }
 
-void MainWindow::N7Click()
+void MainWindow::setTransparent(bool transparent)
 {
-    applyTransparency();
+    m_modes->setTransparent(transparent);
 }
 
 // The key colour is always the window's own background colour, read anew
 // each time the shape is made.
 void MainWindow::applyTransparency()
 {
-    m_modes->setTransparent(transparentAction->isChecked());
+    setTransparent(m_transparentAction->isChecked());
 }
 
 void MainWindow::dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalPos)
@@ -334,34 +327,72 @@ void MainWindow::dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalP
     m_modes->drag(fromGlobalPos, toGlobalPos);
 }
 
-void MainWindow::minimizeAfterCallElapsed()
+bool MainWindow::applyOptions(const OptionsChange &change)
 {
-    minimizeAfterCallTimer.setEnabled(false);
-    minimizeAfterCallTimer.setInterval(MinimizeMs);
-    m_platform.application->minimize();
-}
-
-void MainWindow::minimizeAfterStartElapsed()
-{
-    minimizeAfterStartTimer.setEnabled(false);
-    m_platform.application->minimize();
-}
-
-void MainWindow::runDialog(const DialogFactory &createDialog)
-{
-    minimizeAfterCallTimer.setEnabled(false);
-    minimizeAfterStartTimer.setEnabled(false);
-    flashTimer.setEnabled(false);
-    if (countdown.isRunning()) {
-        countdown.cancel();
-        nameLabel->setText(QStringLiteral("ready"));
+    const Options &wanted = change.options;
+    SettingsFile file = openSettings(m_directory);
+    if (!wanted.voiceName.isEmpty()) {
+        file.writeText(key::ttsname.name, wanted.voiceName);
+        m_options.voiceName = wanted.voiceName;
     }
-    std::unique_ptr<QDialog> dialog = createDialog(*this);
+    // Unticked, speech goes off also when no voice is selected.
+    file.writeBool(key::cantts.name, wanted.speakNames);
+    m_options.speakNames = wanted.speakNames;
+    file.writeText(key::mintime.name, change.minimizeSecondsText);
+    file.writeBool(key::canautomin.name, wanted.minimizeAfterCall);
+    file.writeBool(key::softautomin.name, wanted.minimizeAfterStart);
+    file.writeBool(key::canrun.name, wanted.flashBeforeCall);
+    file.writeBool(key::shunxu.name, wanted.listOrder);
+
+    m_autoMinimize.setDelaySeconds(change.minimizeSeconds);
+    m_options.minimizeAfterCall = wanted.minimizeAfterCall;
+    m_options.flashBeforeCall = wanted.flashBeforeCall;
+    // A new order starts a new round; any other change leaves the round
+    // being called alone, so that no name comes twice in it.
+    if (m_options.listOrder != wanted.listOrder) {
+        m_options.listOrder = wanted.listOrder;
+        m_rollCall.reorder();
+    }
+
+    if (!applyHotKeys(file, change.hotkeys))
+        return false;
+
+    if (!m_transparentAction->isChecked()) {
+        setNameBackColor(change.backColor);
+        QPalette windowPalette = palette();
+        windowPalette.setColor(QPalette::Window, toQColor(change.backColor));
+        setPalette(windowPalette);
+    }
+    applyTransparency();
+    return true;
+}
+
+// Hotkey 1, 2, 3 in turn: a changed one is registered first, and only a
+// combination in force reaches the settings file. The first refusal stops
+// here, with the refused hotkey's previous combination still working and
+// stored.
+bool MainWindow::applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted)
+{
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] != m_hotKeys.combinations()[i] && !m_hotKeys.reregister(static_cast<int>(i) + 1, wanted[i]))
+            return false;
+        file.writeInt(key::kHotKeys[i].key.name, wanted[i].key);
+        file.writeInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);
+    }
+    return true;
+}
+
+void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog)
+{
+    m_autoMinimize.holdBack();
+    m_rollCall.pauseFlash();
+    if (m_countdown.isRunning()) {
+        m_countdown.cancel();
+        m_nameLabel->setText(QStringLiteral("ready"));
+    }
+    std::unique_ptr<QDialog> dialog = createDialog();
     dialog->exec();
-    if (options.minimizeAfterCall) {
-        minimizeAfterCallTimer.setInterval(MinimizeMs);
-        minimizeAfterCallTimer.setEnabled(true);
-    }
+    m_autoMinimize.resume();
 }
 
 void MainWindow::reportEmptyList()
@@ -382,13 +413,7 @@ void MainWindow::offerNewList()
 
 void MainWindow::guarded(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const AppError &error) {
-        m_platform.messages->errorBox(error.text());
-    } catch (const std::exception &error) {
-        m_platform.messages->errorBox(QString::fromLocal8Bit(error.what()));
-    }
+    ::guarded(*m_platform.messages, handler);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -399,10 +424,11 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shown = true;
     if (m_listMissing)
         QTimer::singleShot(0, this, &MainWindow::offerNewList);
-    if (options.speakNames) {
+    if (m_options.speakNames) {
         QTimer::singleShot(kVoiceListingDelayMs, this, [this] {
-            if (!voiceCatalog.latest() && !voiceCatalog.isListing())
-                voiceCatalog.refresh();
+            speech::VoiceCatalog &voices = m_speaker.voices();
+            if (!voices.latest() && !voices.isListing())
+                voices.refresh();
         });
     }
 }
@@ -410,7 +436,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    nameLabel->setGeometry(rect());
+    m_nameLabel->setGeometry(rect());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -421,5 +447,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    menu->popup(event->globalPos());
+    m_menu->popup(event->globalPos());
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/auto_minimize.h"
+#include "core/color_text.h"
+#include "core/options.h"
 #include "countdown/countdown.h"
+#include "dialogs/name_list_editor.h"
+#include "dialogs/options_host.h"
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
-#include "core/color_text.h"
-#include "core/settings_file.h"
-#include "core/interval_timer.h"
-#include "speech/voice.h"
-#include "speech/voice_catalog.h"
+#include "speech/speaker.h"
 
 #include <QWidget>
 
@@ -20,12 +21,15 @@ class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
+class SettingsFile;
 class WindowModes;
+struct WindowDriver;
 
-// The main window: the called name in large type, the countdown label, the
-// context menu and the four timers. It owns the program's run-time state for
-// the whole run and runs the start-up and shutdown sequences.
-class MainWindow : public QWidget
+// The main window: the called name in large type, the countdown label and
+// the context menu. It coordinates the roll call, the countdown, speech,
+// the hotkeys and the automatic minimise, which each own their state, and
+// runs the start-up and shutdown sequences.
+class MainWindow : public QWidget, private OptionsHost
 {
     Q_OBJECT
 
@@ -40,48 +44,9 @@ public:
     MainWindow(platform::Services &platform, QString directory, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Controls.
-    NameLabel *nameLabel = nullptr;
-    QLabel *countdownLabel = nullptr;
-    QMenu *menu = nullptr;
-    QAction *callAction = nullptr; // 点名
-    QAction *countdownAction = nullptr;  // 倒计时
-    QAction *nameListAction = nullptr;  // 名单设置
-    QAction *optionsAction = nullptr;  // 其它设置
-    QAction *minimizeAction = nullptr;  // 最小化
-    QAction *borderlessAction = nullptr;  // 无边框
-    QAction *transparentAction = nullptr;  // 窗口透明
-    QAction *N2 = nullptr;  // separator
-    QAction *aboutAction = nullptr;  // 关于
-    QAction *quitAction = nullptr;  // 退出软件
-
-    IntervalTimer minimizeAfterCallTimer{0};    // automatic minimise after a shown name
-    IntervalTimer minimizeAfterStartTimer{5000}; // minimise once after start-up
-    IntervalTimer flashTimer{200};  // flash of random names
-    IntervalTimer countdownTimer{1000}; // countdown tick
-
-    // Run-time state.
-    Options options;
-    int MinimizeMs = 0;
-    QString FontColorName;
-    rollcall::RollCall rollCall; // Names, CallOrder, CallPos
-    countdown::Countdown countdown; // CountdownSecs
-    speech::VoiceCatalog voiceCatalog; // the installed voices as last listed
-    speech::Voice callVoice;           // speaks the called names
-
-    // The settings dialogs' voice, made on first use and kept for the run.
-    speech::Voice &previewVoice();
-    hotkeys::GlobalHotKeys hotKeys; // HotKeyId
-
-    const QString &directory() const { return m_directory; }
     QString namesFilePath() const;
-    platform::Services &platform() { return m_platform; }
 
-    // Start-up and shutdown.
-    void startUp();
-    void shutDown();
-
-    // Handlers.
+    // The menu's commands (the hotkeys click the first two).
     void callName();
     void startOrExtendCountdown();
     void openNameListEditor();
@@ -89,26 +54,11 @@ public:
     void minimize();
     void showAbout();
     void quit();
-    void N5Click(); // the menu has inverted the check mark already
-    void N7Click(); // likewise
-    void applyTransparency();
-    void dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalPos);
-    void minimizeAfterCallElapsed();
-    void minimizeAfterStartElapsed();
 
-    // Opens a dialog modally with the common steps around it.
-    using DialogFactory = std::function<std::unique_ptr<QDialog>(MainWindow &)>;
-    void runDialog(const DialogFactory &createDialog);
-
-    // Runs a handler; an error that escapes it goes to the error box.
-    void guarded(const std::function<void()> &handler);
-
-    // The name label's font size as set (0 is the platform's default size).
-    int nameFontSize() const { return m_nameFontSize; }
-    void setNameFontSize(int points);
-    void setNameFontColor(const QString &colorText);
-    ColorValue nameBackColor() const { return m_nameBackColor; }
-    void setNameBackColor(ColorValue color);
+    // The name's type as set (a size of 0 is the platform's default size).
+    int nameFontSize() const override { return m_nameFontSize; }
+    QString nameFontColor() const override { return m_nameFontColor; }
+    ColorValue nameBackColor() const override { return m_nameBackColor; }
 
     const WindowModes &windowModes() const { return *m_modes; }
 
@@ -119,21 +69,69 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    friend struct WindowDriver; // the tests' driver
+
+    // Start-up and shutdown.
+    void startUp();
+    void shutDown();
     void buildMenu();
     void readWindowSettings(const SettingsFile &file);
     void readOptions(const SettingsFile &file);
     void writeWindowState();
+
+    void setBorderless(bool borderless);
+    void setTransparent(bool transparent);
+    // Again as the menu says: the key colour is the window's background colour now.
+    void applyTransparency();
+    void dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalPos);
+    void beforeCall();
+    void nameShown(const QString &name);
     void reportEmptyList();
     void offerNewList();
+    bool applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted);
+
+    // Opens a dialog modally with the common steps around it.
+    void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);
+    NameListEditor::Context nameListEditorContext();
+    // Runs a handler; an error that escapes it goes to the error box.
+    void guarded(const std::function<void()> &handler);
+
+    // What the options and font dialogs work with.
+    QWidget &dialogOwner() override { return *this; }
+    QString settingsDirectory() const override { return m_directory; }
+    platform::Messages &messages() override { return *m_platform.messages; }
+    speech::Speaker &speaker() override { return m_speaker; }
+    const hotkeys::HotKeys &hotKeysInForce() const override { return m_hotKeys.combinations(); }
+    bool applyOptions(const OptionsChange &change) override;
+    QFont nameFont() const override;
+    void setNameFont(const QFont &font) override;
+    void setNameFontSize(int points) override;
+    void setNameFontColor(const QString &colorText) override;
+    void setNameBackColor(ColorValue color);
 
     platform::Services &m_platform;
     QString m_directory;
+    Options m_options;
+
+    NameLabel *m_nameLabel = nullptr;
+    QLabel *m_countdownLabel = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_callAction = nullptr;
+    QAction *m_countdownAction = nullptr;
+    QAction *m_borderlessAction = nullptr;
+    QAction *m_transparentAction = nullptr;
+
+    AutoMinimize m_autoMinimize;
+    rollcall::RollCall m_rollCall;
+    countdown::Countdown m_countdown;
+    speech::Speaker m_speaker;
+    hotkeys::GlobalHotKeys m_hotKeys;
     std::unique_ptr<WindowModes> m_modes;
+
     int m_nameFontSize = 0;
+    QString m_nameFontColor;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
-    bool m_shown = false; // once, at start-up
+    bool m_shown = false;       // once, at start-up
     bool m_listMissing = false; // at start-up: a first start
-    std::unique_ptr<speech::Voice> m_previewVoice;
-    bool m_standInTold = false; // that a voice speaks for the configured one
 };

@@ -6,30 +6,7 @@
 
 #include <QString>
 
-#include <array>
-#include <cstdint>
-
-// A system-wide hotkey: a Windows virtual-key code and MOD_ALT (1),
-// MOD_CONTROL (2), MOD_SHIFT (4) flags, as the settings file stores them.
-struct HotKey
-{
-    std::uint16_t key = 0;
-    std::uint16_t modifiers = 0;
-    friend bool operator==(const HotKey &, const HotKey &) = default;
-};
-
-// The run-time copy of the options that the program consults while it runs.
-struct Options
-{
-    bool speakNames = false;         // cantts
-    QString voiceName;               // ttsname
-    bool listOrder = false;          // shunxu
-    bool flashBeforeCall = false;    // canrun
-    bool minimizeAfterCall = false;  // canautomin
-    bool minimizeAfterStart = false; // softautomin
-    bool countdownEndSound = true;   // canplaywav
-    std::array<HotKey, 3> hotkeys{};
-};
+#include <optional>
 
 // The settings file opened for one group of reads or writes: all keys live
 // in section "set". Missing or unreadable values read as the key's default.

@@ -3,8 +3,7 @@
 #include "platform/application_window.h"
 #include "platform/sound.h"
 #include "core/font_size.h"
-#include "core/settings_file.h"
-#include "core/interval_timer.h"
+#include "core/options.h"
 
 #include <QLabel>
 
@@ -20,32 +19,22 @@ constexpr int kSmallestPoints = 10;
 } // namespace
 
 Countdown::Countdown(CountdownHost host)
-    : m_host(host)
+    : m_host(std::move(host))
 {
-}
-
-bool Countdown::isRunning() const
-{
-    return m_host.tickTimer.isEnabled();
+    m_tickTimer.onTick([this] { tick(); });
 }
 
 void Countdown::startOrExtend()
 {
-    if (m_host.flashTimer.isEnabled())
-        return;
     if (isRunning()) {
-        CountdownSecs += kMinute; // shown at the next tick
+        m_secondsLeft += kMinute; // shown at the next tick
     } else {
-        CountdownSecs = kMinute;
+        m_secondsLeft = kMinute;
         showFirstMinute();
     }
     m_host.nameLabel.setText(QString());
     m_host.application.restore();
-    if (m_host.settings.minimizeAfterCall) {
-        m_host.minimizeTimer.setEnabled(false);
-        m_host.minimizeTimer.setInterval(kMinimizeAfterCommandMs);
-        m_host.minimizeTimer.setEnabled(true);
-    }
+    m_host.commandGiven();
 }
 
 void Countdown::showFirstMinute()
@@ -65,36 +54,36 @@ void Countdown::showFirstMinute()
 
     showSecs();
     label.show();
-    m_host.tickTimer.setEnabled(true);
+    m_tickTimer.setEnabled(true);
 }
 
 void Countdown::showSecs()
 {
-    m_host.countdownLabel.setText(QString::number(CountdownSecs));
+    m_host.countdownLabel.setText(QString::number(m_secondsLeft));
     m_host.countdownLabel.adjustSize();
 }
 
 void Countdown::tick()
 {
-    --CountdownSecs;
+    --m_secondsLeft;
     showSecs();
     // The window comes back for the last three seconds and the end.
-    if (CountdownSecs < 4)
+    if (m_secondsLeft < 4)
         m_host.application.restore();
-    if (CountdownSecs < 1) {
+    if (m_secondsLeft < 1) {
         cancel();
         m_host.nameLabel.setText(QStringLiteral("ready"));
-        if (m_host.settings.countdownEndSound)
+        if (m_host.options.countdownEndSound)
             m_host.sound.playCountdownEnd();
-        if (m_host.settings.minimizeAfterCall)
+        if (m_host.options.minimizeAfterCall)
             m_host.application.minimize();
     }
 }
 
 void Countdown::cancel()
 {
-    m_host.tickTimer.setEnabled(false);
-    CountdownSecs = 0;
+    m_tickTimer.setEnabled(false);
+    m_secondsLeft = 0;
     m_host.countdownLabel.hide();
 }
 

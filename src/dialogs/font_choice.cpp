@@ -1,10 +1,9 @@
 #include "dialogs/font_choice.h"
 
 #include "dialogs/font_dialog.h"
+#include "dialogs/name_font.h"
 #include "core/app_error.h"
 #include "core/int_text.h"
-#include "app/main_window.h"
-#include "app/name_label.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,38 +55,39 @@ QString cutFaceName(const QString &face)
     return cut;
 }
 
-void fillFontDialog(FontDialog &dialog, const MainWindow &mainWindow)
+void fillFontDialog(FontDialog &dialog, const NameFont &name)
 {
-    const QFont font = mainWindow.nameLabel->font();
+    const QFont font = name.nameFont();
     FontDialog::preselect(*dialog.faceEdit, *dialog.faceList, font.family());
     FontDialog::preselect(*dialog.styleEdit, *dialog.styleList, fontStyleName(font));
-    FontDialog::preselect(*dialog.sizeEdit, *dialog.sizeList, QString::number(mainWindow.nameFontSize()));
-    dialog.colorSwatch->setColor(textToColor(mainWindow.FontColorName).value_or(colors::clLime));
+    FontDialog::preselect(*dialog.sizeEdit, *dialog.sizeList, QString::number(name.nameFontSize()));
+    dialog.colorSwatch->setColor(textToColor(name.nameFontColor()).value_or(colors::clLime));
 }
 
-void applyFontDialog(const FontDialog &dialog, MainWindow &mainWindow)
+void applyFontDialog(const FontDialog &dialog, NameFont &name)
 {
-    QFont font = mainWindow.nameLabel->font();
+    QFont font = name.nameFont();
     const QString face = dialog.faceEdit->text();
     if (!face.isEmpty())
         font.setFamily(cutFaceName(face));
     applyStyleName(font, dialog.styleEdit->text());
-    mainWindow.nameLabel->setFont(font);
+    name.setNameFont(font);
 
     const QString sizeText = dialog.sizeEdit->text();
     const std::optional<int> size = parseIntText(sizeText);
     if (!size)
         throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(sizeText));
-    mainWindow.setNameFontSize(*size);
-    mainWindow.setNameFontColor(colorToText(dialog.colorSwatch->color()));
+    name.setNameFontSize(*size);
+    name.setNameFontColor(colorToText(dialog.colorSwatch->color()));
 }
 
-void runFontDialog(MainWindow &mainWindow, QWidget *parent, const ChooseColor &chooseColor)
+void runFontDialog(NameFont &name, platform::Messages &messages, QWidget *centreOn, QWidget *parent,
+                   const ChooseColor &chooseColor)
 {
-    FontDialog dialog(*mainWindow.platform().messages, &mainWindow, parent);
+    FontDialog dialog(messages, centreOn, parent);
     dialog.chooseColor = chooseColor;
-    fillFontDialog(dialog, mainWindow);
+    fillFontDialog(dialog, name);
     dialog.exec();
     if (dialog.result() == QDialog::Accepted)
-        applyFontDialog(dialog, mainWindow);
+        applyFontDialog(dialog, name);
 }

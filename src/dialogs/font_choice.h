@@ -5,11 +5,15 @@
 #include <QString>
 
 class QFont;
-class MainWindow;
+class NameFont;
 class FontDialog;
 
-// The settings dialog's font button: the font dialog filled from the name
-// label, and what it applies to the name label when confirmed.
+namespace platform {
+class Messages;
+}
+
+// The options dialog's font button: the font dialog filled from the name's
+// type, and what it applies to it when confirmed.
 
 // "粗体", "斜体", "粗斜体" or "常规" for exactly those styles; empty when the
 // font is also underlined or struck out.
@@ -19,12 +23,13 @@ QString fontStyleName(const QFont &font);
 // (the longest face name the settings file's readers take).
 QString cutFaceName(const QString &face);
 
-void fillFontDialog(FontDialog &dialog, const MainWindow &mainWindow);
+void fillFontDialog(FontDialog &dialog, const NameFont &name);
 
 // Face, style, size and colour, in that order. A size that is no 32-bit
 // integer throws AppError once face and style are applied.
-void applyFontDialog(const FontDialog &dialog, MainWindow &mainWindow);
+void applyFontDialog(const FontDialog &dialog, NameFont &name);
 
 // Creates, fills and shows the font dialog modally and applies it when
-// confirmed.
-void runFontDialog(MainWindow &mainWindow, QWidget *parent, const ChooseColor &chooseColor);
+// confirmed; it is centred on centreOn.
+void runFontDialog(NameFont &name, platform::Messages &messages, QWidget *centreOn, QWidget *parent,
+                   const ChooseColor &chooseColor);

@@ -1,10 +1,12 @@
 #include "dialogs/name_list_editor.h"
 
+#include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_tidy.h"
+#include "platform/messages.h"
 #include "rollcall/name_list.h"
+#include "rollcall/roll_call.h"
 #include "core/atomic_write.h"
-#include "app/main_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,9 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NameListEditor::NameListEditor(MainWindow &owner)
-    : QDialog(&owner)
-    , m_owner(owner)
+NameListEditor::NameListEditor(const Context &context)
+    : QDialog(&context.parent)
+    , m_context(context)
 {
     setObjectName(QStringLiteral("nameListEditor"));
     setWindowTitle(QStringLiteral("名单设置"));
@@ -54,26 +56,26 @@ NameListEditor::NameListEditor(MainWindow &owner)
         if (!m_listUnread)
             showCount();
     });
-    connect(saveButton, &QPushButton::clicked, this, [this] { m_owner.guarded([this] { save(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { save(); }); });
 }
 
 void NameListEditor::loadList()
 {
     listEdit->clear();
     // No list yet (a first start): nothing to read, nothing to protect.
-    if (!QFileInfo::exists(m_owner.namesFilePath())) {
+    if (!QFileInfo::exists(m_context.listPath)) {
         showCount();
         return;
     }
     bool loaded = false;
-    m_owner.guarded([this, &loaded] {
-        const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(m_owner.namesFilePath()));
+    guarded(m_context.messages, [this, &loaded] {
+        const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(m_context.listPath));
         if (list.doubtful) {
             // Shown and saved, a misread list would replace the real one.
-            m_owner.platform().messages->plainMessage(
+            m_context.messages.plainMessage(
                 QStringLiteral("名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。\n"
                                "请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。\n名单文件：%1")
-                    .arg(QDir::toNativeSeparators(m_owner.namesFilePath())));
+                    .arg(QDir::toNativeSeparators(m_context.listPath)));
             return;
         }
         // The box turns every kind of line end into a line of its own.
@@ -108,7 +110,7 @@ QString NameListEditor::listText() const
 void NameListEditor::save()
 {
     if (m_listUnread) {
-        m_owner.platform().messages->plainMessage(
+        m_context.messages.plainMessage(
             QStringLiteral("名单文件没有读出来，名单未作修改时不能保存，以免覆盖原有的名单。"));
         return;
     }
@@ -117,10 +119,8 @@ void NameListEditor::save()
     if (tidied != text)
         listEdit->setPlainText(tidied);
 
-    const QString path = m_owner.namesFilePath();
+    const QString path = m_context.listPath;
     writeFileAtomically(path, rollcall::encodeNameList(tidied));
-    m_owner.rollCall.load(path);
-    m_owner.rollCall.CallPos = 0;
-    m_owner.rollCall.reorder(m_owner.options.listOrder);
+    m_context.rollCall.reload(path);
     accept();
 }

@@ -3,13 +3,13 @@
 #include "dialogs/digit_keys.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
-#include "hotkeys/global_hotkeys.h"
+#include "dialogs/error_box.h"
 #include "core/int_text.h"
-#include "app/main_window.h"
-#include "app/name_label.h"
+#include "core/settings_file.h"
+#include "platform/messages.h"
+#include "speech/speaker.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_list.h"
-#include "speech/voice_output.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,19 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// The modifier flags the settings file stores for a control's value.
-std::uint16_t hotKeyFlags(int value)
-{
-    return hotkeys::modifierFlags(HotKeyEdit::modifiersOf(value));
-}
-
-} // namespace
-
-OptionsDialog::OptionsDialog(MainWindow &mainWindow)
-    : QDialog(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_main(mainWindow)
+OptionsDialog::OptionsDialog(OptionsHost &host)
+    : QDialog(&host.dialogOwner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("其它设置"));
@@ -104,21 +94,21 @@ OptionsDialog::OptionsDialog(MainWindow &mainWindow)
     connect(voiceBox, &QComboBox::activated, this, &OptionsDialog::previewVoice);
     connect(backColorSwatch, &ColorSwatch::clicked, this, &OptionsDialog::chooseBackColor);
     minimizeSecondsEdit->installEventFilter(this);
-    connect(fontButton, &QPushButton::clicked, this, [this] { m_main.guarded([this] { openFontDialog(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { m_main.guarded([this] { confirm(); }); });
+    connect(fontButton, &QPushButton::clicked, this, [this] { guarded(m_host.messages(), [this] { openFontDialog(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded(m_host.messages(), [this] { confirm(); }); });
 
     resize(403, 362);
     move(188, 198);
-    m_main.guarded([this] { loadValues(); });
+    guarded(m_host.messages(), [this] { loadValues(); });
 }
 
 void OptionsDialog::loadValues()
 {
-    const SettingsFile file = openSettings(m_main.directory());
+    const SettingsFile file = openSettings(m_host.settingsDirectory());
     const QString ttsname = file.readText(key::ttsname);
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    speech::listVoices(*voiceBox, *standInNote, m_main.voiceCatalog, ttsname);
+    speech::listVoices(*voiceBox, *standInNote, m_host.speaker().voices(), ttsname);
     speakNamesBox->setChecked(file.readBool(key::cantts));
     minimizeAfterCallBox->setChecked(file.readBool(key::canautomin));
     minimizeAfterStartBox->setChecked(file.readBool(key::softautomin));
@@ -128,19 +118,14 @@ void OptionsDialog::loadValues()
     const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setValue(file.readInt(key::kHotKeys[i].key)
-                           | HotKeyEdit::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
+                           | hotkeys::field::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
 
-    // What a confirmation compares with is what the program has in force,
-    // whatever the file says.
-    m_inForce = m_main.options.hotkeys;
-
-    backColorSwatch->setColor(m_main.nameBackColor());
+    backColorSwatch->setColor(m_host.nameBackColor());
 }
 
 void OptionsDialog::previewVoice(int index)
 {
-    speech::previewVoiceAt(m_main.previewVoice(), m_main.voiceCatalog, index, voiceBox->itemText(index),
-                           *m_main.platform().messages);
+    m_host.speaker().preview(index, voiceBox->itemText(index));
 }
 
 void OptionsDialog::chooseBackColor()
@@ -155,7 +140,7 @@ bool OptionsDialog::acceptsDelayKey(const QKeyEvent &event)
 
 void OptionsDialog::openFontDialog()
 {
-    runFontDialog(m_main, this, chooseColor);
+    runFontDialog(m_host, m_host.messages(), &m_host.dialogOwner(), this, chooseColor);
 }
 
 std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
@@ -168,9 +153,9 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (speech::confirmOnceListed(*okButton, m_main.voiceCatalog, [this] { m_main.guarded([this] { confirm(); }); }))
+    if (speech::confirmOnceListed(*okButton, m_host.speaker().voices(), [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
         return;
-    platform::Messages &messages = *m_main.platform().messages;
+    platform::Messages &messages = m_host.messages();
     const QString voice = voiceBox->currentText();
     if (speakNamesBox->isChecked() && voice.trimmed().isEmpty()) {
         messages.plainMessage(speech::missingVoiceMessage());
@@ -190,7 +175,7 @@ void OptionsDialog::confirm()
                                   .arg(kMaxMinimizeSeconds));
         return;
     }
-    const std::array<HotKey, 3> wanted = chosenHotKeys();
+    const hotkeys::HotKeys wanted = chosenHotKeys();
     if (const auto shared = hotkeys::sharedCombination(wanted)) {
         messages.plainMessage(QStringLiteral("%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。")
                                   .arg(hotkeys::hotKeyLabel(shared->first), hotkeys::hotKeyLabel(shared->second),
@@ -198,73 +183,28 @@ void OptionsDialog::confirm()
         return;
     }
 
-    Options &settings = m_main.options;
-    SettingsFile file = openSettings(m_main.directory());
-    if (!voice.isEmpty()) {
-        file.writeText(key::ttsname.name, voice);
-        settings.voiceName = voice;
-    }
-    // Unticked, speech goes off also when no voice is selected.
-    file.writeBool(key::cantts.name, speakNamesBox->isChecked());
-    settings.speakNames = speakNamesBox->isChecked();
-    file.writeText(key::mintime.name, minimizeSecondsEdit->text().trimmed());
-    file.writeBool(key::canautomin.name, minimizeAfterCallBox->isChecked());
-    file.writeBool(key::softautomin.name, minimizeAfterStartBox->isChecked());
-    file.writeBool(key::canrun.name, flashBox->isChecked());
-    file.writeBool(key::shunxu.name, listOrderBox->isChecked());
-
-    m_main.MinimizeMs = *seconds * 1000;
-    m_main.minimizeAfterCallTimer.setInterval(m_main.MinimizeMs);
-    settings.minimizeAfterCall = minimizeAfterCallBox->isChecked();
-    settings.flashBeforeCall = flashBox->isChecked();
-    // A new order starts a new round; any other change leaves the round
-    // being called alone, so that no name comes twice in it.
-    if (settings.listOrder != listOrderBox->isChecked()) {
-        settings.listOrder = listOrderBox->isChecked();
-        m_main.rollCall.reorder(settings.listOrder);
-        m_main.rollCall.CallPos = 0;
-    }
-
-    if (!applyHotKeys(file, wanted))
-        return;
-
-    if (!m_main.transparentAction->isChecked()) {
-        m_main.setNameBackColor(backColorSwatch->color());
-        QPalette windowPalette = m_main.palette();
-        windowPalette.setColor(QPalette::Window, toQColor(backColorSwatch->color()));
-        m_main.setPalette(windowPalette);
-    }
-    m_main.applyTransparency();
-    accept();
+    OptionsChange change;
+    change.options.voiceName = voice;
+    change.options.speakNames = speakNamesBox->isChecked();
+    change.options.minimizeAfterCall = minimizeAfterCallBox->isChecked();
+    change.options.minimizeAfterStart = minimizeAfterStartBox->isChecked();
+    change.options.flashBeforeCall = flashBox->isChecked();
+    change.options.listOrder = listOrderBox->isChecked();
+    change.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
+    change.minimizeSeconds = *seconds;
+    change.hotkeys = wanted;
+    change.backColor = backColorSwatch->color();
+    if (m_host.applyOptions(change))
+        accept();
 }
 
-std::array<HotKey, 3> OptionsDialog::chosenHotKeys() const
+hotkeys::HotKeys OptionsDialog::chosenHotKeys() const
 {
-    std::array<HotKey, 3> chosen;
+    hotkeys::HotKeys chosen;
     const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
-        chosen[i] = {HotKeyEdit::keyOf(edits[i]->value()), hotKeyFlags(edits[i]->value())};
+        chosen[i] = hotkeys::field::hotKeyOf(edits[i]->value());
     return chosen;
-}
-
-// Hotkey 1, 2, 3 in turn: a changed one is registered first, and only a
-// combination in force reaches the options and the settings file. The first
-// refusal stops here, with the refused hotkey's previous combination still
-// working and stored.
-bool OptionsDialog::applyHotKeys(SettingsFile &file, const std::array<HotKey, 3> &wanted)
-{
-    Options &settings = m_main.options;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i] != m_inForce[i]) {
-            if (!m_main.hotKeys.reregister(static_cast<int>(i) + 1, wanted[i]))
-                return false;
-            m_inForce[i] = wanted[i];
-            settings.hotkeys[i] = wanted[i];
-        }
-        file.writeInt(key::kHotKeys[i].key.name, wanted[i].key);
-        file.writeInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);
-    }
-    return true;
 }
 
 bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)

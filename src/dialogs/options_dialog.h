@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/color_swatch.h"
-#include "core/settings_file.h"
+#include "dialogs/options_host.h"
 
 #include <QDialog>
 
@@ -15,21 +15,18 @@ class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class MainWindow;
 
 // "其它设置": speech and its voice, the flash, list order, the two automatic
 // minimisings and their delay, the three hotkeys and the name area's
 // background colour. It shows what the settings file holds; confirming
-// writes the file and puts the values in force at once.
+// checks the values and hands them to the host, which writes the file and
+// puts them in force at once.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The longest automatic-minimise delay the field takes, in seconds.
-    static constexpr int kMaxMinimizeSeconds = 86400;
-
-    explicit OptionsDialog(MainWindow &mainWindow);
+    explicit OptionsDialog(OptionsHost &host);
 
     QGroupBox *optionsGroup = nullptr;
     QCheckBox *speakNamesBox = nullptr; // 启用语音点名
@@ -57,7 +54,6 @@ public:
     // Also handed to the font dialog.
     ChooseColor chooseColor = askColor;
 
-    void loadValues();
     void previewVoice(int index);
     void chooseBackColor();
     bool acceptsDelayKey(const QKeyEvent &event);
@@ -71,11 +67,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::array<HotKey, 3> chosenHotKeys() const;
-    bool applyHotKeys(SettingsFile &file, const std::array<HotKey, 3> &wanted);
+    void loadValues();
+    hotkeys::HotKeys chosenHotKeys() const;
     // Hotkey controls in the order of hotkey 1, 2, 3.
     std::array<HotKeyEdit *, 3> hotKeyEdits() const { return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit}; }
 
-    MainWindow &m_main;
-    std::array<HotKey, 3> m_inForce{}; // the combination each hotkey has in force
+    OptionsHost &m_host;
 };

@@ -1,8 +1,6 @@
 #include "rollcall/roll_call.h"
 
-#include "rollcall/name_list.h"
-#include "core/settings_file.h"
-#include "core/interval_timer.h"
+#include "core/options.h"
 
 #include <QLabel>
 
@@ -11,74 +9,74 @@ namespace rollcall {
 RollCall::RollCall(RollCallHost host)
     : m_host(std::move(host))
 {
-    m_host.flashTimer.Tag = kFlashTicks;
+    m_flashTimer.onTick([this] { flashTick(); });
 }
 
 void RollCall::load(const QString &path)
 {
-    Names.clear();
-    CallOrder.clear();
-    CallPos = 0;
-    Names = readNameListFile(path);
+    clear();
+    m_names = readNameListFile(path);
 }
 
-void RollCall::reorder(bool listOrder)
+void RollCall::reload(const QString &path)
 {
-    CallOrder = makeCallOrder(static_cast<int>(Names.size()), listOrder, generator);
+    load(path);
+    reorder();
+}
+
+void RollCall::reorder()
+{
+    m_order = makeCallOrder(static_cast<int>(m_names.size()), m_host.options.listOrder, m_generator);
+    m_position = 0;
+}
+
+void RollCall::clear()
+{
+    m_names.clear();
+    m_order.clear();
+    m_position = 0;
 }
 
 void RollCall::showNextName()
 {
-    if (CallOrder.empty()) // the list went empty under a running flash
+    if (m_order.empty()) // the list went empty under a running flash
         return;
-    if (CallPos >= static_cast<int>(CallOrder.size()))
-        CallPos = 0;
-    m_host.nameLabel.setText(Names[CallOrder[static_cast<std::size_t>(CallPos)]]);
+    if (m_position >= static_cast<int>(m_order.size()))
+        m_position = 0;
+    m_host.nameLabel.setText(m_names[m_order[static_cast<std::size_t>(m_position)]]);
 
-    ++CallPos;
-    if (CallPos >= static_cast<int>(Names.size())) {
-        CallPos = 0;
-        reorder(m_host.settings.listOrder);
-    }
-    if (m_host.settings.speakNames && m_host.speakName)
-        m_host.speakName(m_host.nameLabel.text());
-    if (m_host.settings.minimizeAfterCall) {
-        // A shorter delay left by a countdown command is not this name's.
-        if (!m_host.minimizeTimer.isEnabled())
-            m_host.minimizeTimer.setInterval(m_host.minimizeMs);
-        m_host.minimizeTimer.setEnabled(true);
-    }
+    ++m_position;
+    if (m_position >= static_cast<int>(m_names.size()))
+        reorder();
+    m_host.nameShown(m_host.nameLabel.text());
 }
 
 void RollCall::call()
 {
-    if (m_host.flashTimer.isEnabled())
+    if (isFlashing())
         return;
-    if (Names.isEmpty()) {
+    if (m_names.isEmpty()) {
         // Nothing to call: say where to fill the list instead of failing.
         m_host.reportEmptyList();
         return;
     }
-    m_host.cancelCountdownIfRunning();
-    m_host.minimizeTimer.setEnabled(false);
-    m_host.restoreApplication();
-    if (m_host.settings.flashBeforeCall)
-        m_host.flashTimer.setEnabled(true);
+    m_host.callStarting();
+    if (m_host.options.flashBeforeCall)
+        m_flashTimer.setEnabled(true);
     else
         showNextName();
 }
 
 void RollCall::flashTick()
 {
-    IntervalTimer &timer = m_host.flashTimer;
-    if (!Names.isEmpty()) {
-        const auto r = generator.draw(static_cast<std::uint32_t>(Names.size()));
-        m_host.nameLabel.setText(Names[static_cast<qsizetype>(r)]);
+    if (!m_names.isEmpty()) {
+        const auto r = m_generator.draw(static_cast<std::uint32_t>(m_names.size()));
+        m_host.nameLabel.setText(m_names[static_cast<qsizetype>(r)]);
     }
-    timer.Tag -= 1;
-    if (timer.Tag < 1 || Names.isEmpty()) {
-        timer.setEnabled(false);
-        timer.Tag = kFlashTicks;
+    m_flashTicksLeft -= 1;
+    if (m_flashTicksLeft < 1 || m_names.isEmpty()) {
+        m_flashTimer.setEnabled(false);
+        m_flashTicksLeft = kFlashTicks;
         showNextName();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/interval_timer.h"
 #include "rollcall/call_order.h"
 #include "rollcall/name_list.h"
 #include "rollcall/random_generator.h"
@@ -10,53 +11,73 @@
 #include <functional>
 
 class QLabel;
-class IntervalTimer;
 struct Options;
 
 namespace rollcall {
 
 // What the roll call acts on besides its own state: the name label, the
-// automatic-minimise timer (minimizeAfterCallTimer) with the delay a shown name gets, the
-// flash timer (flashTimer) of the main window, the options, and the main
-// window's services.
+// options, and what the program does around a call.
 struct RollCallHost
 {
     QLabel &nameLabel;
-    IntervalTimer &minimizeTimer;
-    const int &minimizeMs;
-    IntervalTimer &flashTimer;
-    const Options &settings;
-    std::function<void()> cancelCountdownIfRunning;
-    std::function<void()> restoreApplication;
-    std::function<void(const QString &)> speakName;
+    const Options &options;
+    // A call begins: the countdown stops, the automatic minimise waits and
+    // the window comes back.
+    std::function<void()> callStarting;
+    // The called name is on the label (it is read aloud, the automatic
+    // minimise is armed).
+    std::function<void(const QString &name)> nameShown;
     std::function<void()> reportEmptyList;
 };
 
-// The name list, the order of calling and the roll-call command.
+// The name list, the order of calling, the position in it and the flash of
+// random names before a call.
 class RollCall
 {
 public:
     static constexpr int kFlashTicks = 5;
+    static constexpr int kFlashIntervalMs = 200;
 
     explicit RollCall(RollCallHost host);
 
-    NameList Names;
-    CallOrderList CallOrder;
-    int CallPos = 0;
-    RandomGenerator generator;
+    const NameList &names() const { return m_names; }
+    const CallOrderList &order() const { return m_order; }
+    // The next call's place in order().
+    int position() const { return m_position; }
 
-    // Replaces Names with the name-list file's entries. The order and the
+    // Replaces the names with the name-list file's entries. The order and the
     // position are emptied with the old list, so they never point into a
-    // list that is gone; on failure Names stays empty and the AppError
-    // propagates.
+    // list that is gone; on failure the list stays empty and the AppError
+    // propagates. reorder() makes the order for the new list.
     void load(const QString &path);
-    void reorder(bool listOrder);
-    void showNextName();
+    // load(), then a new order from the first name on.
+    void reload(const QString &path);
+    // A new order of the names, in list order or shuffled as the options
+    // say, called from its first name on.
+    void reorder();
+    // Empties the list, the order and the position (shutdown).
+    void clear();
+
+    // The command: shows the next name, after the flash if the options ask
+    // for one; nothing while a flash runs.
     void call();
+    bool isFlashing() const { return m_flashTimer.isEnabled(); }
+    // One tick of the flash: a random name, and after the last tick the
+    // called name.
     void flashTick();
+    // Stops a running flash; the ticks it has left stay for the next call's.
+    void pauseFlash() { m_flashTimer.setEnabled(false); }
 
 private:
+    void showNextName();
+
     RollCallHost m_host;
+    NameList m_names;
+    CallOrderList m_order;
+    int m_position = 0;
+    RandomGenerator m_generator;
+    IntervalTimer m_flashTimer{kFlashIntervalMs};
+    int m_flashTicksLeft = kFlashTicks;
 };
 
 } // namespace rollcall

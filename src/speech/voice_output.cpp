@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "core/app_error.h"
+#include "core/options.h"
 #include "core/settings_file.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"

@@ -81,9 +81,9 @@ protected:
     static void endCountdown(MainWindow &w)
     {
         w.startOrExtendCountdown();
-        w.countdown.CountdownSecs = 1;
-        w.countdown.tick();
-        ASSERT_EQ(w.nameLabel->text(), "ready");
+        Drive::setSecondsLeft(w, 1);
+        Drive::countdownTick(w);
+        ASSERT_EQ(Drive::nameText(w), "ready");
     }
 
     // A sound theme named like the desktop's, with only the given files of it.

@@ -1,5 +1,6 @@
 #include "platform/x11/modifier_masks.h"
 #include "app/main_window.h"
+#include "support/window_driver.h"
 #include "app/name_label.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
@@ -65,7 +66,7 @@ protected:
 
     xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
 
-    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return window->nameLabel->text() == name; }); }
+    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return Drive::nameText(*window) == name; }); }
     bool waitMinimized(bool minimized)
     {
         return QTest::qWaitFor([&] {
@@ -112,7 +113,7 @@ TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
     EXPECT_TRUE(waitMinimized(true));
     other.tap({XK_F3});
     expectUpWithoutTheFocus();
-    EXPECT_EQ(window->nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(*window), "ready");
 
     // Back on screen, the window takes the focus again when asked to.
     other.activate(programWindow());
@@ -126,15 +127,15 @@ TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
     ASSERT_TRUE(waitMinimized(true));
 
     other.tap({XK_F6});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.isRunning(); }));
-    EXPECT_GE(w.countdown.CountdownSecs, 59); // a tick may have come
-    EXPECT_TRUE(w.countdownLabel->isVisible());
-    EXPECT_EQ(w.nameLabel->text(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
+    EXPECT_GE(Drive::countdown(w).secondsLeft(), 59); // a tick may have come
+    EXPECT_TRUE(Drive::countdownLabel(w)->isVisible());
+    EXPECT_EQ(Drive::nameText(w), "");
     expectUpWithoutTheFocus();
 
-    const int before = w.countdown.CountdownSecs;
+    const int before = Drive::countdown(w).secondsLeft();
     other.tap({XK_F6});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown.CountdownSecs >= before + 59; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).secondsLeft() >= before + 59; }));
 }
 
 TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
@@ -158,7 +159,7 @@ TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
     other.tap({XK_Control_L, XK_F4}); // Ctrl+F4 is not F4
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("third"));
-    EXPECT_EQ(w.rollCall.CallPos, 0);
+    EXPECT_EQ(Drive::rollCall(w).position(), 0);
 }
 
 TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoesOn)
@@ -166,7 +167,7 @@ TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoe
     ASSERT_TRUE(other.grabKey(XK_F3, 0));
     MainWindow &w = start("[set]\nshunxu=1\ncanautomin=1\n");
     EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(w.minimizeAfterCallTimer.isEnabled()) << "the steps after the hotkeys ran";
+    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "the steps after the hotkeys ran";
 
     other.receivedKeyPress(XK_F3);
     other.tap({XK_F3});
@@ -207,15 +208,14 @@ TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 {
     MainWindow &w = start();
-    const HotKey shiftF7{0x76, platform::ModShift};
-    ASSERT_TRUE(w.hotKeys.reregister(1, shiftF7));
-    w.options.hotkeys[0] = shiftF7;
+    const hotkeys::HotKey shiftF7{0x76, platform::ModShift};
+    ASSERT_TRUE(Drive::hotKeys(w).reregister(1, shiftF7));
 
     // Were F4 still in force, its call would come first and show "first".
     other.tap({XK_F4});
     other.tap({XK_Shift_L, XK_F7});
     EXPECT_TRUE(waitForName("first"));
-    EXPECT_EQ(w.rollCall.CallPos, 1);
+    EXPECT_EQ(Drive::rollCall(w).position(), 1);
     EXPECT_TRUE(other.grabKey(XK_F4, 0)) << "the old combination is free for other programs";
 }
 
@@ -256,11 +256,11 @@ TEST_F(HotKeysDesktopTest, LetterHotKeyFollowsAKeyboardMappingChange)
     // the key goes to the program in front.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         other.tap({XK_Control_L, XK_q});
-        return QTest::qWaitFor([&] { return w.nameLabel->text() == "second"; }, 100);
+        return QTest::qWaitFor([&] { return Drive::nameText(w) == "second"; }, 100);
     }));
     other.tap({XK_Control_L, XK_a});
     QTest::qWait(200);
-    EXPECT_EQ(w.nameLabel->text(), "second") << "the old key of Q calls no more";
+    EXPECT_EQ(Drive::nameText(w), "second") << "the old key of Q calls no more";
     EXPECT_TRUE(messages->plain.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/x_client.h"
 #include "dialogs/options_dialog.h"
 #include "app/main_window.h"
+#include "support/window_driver.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -154,13 +155,13 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
         reached = QTest::qWaitForWindowExposed(options);
         // The dialog lists the installed voices as it opens, and 确定
         // waits for that listing: the message comes once it is in.
-        reached = reached && QTest::qWaitFor([this] { return !window->voiceCatalog.isListing(); }, 60000);
+        reached = reached && QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 60000);
         options->speakNamesBox->setChecked(true);
         options->voiceBox->setCurrentIndex(-1); // no voice chosen
         seen = whileOpen(*options, [&] { options->okButton->click(); });
         options->reject();
     });
-    window->optionsAction->trigger();
+    Drive::action(*window, "options")->trigger();
     ASSERT_TRUE(reached);
     expectOnTopWithTheKeyboard(seen);
 }

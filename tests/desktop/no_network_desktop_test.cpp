@@ -67,10 +67,10 @@ TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
                         "张三\n李四\n");
     w.show();
     w.callName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.callVoice.busy(); }, kServiceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); }, kServiceMs));
     w.startOrExtendCountdown();
-    w.countdown.CountdownSecs = 1;
-    w.countdown.tick(); // the end, with its sound
+    Drive::setSecondsLeft(w, 1);
+    Drive::countdownTick(w); // the end, with its sound
     // Both were heard and have ended, so the services were really used (and
     // nothing is left playing into the next test).
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.silentFor(kQuietS); }, kServiceMs));

@@ -44,7 +44,7 @@ protected:
     void callAndHandOver(MainWindow &w)
     {
         w.callName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.voiceCatalog.latest() && !w.callVoice.busy(); }, kServiceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); }, kServiceMs));
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
@@ -65,11 +65,11 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
     MainWindow &w = start();
-    speech::listVoices(box, note, w.voiceCatalog, kPinyin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
-    ASSERT_TRUE(w.voiceCatalog.latest());
+    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
+    ASSERT_TRUE(Drive::speaker(w).voices().latest());
 
-    const speech::VoiceListing &voices = *w.voiceCatalog.latest();
+    const speech::VoiceListing &voices = *Drive::speaker(w).voices().latest();
     QSet<QString> descriptions;
     for (const platform::SpeechVoice &voice : voices)
         descriptions.insert(voice.description);
@@ -90,7 +90,7 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     ASSERT_TRUE(sink.start()) << sink.error().toStdString();
     MainWindow &w = startSpeaking("张三\n李四\n");
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "张三") << "shown before it is heard";
+    EXPECT_EQ(Drive::nameText(w), "张三") << "shown before it is heard";
     EXPECT_TRUE(sink.sounds().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs));
@@ -99,11 +99,11 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     // may lag behind, so a sound can start right at the moment read here.
     const double secondCall = sink.now();
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
-    EXPECT_EQ(w.nameLabel->text(), "李四");
+    EXPECT_EQ(Drive::nameText(w), "李四");
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start >= secondCall; }, kServiceMs))
         << describeSounds(secondCall);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_TRUE(Drive::options(w).speakNames);
 }
 
 TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
@@ -150,19 +150,19 @@ TEST_P(ChineseDefault, SpeaksWithThePinyinVoice)
     MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "张三\n");
     w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
-    ASSERT_TRUE(w.voiceCatalog.latest());
-    const platform::SpeechVoice *chinese = speech::chineseVoice(*w.voiceCatalog.latest());
+    ASSERT_TRUE(Drive::speaker(w).voices().latest());
+    const platform::SpeechVoice *chinese = speech::chineseVoice(*Drive::speaker(w).voices().latest());
     ASSERT_TRUE(chinese);
-    EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << w.voiceCatalog.latest()->size();
-    const QStringList told{"提示|" + speech::standInMessage(w.options.voiceName, kPinyin)};
+    EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
+    const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, kPinyin)};
     EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{});
-    EXPECT_TRUE(w.options.speakNames);
+    EXPECT_TRUE(Drive::options(w).speakNames);
 
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    speech::listVoices(box, note, w.voiceCatalog, w.options.voiceName);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.voiceCatalog.isListing(); }, kServiceMs));
+    speech::listVoices(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
 }
@@ -189,7 +189,7 @@ TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOff)
 
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
     EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|您勾选了“启用语音点名”"));
-    EXPECT_FALSE(w.options.speakNames);
+    EXPECT_FALSE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
 }
 

@@ -161,10 +161,10 @@ TEST_F(DesktopModesTest, ClickOnTheBackgroundReachesTheWindowBehind)
 
     ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(corner)) << "click" << "1"));
     EXPECT_EVENTUALLY_EQ(backdrop.presses, 1);
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
 
     ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(pointOnTheName(w.mask()))) << "click" << "1"));
-    EXPECT_EVENTUALLY_EQ(w.nameLabel->text(), "Tom");
+    EXPECT_EVENTUALLY_EQ(Drive::nameText(w), "Tom");
     EXPECT_EQ(backdrop.presses, 1);
 }
 
@@ -184,25 +184,25 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
     EXPECT_EQ(glyphPixelsOffShape(w), 0);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 
-    w.setNameFontSize(20);
+    Drive::nameFont(w).setNameFontSize(20);
     EXPECT_EVENTUALLY(x11::boundingShape(w).boundingRect().height() < 40);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 
     // The countdown over the top-left corner.
-    QPalette lime = w.countdownLabel->palette();
+    QPalette lime = Drive::countdownLabel(w)->palette();
     lime.setColor(QPalette::WindowText, QColor(kLime));
-    w.countdownLabel->setPalette(lime);
-    w.countdownLabel->setText("60");
-    w.countdownLabel->adjustSize();
-    w.countdownLabel->show();
-    EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(w.countdownLabel->geometry()));
+    Drive::countdownLabel(w)->setPalette(lime);
+    Drive::countdownLabel(w)->setText("60");
+    Drive::countdownLabel(w)->adjustSize();
+    Drive::countdownLabel(w)->show();
+    EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(Drive::countdownLabel(w)->geometry()));
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
     const QRegion sixty = w.mask();
-    w.countdownLabel->setText("9");
+    Drive::countdownLabel(w)->setText("9");
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), sixty));
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
-    w.countdownLabel->hide();
-    EXPECT_EVENTUALLY(!x11::boundingShape(w).intersects(w.countdownLabel->geometry()));
+    Drive::countdownLabel(w)->hide();
+    EXPECT_EVENTUALLY(!x11::boundingShape(w).intersects(Drive::countdownLabel(w)->geometry()));
 
     const QRegion before = w.mask();
     w.resize(300, 100);
@@ -215,7 +215,7 @@ TEST_F(DesktopModesTest, SwitchingTransparencyOffShowsTheWholeWindow)
 {
     MainWindow &w = show(kTransparentBorderless, "a\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
-    w.transparentAction->trigger();
+    Drive::action(w, "transparent")->trigger();
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), QRegion(w.rect())));
     // The name label's own background is back.
     EXPECT_EVENTUALLY_EQ(x11::screenshot(QRect(w.mapToGlobal(QPoint(4, 4)), QSize(1, 1))).pixel(0, 0), qRgb(0, 0, 0));
@@ -230,7 +230,7 @@ TEST_F(DesktopModesTest, BorderlessHasNoFrameAndSurvivesARestart)
     backdrop.activateWindow();
     EXPECT_EVENTUALLY(QGuiApplication::focusWindow() == backdrop.windowHandle());
 
-    w.borderlessAction->trigger();
+    Drive::action(w, "borderless")->trigger();
     EXPECT_EVENTUALLY(w.isVisible() && w.windowHandle()->isExposed());
     EXPECT_EVENTUALLY_EQ(x11::frameExtents(w), (QList<int>{0, 0, 0, 0}));
     EXPECT_EQ(QGuiApplication::focusWindow(), backdrop.windowHandle()) << "the keyboard stays where it was";
@@ -248,11 +248,11 @@ TEST_F(DesktopModesTest, BorderlessHasNoFrameAndSurvivesARestart)
     MainWindow &again = start();
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
-    EXPECT_TRUE(again.borderlessAction->isChecked());
+    EXPECT_TRUE(Drive::action(again, "borderless")->isChecked());
     EXPECT_EVENTUALLY_EQ(x11::frameExtents(again), (QList<int>{0, 0, 0, 0}));
     EXPECT_EVENTUALLY_EQ(again.pos(), place);
 
-    again.borderlessAction->trigger();
+    Drive::action(again, "borderless")->trigger();
     EXPECT_EVENTUALLY(x11::frameExtents(again).value(2) > 0);
 }
 
@@ -260,12 +260,12 @@ TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
 {
     MainWindow &w = show("[set]\nformleft=200\nformtop=150\nBorderStyleNone=1\n", "Ann\n");
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(200, 150));
-    const QPoint start = globalCentreOf(*w.nameLabel);
+    const QPoint start = globalCentreOf(*Drive::nameLabel(w));
 
     // The press becomes a drag 15 pixels on, where the window manager takes
     // the pointer over; from there the window follows it. Until the manager
     // holds the pointer, moves miss it: move on until the window follows.
-    QSignalSpy drags(w.nameLabel, &NameLabel::dragRequested);
+    QSignalSpy drags(Drive::nameLabel(w), &NameLabel::dragRequested);
     ASSERT_TRUE(x11::xdotool(at(start) << "mousedown" << "1" << at(start + QPoint(15, 0))));
     EXPECT_EVENTUALLY_EQ(drags.count(), 1);
     ASSERT_EQ(drags.value(0).value(1).toPoint(), start + QPoint(15, 0));
@@ -276,11 +276,11 @@ TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
     ASSERT_TRUE(x11::xdotool({"mouseup", "1"}));
 
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(300, 210));
-    EXPECT_EQ(w.nameLabel->text(), "ready");
+    EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.application->restoreCount, 0);
 
-    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*w.nameLabel)) << "click" << "1"));
-    EXPECT_EVENTUALLY_EQ(w.nameLabel->text(), "Ann");
+    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*Drive::nameLabel(w))) << "click" << "1"));
+    EXPECT_EVENTUALLY_EQ(Drive::nameText(w), "Ann");
     EXPECT_EQ(w.pos(), QPoint(300, 210));
 }
 

@@ -51,14 +51,14 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     long settled = 0;
     for (int call = 1; call <= kCalls; ++call) {
         w.callName();
-        while (w.flashTimer.isEnabled())
-            w.rollCall.flashTick(); // the flash, then the call
+        while (Drive::rollCall(w).isFlashing())
+            Drive::flashTick(w); // the flash, then the call
         if (call % 10 == 0) {
             w.startOrExtendCountdown();
-            w.countdown.tick();
+            Drive::countdownTick(w);
             w.callName(); // a call cancels the countdown
-            while (w.flashTimer.isEnabled())
-                w.rollCall.flashTick();
+            while (Drive::rollCall(w).isFlashing())
+                Drive::flashTick(w);
         }
         if (call % 1000 == 0) {
             for (const auto open : {&MainWindow::openNameListEditor, &MainWindow::openOptions}) {
@@ -76,8 +76,8 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     RecordProperty("rss_after_100000_kib", int(end));
     ASSERT_GT(settled, 0);
     EXPECT_LE(end, settled + settled / 20) << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
-    EXPECT_FALSE(w.countdown.CountdownSecs > 0);
-    EXPECT_FALSE(w.nameLabel->text().isEmpty());
+    EXPECT_FALSE(Drive::countdown(w).secondsLeft() > 0);
+    EXPECT_FALSE(Drive::nameText(w).isEmpty());
     EXPECT_EQ(recorded.messages->boxes.size(), kCalls / 1000) << "the About box each time";
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }

@@ -167,16 +167,16 @@ TEST_F(WindowsSpeechTest, WithoutVoicesTheNameIsShownAndSpeechHandled)
 
     MainWindow &w = start("[set]\ncantts=1\nshunxu=1\nttsname=Microsoft Huihui Desktop\n", "甲\n");
     w.callName();
-    EXPECT_EQ(w.nameLabel->text(), "甲");
+    EXPECT_EQ(Drive::nameText(w), "甲");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !recorded.messages->boxes.isEmpty() || (w.voiceCatalog.latest() && !w.callVoice.busy()); },
+        [&] { return !recorded.messages->boxes.isEmpty() || (Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking()); },
         kSystemMs));
     if (voices) {
         EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-        EXPECT_TRUE(w.options.speakNames);
+        EXPECT_TRUE(Drive::options(w).speakNames);
     } else {
         EXPECT_EQ(recorded.messages->boxes.size(), 1);
-        EXPECT_FALSE(w.options.speakNames);
+        EXPECT_FALSE(Drive::options(w).speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0"));
     }
 }

@@ -1,4 +1,4 @@
-#include "dialogs/virtual_keys.h"
+#include "hotkeys/virtual_keys.h"
 
 #include <array>
 

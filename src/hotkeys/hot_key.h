@@ -1,0 +1,63 @@
+#pragma once
+
+#include <Qt>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace hotkeys {
+
+// Hotkey 1 calls a name, 2 shows or hides the program, 3 starts or extends
+// the countdown.
+inline constexpr int kHotKeyCount = 3;
+
+// A system-wide hotkey as the settings file stores it: a Windows virtual-key
+// code and the modifier flags of platform::HotKeyModifier (Alt 1, Ctrl 2,
+// Shift 4).
+struct HotKey
+{
+    std::uint16_t key = 0;
+    std::uint16_t modifiers = 0;
+    friend bool operator==(const HotKey &, const HotKey &) = default;
+};
+
+using HotKeys = std::array<HotKey, kHotKeyCount>;
+
+// The modifier flags of a keyboard modifier state: Shift gives 4, Ctrl 2,
+// Alt 1; nothing else is carried over.
+quint16 modifierFlags(Qt::KeyboardModifiers modifiers);
+
+// The hotkey field's value: the key code plus 0x2000 for Shift, 0x4000 for
+// Ctrl and 0x8000 for Alt.
+namespace field {
+inline constexpr int kShift = 0x2000;
+inline constexpr int kCtrl = 0x4000;
+inline constexpr int kAlt = 0x8000;
+inline constexpr int kModifierBits = kShift | kCtrl | kAlt;
+
+std::uint16_t keyOf(int value);
+Qt::KeyboardModifiers modifiersOf(int value);
+// The settings file's modifier flags as the field's modifier bits.
+int bitsOfFlags(int flags);
+HotKey hotKeyOf(int value);
+int valueOf(HotKey hotkey);
+// As a Windows user reads it: "F4", "Ctrl + F4", "Alt + Shift + F5"; "无" for none.
+QString textOf(int value);
+} // namespace field
+
+// The hotkey's label in the options dialog and in messages, for hotkey n
+// (1 to 3).
+QString hotKeyLabel(int n);
+
+// The lowest-numbered hotkey below n (1 to 3) set to the same combination
+// as hotkey n; nothing when none is. A hotkey without a key shares nothing.
+std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n);
+
+// The first two hotkeys (1 to 3, the lower first) set to one combination;
+// nothing when all three differ.
+std::optional<std::pair<int, int>> sharedCombination(const HotKeys &hotkeys);
+
+} // namespace hotkeys

@@ -1,0 +1,42 @@
+#include "speech/speaker.h"
+
+#include "platform/messages.h"
+#include "speech/speech_messages.h"
+#include "speech/voice_output.h"
+
+#include <utility>
+
+namespace speech {
+
+Speaker::Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile, platform::Messages &messages,
+                 std::function<void()> failed)
+    : m_createSpeech(createSpeech)
+    , m_messages(messages)
+    , m_failed(std::move(failed))
+    , m_catalog(createSpeech, std::move(cacheFile))
+    , m_callVoice(createSpeech)
+{
+}
+
+void Speaker::speak(const QString &name, const QString &voiceName)
+{
+    speakName(m_callVoice, m_catalog, name, voiceName, m_failed, [this, voiceName](const QString &standIn) {
+        if (std::exchange(m_standInTold, true))
+            return; // once a run
+        m_messages.messageBox(standInMessage(voiceName, standIn), messageCaption());
+    });
+}
+
+void Speaker::preview(int position, const QString &entryText)
+{
+    previewVoiceAt(previewVoice(), m_catalog, position, entryText, m_messages);
+}
+
+Voice &Speaker::previewVoice()
+{
+    if (!m_previewVoice)
+        m_previewVoice = std::make_unique<Voice>(m_createSpeech);
+    return *m_previewVoice;
+}
+
+} // namespace speech

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/speech.h"
+#include "speech/voice.h"
+#include "speech/voice_catalog.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Messages;
+}
+
+namespace speech {
+
+// The program's speech: the installed voices, the voice that reads the
+// called names and the options dialog's voice that tries one out, each
+// working in the background.
+class Speaker
+{
+public:
+    // cacheFile keeps the voice listing between runs; failed runs when a
+    // called name cannot be spoken (see speakName).
+    Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile, platform::Messages &messages,
+            std::function<void()> failed);
+
+    VoiceCatalog &voices() { return m_catalog; }
+    const VoiceCatalog &voices() const { return m_catalog; }
+
+    // Reads a called name with the voice chosen for voiceName and returns at
+    // once. When another voice stands in for a configured one that is not
+    // installed, that is told once a run.
+    void speak(const QString &name, const QString &voiceName);
+    // Tries out the voice of the options dialog's entry at the position.
+    void preview(int position, const QString &entryText);
+
+    // Whether the calling voice or the previewing one still works.
+    bool speaking() const { return m_callVoice.busy(); }
+    // The previewing voice, made on first use and kept for the run.
+    Voice &previewVoice();
+
+private:
+    platform::SpeechFactory m_createSpeech;
+    platform::Messages &m_messages;
+    std::function<void()> m_failed;
+    VoiceCatalog m_catalog;
+    Voice m_callVoice;
+    std::unique_ptr<Voice> m_previewVoice;
+    bool m_standInTold = false;
+};
+
+} // namespace speech

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/auto_minimize.h"
+#include "app/main_window.h"
+#include "app/name_label.h"
+#include "countdown/countdown.h"
+#include "dialogs/name_list_editor.h"
+#include "dialogs/options_dialog.h"
+#include "hotkeys/global_hotkeys.h"
+#include "rollcall/roll_call.h"
+#include "speech/speaker.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+#include <memory>
+
+// Drives a main window as the tests need: its menu commands found by
+// object name, its labels as a user reads them, its timers' ticks, and the
+// parts behind it for what they hold.
+struct WindowDriver
+{
+    // "call", "countdown", "nameList", "options", "minimize", "borderless",
+    // "transparent", "about", "quit".
+    static QAction *action(const MainWindow &w, const char *name)
+    {
+        return w.findChild<QAction *>(QString::fromLatin1(name));
+    }
+    static QMenu *menu(const MainWindow &w) { return w.m_menu; }
+    static NameLabel *nameLabel(const MainWindow &w) { return w.m_nameLabel; }
+    static QString nameText(const MainWindow &w) { return w.m_nameLabel->text(); }
+    static QLabel *countdownLabel(const MainWindow &w) { return w.m_countdownLabel; }
+
+    static void flashTick(MainWindow &w) { w.m_rollCall.flashTick(); }
+    static void countdownTick(MainWindow &w) { w.m_countdown.tick(); }
+
+    static const Options &options(const MainWindow &w) { return w.m_options; }
+    static Options &optionsToChange(MainWindow &w) { return w.m_options; }
+    static rollcall::RollCall &rollCall(MainWindow &w) { return w.m_rollCall; }
+    static const countdown::Countdown &countdown(const MainWindow &w) { return w.m_countdown; }
+    static IntervalTimer &countdownTimer(MainWindow &w) { return w.m_countdown.m_tickTimer; }
+    static void setSecondsLeft(MainWindow &w, int seconds) { w.m_countdown.m_secondsLeft = seconds; }
+    static AutoMinimize &autoMinimize(MainWindow &w) { return w.m_autoMinimize; }
+    static speech::Speaker &speaker(MainWindow &w) { return w.m_speaker; }
+    static hotkeys::GlobalHotKeys &hotKeys(MainWindow &w) { return w.m_hotKeys; }
+
+    static std::unique_ptr<OptionsDialog> optionsDialog(MainWindow &w)
+    {
+        return std::make_unique<OptionsDialog>(static_cast<OptionsHost &>(w));
+    }
+    static NameListEditor::Context editorContext(MainWindow &w) { return w.nameListEditorContext(); }
+    static NameFont &nameFont(MainWindow &w) { return w; }
+    static void runDialog(MainWindow &w, const std::function<std::unique_ptr<QDialog>()> &createDialog)
+    {
+        w.runDialog(createDialog);
+    }
+    static platform::Messages *messages(MainWindow &w) { return w.m_platform.messages.get(); }
+    static void shutDown(MainWindow &w) { w.shutDown(); }
+};
+
+using Drive = WindowDriver;
