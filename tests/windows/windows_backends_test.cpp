@@ -12,13 +12,17 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,12 +57,31 @@ bool heldElsewhere(quint16 modifiers, quint16 key)
     return refused;
 }
 
-// The system posts WM_HOTKEY to the thread that holds the combination. Wine
-// does so only for keys typed into one of its windows, which the smoke test
-// covers; here the message is posted as the system would post it.
-void pressHeld(int id, quint16 modifiers, quint16 key)
+// A press of the combination as the keyboard gives it. Wine checks keys
+// sent this way against the hotkeys held, as it does keys typed into one of
+// its windows (the only typed keys it sees); no window of its own needs the
+// focus for that.
+void press(quint16 modifiers, quint16 key)
 {
-    PostThreadMessageW(GetCurrentThreadId(), WM_HOTKEY, WPARAM(id), MAKELPARAM(modifiers, key));
+    const std::pair<quint16, WORD> modifierKeys[] = {
+        {platform::ModControl, VK_CONTROL}, {platform::ModShift, VK_SHIFT}, {platform::ModAlt, VK_MENU}};
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD virtualKey, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (const auto &[modifier, virtualKey] : modifierKeys)
+        if (modifiers & modifier)
+            add(virtualKey, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    for (const auto &[modifier, virtualKey] : modifierKeys)
+        if (modifiers & modifier)
+            add(virtualKey, KEYEVENTF_KEYUP);
+    ASSERT_EQ(SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)), inputs.size());
 }
 
 TEST(WindowsHotKeys, APressArrivesFromTheEventLoopWithItsKeyAndModifiers)
@@ -69,9 +92,69 @@ TEST(WindowsHotKeys, APressArrivesFromTheEventLoopWithItsKeyAndModifiers)
     ASSERT_TRUE(hotkeys->registerHotKey(1, modifiers, kF7));
     QSignalSpy activated(hotkeys.get(), &platform::HotKeys::activated);
 
-    pressHeld(1, modifiers, kF7);
+    press(modifiers, kF7);
     ASSERT_TRUE(activated.wait(kSystemMs));
     EXPECT_EQ(activated.takeFirst(), (QVariantList{modifiers, kF7}));
+}
+
+// A loop the system runs itself until it is ended: it takes the messages
+// from the queue and dispatches them, Qt's event loop waiting meanwhile.
+struct SystemLoop
+{
+    const char *name;
+    std::function<void(HWND owner)> run;
+    std::function<void()> end;
+};
+
+constexpr wchar_t kBoxCaption[] = L"Rolvex test box";
+
+const SystemLoop kSystemLoops[] = {
+    // Alt+Space: the title-bar menu.
+    {"the title-bar menu", [](HWND owner) { SendMessageW(owner, WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE); },
+     [] { EndMenu(); }},
+    {"a message box", [](HWND owner) { MessageBoxW(owner, L"", kBoxCaption, MB_OK); },
+     [] { EndDialog(FindWindowW(nullptr, kBoxCaption), IDOK); }},
+};
+
+TEST(WindowsHotKeys, APressArrivesWhileTheSystemRunsALoopOfItsOwn)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner, kSystemMs));
+    const auto hotkeys = platform::createHotKeys();
+    const quint16 modifiers = platform::ModShift | platform::ModControl;
+    ASSERT_TRUE(hotkeys->registerHotKey(1, modifiers, kF7));
+    QSignalSpy activated(hotkeys.get(), &platform::HotKeys::activated);
+
+    for (const SystemLoop &loop : kSystemLoops) {
+        SCOPED_TRACE(loop.name);
+        activated.clear();
+        // Qt's timers keep running inside the loop: the first tick presses
+        // the combination, a later one ends the loop once the press has
+        // arrived (or the bound has passed).
+        bool pressed = false;
+        bool arrivedInside = false;
+        QElapsedTimer clock;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (!pressed) {
+                pressed = true;
+                clock.start();
+                press(modifiers, kF7);
+            } else if (!activated.isEmpty() || clock.hasExpired(kSystemMs)) {
+                arrivedInside = !activated.isEmpty();
+                driver.stop();
+                loop.end();
+            }
+        });
+        driver.start();
+        loop.run(reinterpret_cast<HWND>(owner.winId()));
+        driver.stop();
+        ASSERT_TRUE(pressed) << "the loop ended before the press";
+        EXPECT_TRUE(arrivedInside);
+        EXPECT_EQ(activated.value(0), (QVariantList{modifiers, kF7}));
+    }
 }
 
 TEST(WindowsHotKeys, CombinationsAreHeldSystemWideAndGivenBackOneByOne)
@@ -138,6 +221,30 @@ TEST(WindowsSound, TheEndSoundReturnsAtOnce)
     clock.start();
     sound->playCountdownEnd();
     ::testing::Test::RecordProperty("play_ms", int(clock.elapsed()));
+}
+
+class WindowsMainWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override { recorded.services.hotkeys = platform::createHotKeys(); }
+};
+
+// The hotkeys, taken once at start-up, call names whatever becomes of the
+// main window's frame.
+TEST_F(WindowsMainWindowTest, HotKeysStillCallAfterTheFrameChanges)
+{
+    MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kSystemMs));
+    for (const QString &name : {QStringLiteral("甲"), QStringLiteral("乙")}) {
+        const bool borderless = !w.windowFlags().testFlag(Qt::FramelessWindowHint);
+        Drive::action(w, "borderless")->trigger();
+        ASSERT_EQ(w.windowFlags().testFlag(Qt::FramelessWindowHint), borderless);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kSystemMs));
+        press(0, kF4);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == name; }, kSystemMs))
+            << "borderless: " << borderless;
+    }
 }
 
 class WindowsSpeechTest : public MainWindowTest

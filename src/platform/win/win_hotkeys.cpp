@@ -1,8 +1,6 @@
 #include "platform/atom_table.h"
 #include "platform/hotkeys.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QList>
 #include <QMetaObject>
 
@@ -14,11 +12,13 @@ namespace platform {
 
 namespace {
 
-// Hotkeys through RegisterHotKey. They belong to the main thread rather than
-// to one window: Qt makes a window anew when its frame changes (borderless
-// mode), and a hotkey tied to the old window would be gone. WM_HOTKEY then
-// arrives as a thread message, which Qt's event loop hands to native event
-// filters before dispatching.
+// Hotkeys through RegisterHotKey, held by a message-only window of their own
+// that lives as long as the backend. Held by the thread alone, a hotkey
+// arrives as a thread message, and the loops the system runs itself (moving
+// or sizing a window, the title-bar menu, a message box) take such messages
+// from the queue and drop them; a window's message is dispatched to its
+// procedure by any loop. A window of the backend's own serves the whole run,
+// whatever becomes of the program's windows and their frames.
 //
 // The program holds several combinations under one identifier. Windows keeps
 // them side by side, but gives back an arbitrary one of them on
@@ -26,24 +26,34 @@ namespace {
 // combination of an identifier is held under it and each further one under
 // an identifier of its own above the range atoms give (WM_HOTKEY's
 // identifier is never read).
-class WindowsHotKeys final : public HotKeys, private QAbstractNativeEventFilter
+class WindowsHotKeys final : public HotKeys
 {
 public:
-    WindowsHotKeys() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    WindowsHotKeys()
+        : m_window(CreateWindowExW(0, windowClass(), nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr))
+    {
+        if (m_window)
+            SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
 
     ~WindowsHotKeys() override
     {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (!m_window)
+            return;
         for (const Held &held : std::as_const(m_held))
-            UnregisterHotKey(nullptr, held.nativeId);
+            UnregisterHotKey(m_window, held.nativeId);
+        DestroyWindow(m_window);
     }
 
-    bool available() const override { return true; }
+    // Without its window the backend would hold combinations whose presses
+    // reach nobody.
+    bool available() const override { return m_window != nullptr; }
 
     bool registerHotKey(int id, quint16 modifiers, quint16 key) override
     {
         const int nativeId = freeNativeId(id);
-        if (!RegisterHotKey(nullptr, nativeId, modifiers, key))
+        if (!m_window || !RegisterHotKey(m_window, nativeId, modifiers, key))
             return false;
         m_held.append({id, modifiers, key, nativeId});
         return true;
@@ -54,7 +64,7 @@ public:
         for (qsizetype i = 0; i < m_held.size(); ++i) {
             const Held &held = m_held[i];
             if (held.id == id && held.modifiers == modifiers && held.key == key) {
-                UnregisterHotKey(nullptr, held.nativeId);
+                UnregisterHotKey(m_window, held.nativeId);
                 m_held.removeAt(i);
                 return;
             }
@@ -72,6 +82,34 @@ private:
         int nativeId;
     };
 
+    // The class of the hotkey windows, registered once for the whole run.
+    static LPCWSTR windowClass()
+    {
+        static const ATOM atom = [] {
+            WNDCLASSEXW windowClass{};
+            windowClass.cbSize = sizeof windowClass;
+            windowClass.lpfnWndProc = windowProcedure;
+            windowClass.hInstance = GetModuleHandleW(nullptr);
+            windowClass.lpszClassName = L"RolvexHotKeys";
+            return RegisterClassExW(&windowClass);
+        }();
+        return MAKEINTATOM(atom);
+    }
+
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_HOTKEY)
+            return DefWindowProcW(window, message, wParam, lParam);
+        auto *self = reinterpret_cast<WindowsHotKeys *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        const auto modifiers = static_cast<quint16>(LOWORD(lParam));
+        const auto key = static_cast<quint16>(HIWORD(lParam));
+        // Whichever loop dispatched the message, the signal comes from Qt's
+        // event handling, which runs inside the system's loops too.
+        QMetaObject::invokeMethod(
+            self, [self, modifiers, key] { emit self->activated(modifiers, key); }, Qt::QueuedConnection);
+        return 0;
+    }
+
     bool nativeIdInUse(int nativeId) const
     {
         return std::any_of(m_held.cbegin(), m_held.cend(), [&](const Held &h) { return h.nativeId == nativeId; });
@@ -87,20 +125,7 @@ private:
         return extra;
     }
 
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-        if (eventType != "windows_generic_MSG")
-            return false;
-        const MSG *msg = static_cast<const MSG *>(message);
-        if (msg->message != WM_HOTKEY)
-            return false;
-        const auto modifiers = static_cast<quint16>(LOWORD(msg->lParam));
-        const auto key = static_cast<quint16>(HIWORD(msg->lParam));
-        QMetaObject::invokeMethod(
-            this, [this, modifiers, key] { emit activated(modifiers, key); }, Qt::QueuedConnection);
-        return true;
-    }
-
+    const HWND m_window;
     QList<Held> m_held;
 };
 
