@@ -7,10 +7,15 @@
 // speech on with the Pinyin voice, called <ms> after its window shows; with
 // <kept> 0 the voices listed by an earlier run are not kept (the first run
 // on a machine), with 1 they are.
-// BM_LaterCall/<ms>: a call <ms> after the previous name was heard to its end.
+// BM_LaterCall/<ms>/<kept>: a call <ms> after the previous name was heard to
+// its end, on a first run (0) or a usual one (1).
+// BM_CallWhileListing/<ms>: on a first run, a call <ms> after the voices
+// began to be listed (as when 其它设置 opens, or the calls have paused):
+// speech-dispatcher answers once it has listed them.
 #include "desktop/sink_recorder.h"
 #include "quiet_services.h"
 #include "app/main_window.h"
+#include "speech/voice_catalog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,10 +38,20 @@ struct Program
     {
         if (!keptVoices)
             QFile::remove(services.voiceCache);
+        else if (!QFile::exists(services.voiceCache))
+            keepListing();
         write("set.ini", "[set]\ncantts=1\nshunxu=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n");
         write("data.bak", "张三\n李四\n王五\n赵六\n");
         window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
+    }
+    // As an earlier run on this machine has left it.
+    void keepListing()
+    {
+        speech::VoiceCatalog catalog(services.speech, services.voiceCache);
+        catalog.refresh();
+        if (!QTest::qWaitFor([&] { return !catalog.isListing(); }, kHeardWithinMs))
+            qWarning("the voices were not listed");
     }
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -91,7 +108,7 @@ void BM_LaterCall(benchmark::State &state)
         state.SkipWithError(sink.error().toStdString().c_str());
         return;
     }
-    Program program;
+    Program program(state.range(1) != 0);
     if (callUntilHeard(*program.window, sink) < 0) {
         state.SkipWithError("the first name was not heard");
         return;
@@ -102,11 +119,56 @@ void BM_LaterCall(benchmark::State &state)
     }
 }
 
+void BM_CallWhileListing(benchmark::State &state)
+{
+    SinkRecorder sink;
+    if (!sink.start()) {
+        state.SkipWithError(sink.error().toStdString().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        Program program(false);
+        if (callUntilHeard(*program.window, sink) < 0) {
+            state.SkipWithError("the first name was not heard");
+            return;
+        }
+        program.Drive::speaker(*window).voices().refresh();
+        QTest::qWait(static_cast<int>(state.range(0)));
+        report(state, callUntilHeard(*program.window, sink));
+        if (!QTest::qWaitFor([&] { return !program.Drive::speaker(*window).voices().isListing(); }, kHeardWithinMs))
+            state.SkipWithError("the listing did not end");
+    }
+}
+
 } // namespace
+
+// Every call counts: the slowest of the repetitions beside their median.
+double slowest(const std::vector<double> &times)
+{
+    return *std::max_element(times.cbegin(), times.cend());
+}
 
 BENCHMARK(BM_FirstCall)
     ->ArgsProduct({{200, 1000}, {0, 1}})
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("max", slowest)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LaterCall)->Arg(500)->Arg(3000)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterCall)
+    ->ArgsProduct({{500, 3000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("max", slowest)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CallWhileListing)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("max", slowest)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);

@@ -192,8 +192,10 @@ TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
         const ScopedSpeechAddress address(dir.file("speechd.sock"));
         MainWindow &w = start("[set]\ncantts=1\n", "张三\n");
         w.callName();
+        Drive::speaker(w).voices().refresh(); // as the options dialog does when it opens
         Drive::speaker(w).previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
-        QTest::qWait(300); // both wait for the server now
+        QTest::qWait(300); // all wait for the server now
+        ASSERT_TRUE(Drive::speaker(w).speaking());
         ASSERT_TRUE(Drive::speaker(w).voices().isListing());
         ASSERT_TRUE(Drive::speaker(w).previewVoice().busy());
         QElapsedTimer clock;

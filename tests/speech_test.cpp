@@ -159,6 +159,9 @@ struct StandInCase
     QByteArray ttsnameLine; // empty: set.ini names no voice
     QString speaker;        // empty: nothing can speak
     bool told;              // which voice stands in is said
+    // Who speaks on a run that has not listed the voices yet: the service's
+    // own choice of the named voice or its Mandarin one (empty: its default).
+    QString unlistedSpeaker;
 };
 
 class SpeakNameStandIn : public SpeechTest, public ::testing::WithParamInterface<StandInCase>
@@ -171,21 +174,35 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
         GTEST_SKIP() << "the Windows program speaks only with the configured voice";
     const StandInCase &c = GetParam();
     recorded.speech.install(c.installed, c.languages);
-    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n");
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
+    ASSERT_NO_FATAL_FAILURE(call());
+    // The first run on a machine speaks before it lists, and lists once the
+    // calls pause; what the listing shows is told then.
+    QStringList spoken;
+    if (speech::kSpeakBeforeListing) {
+        EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "nothing is known before the listing";
+        spoken = QStringList{spokenWith(c.unlistedSpeaker, "张三"), spokenWith(c.unlistedSpeaker, "李四")};
+        EXPECT_EQ(recorded.speech.listings(), 0);
+        ASSERT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
+        Drive::speaker(w).voices().listUnlessListed();
+        ASSERT_NO_FATAL_FAILURE(settle());
+    } else {
+        spoken = QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")};
+    }
     ASSERT_NO_FATAL_FAILURE(call());
 
-    EXPECT_EQ(Drive::nameText(w), "李四");
+    EXPECT_EQ(Drive::nameText(w), "王五");
     if (c.speaker.isEmpty()) {
-        EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+        EXPECT_EQ(recorded.speech.spoken(), speech::kSpeakBeforeListing ? spoken : QStringList{});
         EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
         EXPECT_FALSE(Drive::options(w).speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
         return;
     }
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")}));
+    EXPECT_EQ(recorded.speech.spoken(), spoken + QStringList{spokenWith(c.speaker, "王五")});
     const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, c.speaker)};
-    EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call";
+    EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call it is known";
     EXPECT_TRUE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
 }
@@ -193,18 +210,21 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpeakNameStandIn,
     ::testing::Values(
-        StandInCase{"NoneConfigured", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "", kPinyin, false},
+        StandInCase{"NoneConfigured", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "", kPinyin, false, kPinyin},
         StandInCase{"ConfiguredNotInstalled",
                     {"English", kPinyin},
                     {"en", "cmn-LATN-PINYIN"},
                     "ttsname=Microsoft Simplified Chinese\n",
                     kPinyin,
-                    true},
-        StandInCase{"ConfiguredInstalled", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "ttsname=english\n", "English", false},
-        StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", false},
-        StandInCase{"NotInstalledNoChinese", {"English", "粤语"}, {"en", "yue"}, "ttsname=Microsoft Simplified Chinese\n", "", false},
-        StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", false},
-        StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", false}),
+                    true,
+                    kPinyin},
+        StandInCase{"ConfiguredInstalled", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "ttsname=english\n", "English", false, "English"},
+        // A Mandarin voice under another language tag than espeak-ng's is
+        // found by the listing only.
+        StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", false, ""},
+        StandInCase{"NotInstalledNoChinese", {"English", "粤语"}, {"en", "yue"}, "ttsname=Microsoft Simplified Chinese\n", "", false, ""},
+        StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", false, ""},
+        StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", false, ""}),
     CaseName());
 
 struct ChineseVoiceCase
@@ -290,7 +310,7 @@ class StartUpListing : public SpeechTest, public ::testing::WithParamInterface<S
 {
 };
 
-TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
+TEST_P(StartUpListing, ComesOnceTheServiceHasBeenLeftAlone)
 {
     recorded.speech.install({kPinyin});
     recorded.speech.holdListings(true);
@@ -298,8 +318,11 @@ TEST_P(StartUpListing, FollowsTheShownWindowWhenSpeechIsOn)
     Drive::speaker(w).previewVoice();
     EXPECT_EQ(recorded.speech.connections(), 0) << "creating the voice objects connects nothing";
 
-    w.show(); // returns although a listing would be held up
-    QTest::qWait(MainWindow::kVoiceListingDelayMs * 2);
+    w.show();
+    EXPECT_EQ(Drive::speaker(w).voices().waitsForQuiet(), GetParam().listed);
+    if (Drive::speaker(w).voices().waitsForQuiet())
+        Drive::speaker(w).voices().listUnlessListed(); // the quiet period ends; it returns although the listing is held up
+    QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.listings(), GetParam().listed ? 1 : 0);
 
     recorded.speech.holdListings(false);
@@ -319,7 +342,9 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
     recorded.speech.install({kPinyin});
     MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
-    EXPECT_EQ(recorded.speech.listings(), 1) << "the first call lists, then speaks";
+    Drive::speaker(w).voices().listUnlessListed(); // as once the calls pause, where the first call has not listed
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.listings(), 1) << "the first call, or the pause after it, lists";
 
     recorded.speech.holdListings(true); // a listing would hold the calls up
     w.callName();
@@ -335,6 +360,68 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
     EXPECT_FALSE(Drive::speaker(w).voices().isListing());
 }
 
+// The first run on a machine has no listing kept from an earlier one: the
+// service chooses the voice by its name, or its Mandarin one, and the
+// voices are listed once the calls pause, for the later calls and the
+// next run.
+TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
+{
+    if (!speech::kSpeakBeforeListing)
+        GTEST_SKIP() << "the Windows program lists first: SAPI lists at once";
+    recorded.services.voiceCache = dir.file("cache/voices");
+    recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
+    recorded.speech.holdListings(true); // a listing would hold the calls up
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
+    w.show();
+    w.callName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 1; }, kSettleMs));
+    w.callName();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
+    EXPECT_EQ(recorded.speech.listings(), 0);
+    EXPECT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
+
+    Drive::speaker(w).voices().listUnlessListed(); // the calls pause
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.spoken(),
+              (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
+    EXPECT_EQ(recorded.speech.listings(), 1);
+    EXPECT_EQ(recorded.speech.unlistedChoices(), 2) << "the third call chose from the listing";
+    EXPECT_FALSE(Drive::speaker(w).voices().waitsForQuiet());
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 2u) << "for the next run";
+}
+
+// speech-dispatcher answers no one while it lists its voices, for seconds
+// under load: a call made meanwhile would count as failed. It speaks once
+// the listing has ended, with the voice the listing gives.
+TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
+{
+    if (speech::kListAfterEachCall)
+        GTEST_SKIP() << "SAPI lists at once";
+    recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
+    recorded.speech.holdListings(true);
+    MainWindow &w = startSpeaking("Microsoft Simplified Chinese", "张三\n李四\n");
+    Drive::speaker(w).voices().refresh(); // as when the options dialog opens
+    w.callName();
+    w.callName();
+    QTest::qWait(50);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+    EXPECT_EQ(recorded.speech.connections(), 1) << "only the listing's";
+
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(Drive::nameText(w), "李四");
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "李四")}) << "only the name on screen";
+    EXPECT_EQ(recorded.speech.unlistedChoices(), 0);
+    EXPECT_EQ(recorded.messages->boxes,
+              QStringList{"提示|" + speech::standInMessage("Microsoft Simplified Chinese", kPinyin)});
+    EXPECT_TRUE(Drive::options(w).speakNames);
+}
+
 TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
 {
     // Where a Chinese voice stands in for a missing one, it is always there.
@@ -345,6 +432,8 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     };
     installed({});
     MainWindow &w = startSpeaking(kPinyin, "一\n二\n三\n");
+    Drive::speaker(w).voices().listUnlessListed(); // this run has listed the voices
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
     ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
@@ -427,7 +516,7 @@ TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
     recorded.speech.install({kPinyin});
     startSpeaking(kPinyin, "张三\n李四\n");
     ASSERT_NO_FATAL_FAILURE(call());
-    const int afterFirst = recorded.speech.connections(); // listing, speaking
+    const int afterFirst = recorded.speech.connections(); // (listing,) speaking
     ASSERT_NO_FATAL_FAILURE(call());
     EXPECT_EQ(recorded.speech.connections() - afterFirst, speech::kListAfterEachCall ? 2 : 1)
         << "speaking, and on Windows listing afresh";
@@ -442,14 +531,18 @@ TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(Drive::nameText(w), "王五");
-    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "王五")});
+    // On Linux the first name is handed over at once, while on screen, and
+    // the connection of the third ends it; the second was never spoken.
+    const QStringList first =
+        speech::kSpeakBeforeListing ? QStringList{spokenWith(kPinyin, "张三")} : QStringList{};
+    EXPECT_EQ(recorded.speech.spoken(), first + QStringList{spokenWith(kPinyin, "王五")});
 
     // Listed: a call in hand speaks, of those waiting for it only the latest.
     w.callName();
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.spoken(),
-              (QStringList{spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
+              first + QStringList({spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
 }
 
 struct FailureCase
@@ -481,6 +574,8 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 
     if (!c.speechOff) {
         EXPECT_EQ(recorded.speech.spoken().size(), spokenBefore.size() + 2) << "the earlier listing serves both";
+        Drive::speaker(w).voices().listUnlessListed(); // where the calls have not listed, the pause after them does
+        ASSERT_NO_FATAL_FAILURE(settle());
         EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed listing in the background is not reported";
         EXPECT_TRUE(Drive::options(w).speakNames);
         return;
@@ -500,7 +595,7 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
                          ::testing::Values(FailureCase{"FirstCallConnect", Step::Connect, false, true},
-                                           FailureCase{"FirstCallVoices", Step::Voices, false, true},
+                                           FailureCase{"FirstCallVoices", Step::Voices, false, !speech::kSpeakBeforeListing},
                                            FailureCase{"FirstCallSelectVoice", Step::SelectVoice, false, true},
                                            FailureCase{"FirstCallSpeak", Step::Speak, false, true},
                                            FailureCase{"LaterCallConnect", Step::Connect, true, true},

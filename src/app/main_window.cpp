@@ -424,13 +424,8 @@ void MainWindow::showEvent(QShowEvent *event)
     m_shown = true;
     if (m_listMissing)
         QTimer::singleShot(0, this, &MainWindow::offerNewList);
-    if (m_options.speakNames) {
-        QTimer::singleShot(kVoiceListingDelayMs, this, [this] {
-            speech::VoiceCatalog &voices = m_speaker.voices();
-            if (!voices.latest() && !voices.isListing())
-                voices.refresh();
-        });
-    }
+    if (m_options.speakNames)
+        m_speaker.voices().listWhenQuiet();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -35,11 +35,6 @@ class MainWindow : public QWidget, private OptionsHost
 
 public:
     static constexpr const char *kCaption = "Rolvex- V" ROLVEX_VERSION;
-    // With speech on, the voices are listed in the background this long after
-    // the window first shows, so that the first call need not wait for them;
-    // the window settles on screen first.
-    static constexpr int kVoiceListingDelayMs = 500;
-
     // directory holds set.ini and data.bak.
     MainWindow(platform::Services &platform, QString directory, QWidget *parent = nullptr);
     ~MainWindow() override;

@@ -58,6 +58,14 @@ public:
     // Speaks with that voice from now on; it may come from a listing made on
     // another connection.
     virtual void selectVoice(const SpeechVoice &voice) = 0;
+    // Speaks from now on with the voice the service calls name, or, where it
+    // has none by that name (or name is empty), with its voice for Mandarin
+    // Chinese: a choice made without a listing, for a service whose listing
+    // takes long. A service that lists at once need not offer it.
+    virtual void selectUnlisted(const QString &name)
+    {
+        throw SpeechError("no voice is chosen without a listing: " + name.toStdString());
+    }
     // Discards whatever this connection still has queued, hands the text to
     // the service and returns without waiting for the speech.
     virtual void speak(const QString &text) = 0;

@@ -11,6 +11,21 @@ VoiceCatalog::VoiceCatalog(const platform::SpeechFactory &createSpeech, QString 
     , m_cacheFile(std::move(cacheFile))
     , m_latest(readVoiceCache(m_cacheFile))
 {
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kQuietPeriod);
+    connect(&m_quiet, &QTimer::timeout, this, &VoiceCatalog::listUnlessListed);
+}
+
+void VoiceCatalog::listWhenQuiet()
+{
+    m_quiet.start();
+}
+
+void VoiceCatalog::listUnlessListed()
+{
+    m_quiet.stop();
+    if (!m_latest && !isListing())
+        refresh();
 }
 
 void VoiceCatalog::refresh()

@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,6 +26,11 @@ class VoiceCatalog : public QObject
     Q_OBJECT
 
 public:
+    // How long the service must have been left alone before a run that has
+    // no listing makes one: a teacher calling names in a row calls more
+    // often, and a call that comes while the voices are listed waits.
+    static constexpr std::chrono::milliseconds kQuietPeriod{5000};
+
     // Creating it lists nothing; it reads the listing the cache file keeps
     // (none when cacheFile is empty).
     explicit VoiceCatalog(const platform::SpeechFactory &createSpeech, QString cacheFile = {});
@@ -37,6 +44,12 @@ public:
     // Lists the voices in the background: now, or once a listing still
     // running has ended. A failed listing keeps the previous one.
     void refresh();
+    // Lists the voices once kQuietPeriod has passed without another call
+    // of this, unless there is a listing by then or one runs.
+    void listWhenQuiet();
+    bool waitsForQuiet() const { return m_quiet.isActive(); }
+    // What the end of the quiet period does.
+    void listUnlessListed();
     // Calls ready on this object's thread as soon as a listing exists: at
     // once if there is one, otherwise once a listing (started now unless
     // one runs) has ended; succeeded is false when that listing failed.
@@ -49,6 +62,7 @@ signals:
 
 private:
     Voice m_voice;
+    QTimer m_quiet;
     QString m_cacheFile;
     std::optional<VoiceListing> m_latest;
     bool m_fresh = false;

@@ -34,6 +34,11 @@ void VoiceConnection::selectVoice(const platform::SpeechVoice &voice)
     connected().selectVoice(voice);
 }
 
+void VoiceConnection::selectUnlisted(const QString &name)
+{
+    connected().selectUnlisted(name);
+}
+
 void VoiceConnection::speak(const QString &text)
 {
     connected().speak(text);

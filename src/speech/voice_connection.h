@@ -19,6 +19,7 @@ public:
     void cutShort();
     std::vector<platform::SpeechVoice> voices();
     void selectVoice(const platform::SpeechVoice &voice);
+    void selectUnlisted(const QString &name);
     void speak(const QString &text);
 
 private:

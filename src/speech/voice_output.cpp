@@ -32,6 +32,43 @@ struct Call
     std::function<void(const QString &standIn)> onStandIn;
 };
 
+// Tells, once the voices are listed, what the listing says of a call spoken
+// before it: which voice stood in for the configured one, or that none
+// speaks Chinese. A later call tells it itself.
+void confirmOnceListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call,
+                       quint64 request)
+{
+    QObject::connect(
+        &catalog, &VoiceCatalog::listingEnded, &mainVoice,
+        [&mainVoice, &catalog, call, request](bool listed) {
+            if (!listed || !mainVoice.isLatest(request))
+                return;
+            const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName);
+            if (!choice.voice)
+                call->onFailure();
+            else if (choice.standIn && call->onStandIn)
+                call->onStandIn(choice.voice->description);
+        },
+        Qt::SingleShotConnection);
+}
+
+// Speaks the call's name at once, with no listing to choose the voice from.
+void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
+{
+    mainVoice.runInBackground(
+        [name = call->voiceName.trimmed(), text = call->text](VoiceConnection &connection) {
+            connection.disconnect();
+            connection.selectUnlisted(name);
+            connection.speak(text);
+        },
+        [call](bool succeeded) {
+            if (!succeeded)
+                call->onFailure();
+        });
+    confirmOnceListed(mainVoice, catalog, call, request);
+    catalog.listWhenQuiet();
+}
+
 // Speaks the call's name once the catalog has a listing, unless a later
 // call has come meanwhile.
 void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request,
@@ -70,6 +107,21 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
     });
 }
 
+// Speaks the call's name: at once with the voice the latest listing gives,
+// or the service's choice where there is none; otherwise once listed.
+void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
+{
+    if (kSpeakBeforeListing && !catalog.latest()) {
+        speakUnlisted(mainVoice, catalog, call, request);
+        return;
+    }
+    // A listing made for this very call is fresh already.
+    const bool listedForIt = !catalog.latest();
+    catalog.whenListed(&mainVoice, [&mainVoice, &catalog, call, request, listedForIt](bool listed) {
+        speakListed(mainVoice, catalog, call, request, listed, listedForIt);
+    });
+}
+
 } // namespace
 
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
@@ -77,11 +129,19 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
 {
     const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure), std::move(onStandIn)});
     const quint64 request = mainVoice.newRequest();
-    // A listing made for this very call is fresh already.
-    const bool listedForIt = !catalog.latest();
-    catalog.whenListed(&mainVoice, [&mainVoice, &catalog, call, request, listedForIt](bool listed) {
-        speakListed(mainVoice, catalog, call, request, listed, listedForIt);
-    });
+    if (kListAfterEachCall || !catalog.isListing()) {
+        speak(mainVoice, catalog, call, request);
+        return;
+    }
+    // speech-dispatcher answers no one while it lists the voices, under load
+    // for longer than a request may wait before it counts as failed.
+    QObject::connect(
+        &catalog, &VoiceCatalog::listingEnded, &mainVoice,
+        [&mainVoice, &catalog, call, request] {
+            if (mainVoice.isLatest(request))
+                speak(mainVoice, catalog, call, request);
+        },
+        Qt::SingleShotConnection);
 }
 
 void speechFailed(Options &settings, const QString &directory, platform::Messages &messages)

@@ -24,14 +24,30 @@ inline constexpr bool kListAfterEachCall = true;
 inline constexpr bool kListAfterEachCall = false;
 #endif
 
+// A run that has no listing yet (the first on a machine) speaks at once with
+// a voice the service chooses without one, and lists the voices once it has
+// been left alone for a while; the Windows program lists first.
+#ifdef Q_OS_WIN
+inline constexpr bool kSpeakBeforeListing = false;
+#else
+inline constexpr bool kSpeakBeforeListing = true;
+#endif
+
 // Speaks a called name with the voice chosen for voiceName (see chooseVoice)
 // and returns at once. The voice is looked up in the catalog's latest
 // listing, also one kept from an earlier run, and selected by its service
-// name on a fresh connection. Only a call that finds no listing, or finds
-// the voice missing from one kept from an earlier run, waits (in the
-// background) for the voices to be listed; a call made meanwhile takes its
-// place, so that only the name on screen is spoken. On Windows the voices
-// are listed afresh after each call (kListAfterEachCall).
+// name on a fresh connection. With no listing at all, on Linux, the service
+// is asked for the voice of that name, or else for its Mandarin voice
+// (kSpeakBeforeListing), and the voices are listed once the calls pause;
+// what that listing shows (a voice standing in, or none that speaks
+// Chinese) is told then. On Linux a call made while the voices are being
+// listed speaks once the listing has ended, as speech-dispatcher answers no
+// one meanwhile. Only a call that finds the voice missing from a
+// listing kept from an earlier run, or on Windows finds no listing, waits
+// (in the background) for the voices to be listed. A call made while
+// another waits takes its place, and each name is spoken on a connection of
+// its own, which ends the one before: only the name on screen is spoken. On
+// Windows the voices are listed afresh after each call (kListAfterEachCall).
 // onFailure runs when the service fails, and on Linux also when no voice
 // can speak the name; onStandIn, with the voice's description, when a voice
 // stands in for a configured one that is not installed. On Windows a

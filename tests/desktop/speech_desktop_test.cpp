@@ -40,11 +40,11 @@ protected:
     }
 
     // Calls the next name and waits until the voice has handed it to the
-    // service (the first call of a run lists the voices first).
+    // service.
     void callAndHandOver(MainWindow &w)
     {
         w.callName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); }, kServiceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).speaking(); }, kServiceMs));
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
@@ -95,8 +95,8 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs));
 
-    // A later call speaks with the listing the first one made. The recording
-    // may lag behind, so a sound can start right at the moment read here.
+    // A later call. The recording may lag behind, so a sound can start right
+    // at the moment read here.
     const double secondCall = sink.now();
     ASSERT_NO_FATAL_FAILURE(callAndHandOver(w));
     EXPECT_EQ(Drive::nameText(w), "李四");
@@ -125,37 +125,73 @@ TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
         << describeSounds(secondCall);
 }
 
-// A fresh Debian desktop: set.ini names no voice, or the Windows default
-// that no Linux system has. The voice that speaks Chinese best is chosen
-// from the real listing by its language, and the name is heard.
-struct ChineseDefaultCase
+// The first run on a fresh Debian desktop, with no listing of the voices
+// kept: set.ini names the Pinyin voice, none, or the Windows default that no
+// Linux system has. The name is heard before any listing, in the voice the
+// listing made once the calls pause chooses: the voice that speaks Chinese
+// best, by its language. A name read by another voice lasts another time:
+// espeak-ng reads 欧阳明月 in 1.3 s with its Pinyin voice, in 0.9 s with its
+// plain Mandarin one and in 2.1 s with its default English one (measured on
+// an idle machine; under load playback stretches a reading by up to 0.2 s).
+struct FirstRunCase
 {
     const char *name;
     QByteArray ttsnameLine;
     bool told; // which voice speaks instead is said
 };
 
-void PrintTo(const ChineseDefaultCase &c, std::ostream *os)
+void PrintTo(const FirstRunCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class ChineseDefault : public SpeechDesktopTest, public ::testing::WithParamInterface<ChineseDefaultCase>
+class FirstRun : public SpeechDesktopTest, public ::testing::WithParamInterface<FirstRunCase>
 {
+protected:
+    // Calls the next name and returns how long it was heard; negative when
+    // it was not. listed tells whether the run had listed the voices, or
+    // was listing them, when the name began to be heard.
+    double callAndHear(MainWindow &w, bool *listed = nullptr)
+    {
+        const double called = sink.now();
+        w.callName();
+        if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
+                             kServiceMs))
+            return -1;
+        if (listed)
+            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
+        if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
+            return -1;
+        return sink.sounds().back().end - sink.sounds().back().start;
+    }
 };
 
-TEST_P(ChineseDefault, SpeaksWithThePinyinVoice)
+TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
 {
+    constexpr double kSameVoiceS = 0.3;
     ASSERT_TRUE(sink.start()) << sink.error().toStdString();
-    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "张三\n");
-    w.callName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty(); }, kServiceMs));
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + GetParam().ttsnameLine, "欧阳明月\n");
+    w.show();
+    bool listedFirst = true;
+    const double unlisted = callAndHear(w, &listedFirst);
+    ASSERT_GT(unlisted, 0) << describeSounds(0);
+    EXPECT_FALSE(listedFirst) << "heard before the voices were listed";
+
+    if (Drive::speaker(w).voices().waitsForQuiet())
+        Drive::speaker(w).voices().listUnlessListed(); // the calls pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(Drive::speaker(w).voices().latest());
     const platform::SpeechVoice *chinese = speech::chineseVoice(*Drive::speaker(w).voices().latest());
     ASSERT_TRUE(chinese);
     EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
     const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, kPinyin)};
-    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{});
+    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "once the listing shows it";
+
+    // The same name again, now with the voice chosen from the listing.
+    const double listed = callAndHear(w);
+    EXPECT_EQ(Drive::nameText(w), "欧阳明月");
+    EXPECT_NEAR(unlisted, listed, kSameVoiceS) << "the same voice: " << describeSounds(0);
+    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "told once";
     EXPECT_TRUE(Drive::options(w).speakNames);
 
     // The options dialog shows it selected.
@@ -167,10 +203,11 @@ TEST_P(ChineseDefault, SpeaksWithThePinyinVoice)
     EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChineseDefault,
-                         ::testing::Values(ChineseDefaultCase{"NoneConfigured", "", false},
-                                           ChineseDefaultCase{"WindowsDefaultConfigured",
-                                                              "ttsname=Microsoft Simplified Chinese\n", true}),
+INSTANTIATE_TEST_SUITE_P(Cases, FirstRun,
+                         ::testing::Values(FirstRunCase{"PinyinConfigured", QByteArray("ttsname=") + kPinyin + "\n", false},
+                                           FirstRunCase{"NoneConfigured", "", false},
+                                           FirstRunCase{"WindowsDefaultConfigured",
+                                                        "ttsname=Microsoft Simplified Chinese\n", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Points the speech client library at another server address while it lives.

@@ -43,6 +43,27 @@ public:
         m_service->check(RecordingSpeechService::Step::SelectVoice);
         m_voice = voice.name; // the service takes any name, as speech-dispatcher does
     }
+    // As speech-dispatcher's espeak-ng module does: the voice of that name,
+    // else the first one of espeak-ng's Pinyin language, else the service's
+    // default voice, recorded as no voice.
+    void selectUnlisted(const QString &name) override
+    {
+        requireConnection();
+        m_service->check(RecordingSpeechService::Step::SelectVoice);
+        const std::lock_guard lock(m_service->m_mutex);
+        const QStringList &voices = m_service->m_voices;
+        qsizetype index = -1;
+        for (qsizetype i = 0; index < 0 && i < voices.size(); ++i) {
+            if (!name.isEmpty() && voices[i].compare(name, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        for (qsizetype i = 0; index < 0 && i < m_service->m_languages.size(); ++i) {
+            if (m_service->m_languages[i].compare(u"cmn-latn-pinyin", Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        m_voice = voices.value(index);
+        ++m_service->m_unlistedChoices;
+    }
     void speak(const QString &text) override
     {
         requireConnection();
@@ -101,6 +122,12 @@ int RecordingSpeechService::listings() const
 {
     const std::lock_guard lock(m_mutex);
     return m_listings;
+}
+
+int RecordingSpeechService::unlistedChoices() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_unlistedChoices;
 }
 
 platform::SpeechFactory RecordingSpeechService::factory()

@@ -29,6 +29,7 @@ public:
     QStringList spoken() const;
     int connections() const;
     int listings() const; // started ones
+    int unlistedChoices() const; // voices chosen without a listing
 
     platform::SpeechFactory factory();
 
@@ -45,4 +46,5 @@ private:
     QStringList m_spoken;
     int m_connections = 0;
     int m_listings = 0;
+    int m_unlistedChoices = 0;
 };

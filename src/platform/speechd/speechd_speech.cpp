@@ -28,6 +28,15 @@ constexpr milliseconds kListingBound{30000};
 // stop speaking.
 constexpr milliseconds kCloseBound{500};
 
+// The language every voice is selected with. espeak-ng's module applies a
+// setting only when it differs from the one of the message before, also
+// one from another connection, and applies the language before the voice:
+// with the same language each time, the voice a name selects is never left
+// in place of it by a change of language. For "zh" or "cmn" espeak-ng reads
+// with its plain Mandarin voice, for this tag with its Pinyin one, the one
+// the program chooses from the listing (measured with 0.11.4 and 1.51).
+constexpr char kMandarin[] = "cmn-latn-pinyin";
+
 QString fromC(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -114,8 +123,18 @@ public:
     void selectVoice(const SpeechVoice &voice) override
     {
         if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0
+            || spd_set_language(m_connection, kMandarin) != 0
             || spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
             throw SpeechError("speech-dispatcher refused the voice " + voice.name.toStdString());
+    }
+
+    // On the default output module. The espeak-ng module keeps the voice the
+    // language gave it when the name is not one of its voices (measured).
+    void selectUnlisted(const QString &name) override
+    {
+        if (spd_set_language(connection(), kMandarin) != 0
+            || (!name.isEmpty() && spd_set_synthesis_voice(m_connection, name.toUtf8().constData()) != 0))
+            throw SpeechError("speech-dispatcher refused the voice " + name.toStdString());
     }
 
     void speak(const QString &text) override
