@@ -14,9 +14,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 scripts/check-includes.sh
 scripts/check-format.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DROLVEX_SANITIZE=ON -DROLVEX_WERROR=ON >/dev/null
-cmake --build build-test
+# build-test, as CMakePresets.json's "sanitize" describes it.
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
 
 # A short run of every fuzz target (clang, libFuzzer) on its seed corpus.
 scripts/fuzz.sh
