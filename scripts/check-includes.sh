@@ -12,16 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rank() {
-    case $1 in
-        platform | core) echo 0 ;;
-        about | rollcall | countdown | speech | hotkeys) echo 1 ;;
-        dialogs) echo 2 ;;
-        app) echo 3 ;;
-        main.cpp) echo 4 ;;
-        *) echo "unknown" ;;
-    esac
-}
+declare -A rank=([platform]=0 [core]=0
+                [about]=1 [rollcall]=1 [countdown]=1 [speech]=1 [hotkeys]=1
+                [dialogs]=2 [app]=3)
 
 status=0
 while IFS=: read -r file line header; do
@@ -30,8 +23,8 @@ while IFS=: read -r file line header; do
     to=${header%%/*}
     # main.cpp and includes from one's own folder are always fine.
     if [ "$from" = main.cpp ] || [ "$header" = "$to" ] || [ "$from" = "$to" ]; then continue; fi
-    from_rank=$(rank "$from")
-    to_rank=$(rank "$to")
+    from_rank=${rank[$from]:-unknown}
+    to_rank=${rank[$to]:-unknown}
     if [ "$from_rank" = unknown ] || [ "$to_rank" = unknown ]; then
         echo "$file:$line: includes \"$header\": folder $from/ or $to/ has no layer in $0"
         status=1
