@@ -9,7 +9,7 @@ build=(cmake ninja-build g++ pkgconf qt6-base-dev
        libspeechd-dev libcanberra-dev)
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse)
-test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)

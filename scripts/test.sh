@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Rolvex with its tests (AddressSanitizer,
+# Installs what is missing, checks that includes point down the source's
+# layers and that the C++ files are formatted as .clang-format asks (both
+# fast, before any build), builds Rolvex with its tests (AddressSanitizer,
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
 # and speech-dispatcher started for the run, and the desktop tests of focus,
@@ -10,9 +12,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DROLVEX_SANITIZE=ON -DROLVEX_WERROR=ON >/dev/null
-cmake --build build-test
+scripts/check-includes.sh
+scripts/check-format.sh
+# build-test, as CMakePresets.json's "sanitize" describes it.
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
 
 # A short run of every fuzz target (clang, libFuzzer) on its seed corpus.
 scripts/fuzz.sh

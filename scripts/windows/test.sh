@@ -18,9 +18,10 @@ fi
 scripts/windows/build-qt.sh
 prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
 
-"$prefix/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DROLVEX_WERROR=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
-cmake --build build-windows
+# build-windows, as CMakePresets.json's "windows" describes it, with Qt's
+# toolchain file from wherever that Qt is.
+cmake --preset windows -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+cmake --build --preset windows
 
 export WINEDEBUG=-all
 # A fresh Wine prefix in the session's private home for each run.
