@@ -1,8 +1,9 @@
 // One call without the flash, from the roll-call command to the name
 // painted, at 50 and at a million names (offscreen platform).
-#include "quiet_services.h"
 #include "app/main_window.h"
 #include "app/name_label.h"
+#include "quiet_services.h"
+#include "support/window_driver.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -57,9 +57,15 @@ void BM_RemovalOrder(benchmark::State &state)
 } // namespace
 
 BENCHMARK_CAPTURE(BM_ShuffledOrder, fastest, rollcall::BitSelect::Fastest)
-    ->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    ->Arg(50)
+    ->Arg(20000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShuffledOrder, portable, rollcall::BitSelect::Portable)
-    ->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+    ->Arg(50)
+    ->Arg(20000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdShuffle)->Arg(50)->Arg(20000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemovalOrder)->Arg(50)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

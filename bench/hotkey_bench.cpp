@@ -2,9 +2,10 @@
 // X event handed to the native event filters) through the hotkey handler and
 // the roll call to the name painted on screen. Runs on the X display of
 // scripts/with-desktop.sh (the real xcb platform and key grabs).
-#include "quiet_services.h"
 #include "app/main_window.h"
 #include "app/name_label.h"
+#include "quiet_services.h"
+#include "support/window_driver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -56,8 +57,8 @@ xcb_key_press_event_t f4Press()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11->connection();
-    const std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(
-        xcb_key_symbols_alloc(connection), &xcb_key_symbols_free);
+    const std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(xcb_key_symbols_alloc(connection),
+                                                                                      &xcb_key_symbols_free);
     const std::unique_ptr<xcb_keycode_t, decltype(&std::free)> keycodes(
         xcb_key_symbols_get_keycode(symbols.get(), XK_F4), &std::free);
 
@@ -77,14 +78,14 @@ void BM_HotKeyToPaintedName(benchmark::State &state)
     Program program;
     xcb_key_press_event_t press = f4Press();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    const QString before = program.Drive::nameText(*window);
+    const QString before = Drive::nameText(*program.window);
     for (auto _ : state) {
         qintptr result = 0;
         dispatcher->filterNativeEvent("xcb_generic_event_t", &press, &result);
         QCoreApplication::sendPostedEvents(); // the hotkey's activation, posted by the filter
-        program.Drive::nameLabel(*window)->repaint();
+        Drive::nameLabel(*program.window)->repaint();
     }
-    if (program.Drive::nameText(*window) == before)
+    if (Drive::nameText(*program.window) == before)
         state.SkipWithError("the hotkey did not call a name");
 }
 
@@ -93,7 +94,7 @@ void BM_PaintNameOnly(benchmark::State &state)
     if (!onX11(state))
         return;
     Program program;
-    NameLabel *label = program.Drive::nameLabel(*window);
+    NameLabel *label = Drive::nameLabel(*program.window);
     int i = 0;
     for (auto _ : state) {
         label->setText(QStringLiteral("学生%1").arg(++i % 50));

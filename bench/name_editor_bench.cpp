@@ -2,10 +2,10 @@
 // filling the box, laying every line out for the count, showing it), and
 // one keystroke with its count update, against the same keystroke in a
 // plain box that counts nothing.
-#include "dialogs/name_list_editor.h"
-#include "dialogs/line_counting_edit.h"
-#include "quiet_services.h"
 #include "app/main_window.h"
+#include "dialogs/line_counting_edit.h"
+#include "dialogs/name_list_editor.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,7 +55,7 @@ void BM_OpenEditor(benchmark::State &state)
 
 // One keystroke in the middle of the list and one Backspace, each with the
 // change handling of the box it is typed into.
-template<typename Box>
+template <typename Box>
 void typeAndErase(benchmark::State &state, Box &box, const QString &key)
 {
     QTextCursor cursor(box.document()->findBlockByNumber(kNames / 2));

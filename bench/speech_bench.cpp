@@ -10,9 +10,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ void waitForListing(speech::VoiceCatalog &catalog)
 struct Call
 {
     double handedOver; // seconds
-    double window;     // seconds
+    double window; // seconds
     bool failed = false;
 };
 
@@ -63,7 +63,12 @@ Call speakName(speech::Voice &voice, speech::VoiceCatalog &catalog)
     return call;
 }
 
-enum class Listing { None, Earlier, EarlierBeingRefreshed };
+enum class Listing
+{
+    None,
+    Earlier,
+    EarlierBeingRefreshed
+};
 
 void speakNames(benchmark::State &state, Listing listing, bool expectFailure)
 {

@@ -12,10 +12,11 @@
 // BM_CallWhileListing/<ms>: on a first run, a call <ms> after the voices
 // began to be listed (as when 其它设置 opens, or the calls have paused):
 // speech-dispatcher answers once it has listed them.
+#include "app/main_window.h"
 #include "desktop/sink_recorder.h"
 #include "quiet_services.h"
-#include "app/main_window.h"
 #include "speech/voice_catalog.h"
+#include "support/window_driver.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int kHeardWithinMs = 30000; // a bound for a broken run only
-constexpr double kEndPause = 0.5;     // silence this long ends a name
+constexpr double kEndPause = 0.5; // silence this long ends a name
 
 struct Program
 {
@@ -132,10 +133,10 @@ void BM_CallWhileListing(benchmark::State &state)
             state.SkipWithError("the first name was not heard");
             return;
         }
-        program.Drive::speaker(*window).voices().refresh();
+        Drive::speaker(*program.window).voices().refresh();
         QTest::qWait(static_cast<int>(state.range(0)));
         report(state, callUntilHeard(*program.window, sink));
-        if (!QTest::qWaitFor([&] { return !program.Drive::speaker(*window).voices().isListing(); }, kHeardWithinMs))
+        if (!QTest::qWaitFor([&] { return !Drive::speaker(*program.window).voices().isListing(); }, kHeardWithinMs))
             state.SkipWithError("the listing did not end");
     }
 }

@@ -110,8 +110,7 @@ int main(int argc, char *argv[])
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
             std::free(event);
     }
-    std::printf("%s: start-to-map median %.1f ms, resident median %.0f KiB", argv[3], median(startMs),
-                median(rssKiB));
+    std::printf("%s: start-to-map median %.1f ms, resident median %.0f KiB", argv[3], median(startMs), median(rssKiB));
     if (!idleTicks.empty())
         std::printf(", CPU over %d idle s median %.0f ticks", idleSeconds, median(idleTicks));
     std::printf(" (%d runs)\n", runs);

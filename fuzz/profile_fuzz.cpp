@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t keyIndex = data[0] % std::size(kKeys);
     const std::size_t split = data[1] % (size - 1);
     const QByteArray file(reinterpret_cast<const char *>(data) + 2, static_cast<qsizetype>(size - 2 - split));
-    const QString value = QString::fromUtf8(reinterpret_cast<const char *>(data) + size - split, static_cast<qsizetype>(split)).left(64);
+    const QString value =
+        QString::fromUtf8(reinterpret_cast<const char *>(data) + size - split, static_cast<qsizetype>(split)).left(64);
     const char *written = kKeys[keyIndex];
 
     ProfileText text(file);

@@ -1,7 +1,7 @@
-#include "platform/services.h"
-#include "core/data_directory.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "core/data_directory.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QTimer>

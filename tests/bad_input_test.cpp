@@ -1,10 +1,10 @@
 // Files that people edit by hand or copy between machines: whatever they
 // hold, start-up completes with the described defaults or error, and
 // shutdown never leaves a file truncated.
-#include "dialogs/name_list_editor.h"
-#include "dialogs/line_counting_edit.h"
-#include "core/data_directory.h"
 #include "app/name_label.h"
+#include "core/data_directory.h"
+#include "dialogs/line_counting_edit.h"
+#include "dialogs/name_list_editor.h"
 #include "support/main_window_fixture.h"
 #include "support/sandbox.h"
 
@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
+
+using BadInputTest = MainWindowTest;
+// Window geometry the X11 desktop tests check against a real window manager,
+// and symbolic links: not on Windows (tests/CMakeLists.txt).
+using BadInputTestOnLinux = MainWindowTest;
 
 namespace {
 
@@ -26,7 +31,7 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
 
 } // namespace
 
-TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
+TEST_F(BadInputTest, BadSettingsFilesStartWithDefaults)
 {
     const struct
     {
@@ -40,16 +45,14 @@ TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
         {"binary", randomBytes(4096, 1), 473, 60, 5000, Qt::black},
         {"a 100,000-character line", "[set]\n" + QByteArray(100000, 'x') + "\nformwidth=500\n", 500, 60, 5000,
          Qt::black},
-        {"a 100,000-character value", "[set]\nformwidth=" + QByteArray(100000, '7') + "\n", 473, 60, 5000,
-         Qt::black},
+        {"a 100,000-character value", "[set]\nformwidth=" + QByteArray(100000, '7') + "\n", 473, 60, 5000, Qt::black},
         {"duplicate sections and keys", "[set]\nformwidth=500\nformwidth=600\n[set]\nformwidth=700\n", 500, 60, 5000,
          Qt::black},
         {"keys outside set", "formwidth=500\n[other]\nformwidth=600\nbackcolor=clWhite\n", 473, 60, 5000, Qt::black},
-        {"numbers out of range", "[set]\nformwidth=4294967296\nlabelfontsize=-99999999999\nmintime=99999999\n", 473,
-         60, 86400000, Qt::black},
+        {"numbers out of range", "[set]\nformwidth=4294967296\nlabelfontsize=-99999999999\nmintime=99999999\n", 473, 60,
+         86400000, Qt::black},
         {"negative delay", "[set]\nmintime=-5\n", 473, 60, 0, Qt::black},
-        {"colours that are no colours", "[set]\nbackcolor=clPink\nlabelfontcolor=#00ff00\n", 473, 60, 5000,
-         Qt::black},
+        {"colours that are no colours", "[set]\nbackcolor=clPink\nlabelfontcolor=#00ff00\n", 473, 60, 5000, Qt::black},
         {"NUL bytes", QByteArray("[set]\nformwidth=5\0\0\nbackcolor=clWhite\n", 38), 473, 60, 5000, Qt::white},
     };
     for (const auto &c : cases) {
@@ -68,7 +71,7 @@ TEST_F(MainWindowTest, BadSettingsFilesStartWithDefaults)
 // in the Chinese Windows code page, or with bytes no encoding reads. The
 // values are read as written, and shutdown keeps one [set] section and
 // never writes a misreading back over a value.
-TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
+TEST_F(BadInputTest, SettingsFilesFromOtherEditorsAndWindows)
 {
     const struct
     {
@@ -105,7 +108,7 @@ TEST_F(MainWindowTest, SettingsFilesFromOtherEditorsAndWindows)
     }
 }
 
-TEST_F(MainWindowTest, HugeSettingsFileIsReadAndKept)
+TEST_F(BadInputTest, HugeSettingsFileIsReadAndKept)
 {
     QByteArray file = "; " + QByteArray(4 * 1024 * 1024, 'c') + "\n[set]\nformwidth=501\n";
     MainWindow &w = start(file, "a\n");
@@ -116,7 +119,7 @@ TEST_F(MainWindowTest, HugeSettingsFileIsReadAndKept)
     EXPECT_TRUE(after.contains("formwidth=501\n"));
 }
 
-TEST_F(MainWindowTest, BadNameLists)
+TEST_F(BadInputTest, BadNameLists)
 {
     const struct
     {
@@ -137,7 +140,7 @@ TEST_F(MainWindowTest, BadNameLists)
     }
 }
 
-TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
+TEST_F(BadInputTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
         MainWindow &w = start("[set]\nshunxu=1\n", file);
@@ -148,19 +151,20 @@ TEST_F(MainWindowTest, BinaryOrInvalidNameListStillCalls)
     }
 }
 
-TEST_F(MainWindowTest, NameListThatIsADirectory)
+TEST_F(BadInputTest, NameListThatIsADirectory)
 {
     QDir(dir.path()).mkdir("data.bak");
     MainWindow &w = start();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
-    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
+    EXPECT_TRUE(
+        recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
         << recorded.messages->errors[0].toStdString();
     EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
     w.callName();
     EXPECT_EQ(recorded.messages->plain.size(), 1) << "the empty list is told, nothing fails";
 }
 
-TEST_F(MainWindowTest, LinkedFilesAreFollowedAndReplacedWhole)
+TEST_F(BadInputTestOnLinux, LinkedFilesAreFollowedAndReplacedWhole)
 {
     TempDir elsewhere;
     elsewhere.write("real.ini", "[set]\nformwidth=520\n");
@@ -198,9 +202,10 @@ TEST(BadInput, ReadOnlyProgramDirectory)
     const QByteArray old = "[set]\r\nformwidth=600\r\n";
     dir.write("set.ini", old);
     dir.write("data.bak", "a\r\n");
-    const int rc = runTestInNamespace("BadInputChild.ShutdownCannotWrite",
-                                      QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(dir.path()),
-                                      {}, {"ROLVEX_TEST_DIR=" + dir.path()});
+    const int rc =
+        runTestInNamespace("BadInputChild.ShutdownCannotWrite",
+                           QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(dir.path()), {},
+                           {"ROLVEX_TEST_DIR=" + dir.path()});
     if (rc == -1)
         GTEST_SKIP() << "user and mount namespaces are not available here";
     EXPECT_EQ(rc, 0);
@@ -218,9 +223,10 @@ TEST(BadInput, FullDisk)
                                          "printf 'a\\r\\n' > %1/data.bak && "
                                          "{ dd if=/dev/zero of=%1/filler bs=1k 2>/dev/null; true; }")
                               .arg(mountPoint);
-    const QString check = QStringLiteral("printf '[set]\\r\\nformwidth=600\\r\\n' | cmp -s - %1/set.ini").arg(mountPoint);
-    const int rc = runTestInNamespace("BadInputChild.ShutdownCannotWrite", setup, check,
-                                      {"ROLVEX_TEST_DIR=" + mountPoint});
+    const QString check =
+        QStringLiteral("printf '[set]\\r\\nformwidth=600\\r\\n' | cmp -s - %1/set.ini").arg(mountPoint);
+    const int rc =
+        runTestInNamespace("BadInputChild.ShutdownCannotWrite", setup, check, {"ROLVEX_TEST_DIR=" + mountPoint});
     if (rc == -1)
         GTEST_SKIP() << "user and mount namespaces are not available here";
     EXPECT_EQ(rc, 0) << "99: the previous set.ini was not left whole";
@@ -234,7 +240,8 @@ TEST(BadInputChild, SavesInALockedFolder)
     if (!inNamespaceChild())
         GTEST_SKIP() << "runs inside a namespace started by the test below";
     const QString directory = qEnvironmentVariable("ROLVEX_TEST_DIR");
-    EXPECT_EQ(chooseDataDirectory(directory, QStringLiteral("/nonexistent/bin"), directory + "-config").path, directory);
+    EXPECT_EQ(chooseDataDirectory(directory, QStringLiteral("/nonexistent/bin"), directory + "-config").path,
+              directory);
     RecordingServices recorded;
     {
         MainWindow w(recorded.services, directory);
@@ -257,11 +264,13 @@ TEST(BadInput, LockedFolderWithWritableFiles)
     const QString lock = QStringLiteral("mount --bind %1/set.ini %1/set.ini && mount --bind %1/data.bak %1/data.bak && "
                                         "mount --rbind %1 %1 && mount -o remount,bind,ro %1")
                              .arg(dir.path());
-    const int rc = runTestInNamespace("BadInputChild.SavesInALockedFolder", lock, {}, {"ROLVEX_TEST_DIR=" + dir.path()});
+    const int rc =
+        runTestInNamespace("BadInputChild.SavesInALockedFolder", lock, {}, {"ROLVEX_TEST_DIR=" + dir.path()});
     if (rc == -1)
         GTEST_SKIP() << "user and mount namespaces are not available here";
     EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nformwidth=321\r\nformheight=123\r\n")) << dir.read("set.ini").toStdString();
+    EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nformwidth=321\r\nformheight=123\r\n"))
+        << dir.read("set.ini").toStdString();
     EXPECT_EQ(dir.read("data.bak"), "新\r\n名单");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no file left beside them";
 }

@@ -79,8 +79,10 @@ TEST(CallOrder, ShuffleMatchesTheRemovalAlgorithmForEveryStateAndSize)
     // 16 children; a few random states besides the edge ones.
     std::mt19937 random(2024);
     const auto randomState = [&] { return static_cast<std::uint32_t>(random()); };
-    const std::uint32_t states[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, randomState(), randomState(), randomState()};
-    for (int n : {0, 1, 2, 3, 7, 50, 63, 64, 65, 127, 128, 129, 255, 256, 257, 1000, 1023, 1024, 1025, 4095, 4096, 4097}) {
+    const std::uint32_t states[] = {
+        0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, randomState(), randomState(), randomState()};
+    for (int n :
+         {0, 1, 2, 3, 7, 50, 63, 64, 65, 127, 128, 129, 255, 256, 257, 1000, 1023, 1024, 1025, 4095, 4096, 4097}) {
         for (std::uint32_t state : states)
             expectSameAsRemoval(n, state);
     }

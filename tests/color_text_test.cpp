@@ -38,9 +38,9 @@ TEST(ColorText, colorToText)
         ColorValue value;
         const char *text;
     } cases[] = {
-        {0x00000000, "clBlack"},   {0x00FFFFFF, "clWhite"},   {0x00A4A0A0, "clMedGray"},
+        {0x00000000, "clBlack"},   {0x00FFFFFF, "clWhite"},     {0x00A4A0A0, "clMedGray"},
         {0x1FFFFFFF, "clNone"},    {0xFF000000, "clScrollBar"}, {0xFF000018, "clInfoBk"},
-        {0x00123456, "$00123456"}, {0x00ABCDEF, "$00ABCDEF"}, {0xFF000019, "$FF000019"},
+        {0x00123456, "$00123456"}, {0x00ABCDEF, "$00ABCDEF"},   {0xFF000019, "$FF000019"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(colorToText(c.value), QString::fromUtf8(c.text)) << c.text;
@@ -48,16 +48,58 @@ TEST(ColorText, colorToText)
 
 TEST(ColorText, EveryNameRoundTrips)
 {
-    for (const char *name : {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal", "clGray",
-                             "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite",
-                             "clMoneyGreen", "clSkyBlue", "clCream", "clMedGray", "clNone", "clDefault",
-                             "clScrollBar", "clBackground", "clActiveCaption", "clInactiveCaption", "clMenu",
-                             "clWindow", "clWindowFrame", "clMenuText", "clWindowText", "clCaptionText",
-                             "clActiveBorder", "clInactiveBorder", "clAppWorkSpace", "clHighlight",
-                             "clHighlightText", "clBtnFace", "clBtnShadow", "clGrayText", "clBtnText",
-                             "clInactiveCaptionText", "clBtnHighlight", "cl3DDkShadow", "cl3DLight", "clInfoText",
-                             "clInfoBk", "clHotLight", "clGradientActiveCaption", "clGradientInactiveCaption",
-                             "clMenuHighlight", "clMenuBar"}) {
+    for (const char *name : {"clBlack",
+                             "clMaroon",
+                             "clGreen",
+                             "clOlive",
+                             "clNavy",
+                             "clPurple",
+                             "clTeal",
+                             "clGray",
+                             "clSilver",
+                             "clRed",
+                             "clLime",
+                             "clYellow",
+                             "clBlue",
+                             "clFuchsia",
+                             "clAqua",
+                             "clWhite",
+                             "clMoneyGreen",
+                             "clSkyBlue",
+                             "clCream",
+                             "clMedGray",
+                             "clNone",
+                             "clDefault",
+                             "clScrollBar",
+                             "clBackground",
+                             "clActiveCaption",
+                             "clInactiveCaption",
+                             "clMenu",
+                             "clWindow",
+                             "clWindowFrame",
+                             "clMenuText",
+                             "clWindowText",
+                             "clCaptionText",
+                             "clActiveBorder",
+                             "clInactiveBorder",
+                             "clAppWorkSpace",
+                             "clHighlight",
+                             "clHighlightText",
+                             "clBtnFace",
+                             "clBtnShadow",
+                             "clGrayText",
+                             "clBtnText",
+                             "clInactiveCaptionText",
+                             "clBtnHighlight",
+                             "cl3DDkShadow",
+                             "cl3DLight",
+                             "clInfoText",
+                             "clInfoBk",
+                             "clHotLight",
+                             "clGradientActiveCaption",
+                             "clGradientInactiveCaption",
+                             "clMenuHighlight",
+                             "clMenuBar"}) {
         const auto value = textToColor(QString::fromLatin1(name));
         ASSERT_TRUE(value) << name;
         EXPECT_EQ(colorToText(*value), QString::fromLatin1(name));

@@ -24,7 +24,8 @@ protected:
     bool idle() const
     {
         const MainWindow &w = *window;
-        return !Drive::countdown(w).isRunning() && Drive::countdown(w).secondsLeft() == 0 && !Drive::countdownLabel(w)->isVisibleTo(&w);
+        return !Drive::countdown(w).isRunning() && Drive::countdown(w).secondsLeft() == 0 &&
+               !Drive::countdownLabel(w)->isVisibleTo(&w);
     }
 };
 
@@ -101,7 +102,9 @@ TEST_F(CountdownTest, TickThatReachesZeroEndsIt)
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
     EXPECT_EQ(recorded.application->minimizeCount, 0);
     // Nothing is left ticking.
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking() || Drive::autoMinimize(w).afterStartTimer().isTicking() || Drive::rollCall(w).isFlashing() || Drive::countdown(w).isRunning());
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking() ||
+                 Drive::autoMinimize(w).afterStartTimer().isTicking() || Drive::rollCall(w).isFlashing() ||
+                 Drive::countdown(w).isRunning());
 }
 
 namespace {
@@ -143,7 +146,7 @@ namespace {
 
 struct FontCase
 {
-    int nameSize;      // labelfontsize: points, or pixels when negative
+    int nameSize; // labelfontsize: points, or pixels when negative
     int countdownSize; // points; 0 is the platform's default size
 
     friend void PrintTo(const FontCase &c, std::ostream *os) { *os << c.nameSize << " -> " << c.countdownSize; }

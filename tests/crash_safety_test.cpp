@@ -1,10 +1,10 @@
 // The program killed while it saves: set.ini and data.bak are each either a
 // version it wrote before or the one it was writing, never a mix, a
 // truncated or an empty file.
-#include "rollcall/name_list.h"
 #include "core/atomic_write.h"
 #include "core/profile_text.h"
 #include "core/settings_file.h"
+#include "rollcall/name_list.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>

@@ -76,9 +76,10 @@ TEST(DataDirectory, ReadOnlyProgramFolderMovesToTheUsersFolder)
             program.write("set.ini", "[set]\r\nformwidth=600\r\n");
             program.write("data.bak", "a\r\n");
         }
-        const int rc = runTestInNamespace("DataDirectoryChild.ReadOnlyFolder",
-                                          QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(program.path()),
-                                          {}, {"ROLVEX_TEST_DIR=" + program.path(), "ROLVEX_CONFIG_DIR=" + config.path()});
+        const int rc =
+            runTestInNamespace("DataDirectoryChild.ReadOnlyFolder",
+                               QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(program.path()),
+                               {}, {"ROLVEX_TEST_DIR=" + program.path(), "ROLVEX_CONFIG_DIR=" + config.path()});
         if (rc == -1)
             GTEST_SKIP() << "user and mount namespaces are not available here";
         EXPECT_EQ(rc, 0);

@@ -23,8 +23,8 @@ void expectTextsUnclipped(QDialog &dialog)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QRect inside = dialog.rect();
     for (QWidget *widget : dialog.findChildren<QWidget *>()) {
-        const bool hasText = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)
-            || qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget);
+        const bool hasText = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+                             qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget);
         if (!hasText || !widget->isVisibleTo(&dialog))
             continue;
         const QString name = widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName();

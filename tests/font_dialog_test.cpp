@@ -1,8 +1,8 @@
-#include "dialogs/font_choice.h"
-#include "core/settings_file.h"
-#include "dialogs/font_dialog.h"
-#include "core/app_error.h"
 #include "app/name_label.h"
+#include "core/app_error.h"
+#include "core/settings_file.h"
+#include "dialogs/font_choice.h"
+#include "dialogs/font_dialog.h"
 #include "support/main_window_fixture.h"
 
 #include <QFontDatabase>
@@ -53,8 +53,8 @@ TEST_F(FontDialogTest, ColumnsAndTexts)
     EXPECT_EQ(faces.front(), "Default");
     EXPECT_EQ(faces.mid(1), fontFaceNames(QFontDatabase::families()));
     EXPECT_EQ(entries(*dialog.styleList), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
-    EXPECT_EQ(entries(*dialog.sizeList), (QStringList{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
-                                                      "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
+    EXPECT_EQ(entries(*dialog.sizeList), (QStringList{"8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
+                                                      "18", "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
 }
 
 TEST(FontFaceNames, SortedWithoutCaseAndWithoutRepeats)
@@ -213,7 +213,8 @@ void runFontDialogWith(MainWindow &w, const std::function<void(FontDialog &)> &a
         if (open->isVisible())
             open->close();
     });
-    runFontDialog(Drive::nameFont(w), *Drive::messages(w), &w, nullptr, [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
+    runFontDialog(Drive::nameFont(w), *Drive::messages(w), &w, nullptr,
+                  [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
 }
 
 } // namespace
@@ -222,8 +223,7 @@ TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
 {
     const QFont before = Drive::nameLabel(w)->font();
     for (const auto &leave : std::initializer_list<std::function<void(FontDialog &)>>{
-             [](FontDialog &d) { d.reject(); },
-             [](FontDialog &d) { d.reject(); }, // the close box or Escape
+             [](FontDialog &d) { d.reject(); }, [](FontDialog &d) { d.reject(); }, // the close box or Escape
          }) {
         runFontDialogWith(w, [&leave](FontDialog &d) {
             d.faceEdit->setText("Serif");

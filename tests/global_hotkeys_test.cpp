@@ -1,5 +1,5 @@
-#include "hotkeys/global_hotkeys.h"
 #include "app/name_label.h"
+#include "hotkeys/global_hotkeys.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -96,7 +96,9 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
         {{{0, F4}}, {"随机点名全局热键被占用"}, {}},
         {{{0, F3}}, {"显示或隐藏窗体全局热键被占用"}, {}},
         {{{0, F6}}, {"倒计时全局热键被占用"}, {}},
-        {{{0, F4}, {0, F3}, {0, F6}}, {"随机点名全局热键被占用", "显示或隐藏窗体全局热键被占用", "倒计时全局热键被占用"}, {}},
+        {{{0, F4}, {0, F3}, {0, F6}},
+         {"随机点名全局热键被占用", "显示或隐藏窗体全局热键被占用", "倒计时全局热键被占用"},
+         {}},
     };
     for (const auto &c : cases) {
         RecordingServices services;
@@ -122,16 +124,19 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         QString message;
         QString acted;
     } cases[] = {
-        {1, 3, "倒计时全局热键与随机点名全局热键是同一个组合键，只有随机点名全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
+        {1, 3,
+         "倒计时全局热键与随机点名全局热键是同一个组合键，只有随机点名全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
          "call"},
-        {2, 3, "倒计时全局热键与显示或隐藏窗体全局热键是同一个组合键，只有显示或隐藏窗体全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
+        {2, 3,
+         "倒计时全局热键与显示或隐藏窗体全局热键是同一个组合键，只有显示或隐藏窗体全局热键起作用。请在“其它设置”中为倒计时全局热键另选组合键。",
          "minimise"},
     };
     for (const auto &c : cases) {
         RecordingServices services;
         QStringList log;
         LoggingApplication app(log);
-        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0},
+                                                  hotkeys::HotKey{F6, 0}};
         configured[c.second - 1] = configured[c.first - 1];
         GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app,
                                [&log] { log.append("call"); }, [&log] { log.append("countdown"); }});
@@ -213,12 +218,12 @@ TEST_F(GlobalHotKeysTest, ChangedHotKeyGivesBackTheCombinationItReplaces)
 
 TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
 {
-    const QStringList messages[] = {{"随机点名全局热键被占用，请重设"},
-                                    {"显示或隐藏窗体全局热键被占用，请重设"},
-                                    {"倒计时全局热键被占用，请重设"}};
+    const QStringList messages[] = {
+        {"随机点名全局热键被占用，请重设"}, {"显示或隐藏窗体全局热键被占用，请重设"}, {"倒计时全局热键被占用，请重设"}};
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
-        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0},
+                                                  hotkeys::HotKey{F6, 0}};
         GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}});
         subject.registerAll(configured);
         services.hotkeys->takenElsewhere = {{Alt, F5}};
@@ -363,7 +368,7 @@ TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
     EXPECT_EQ(Drive::rollCall(w).position(), 1);
 }
 
-TEST(HotKeysService, UnavailableOffTheXcbPlatform)
+TEST(HotKeysServiceOnLinux, UnavailableOffTheXcbPlatform)
 {
     // These tests run offscreen, which reads no X events even with a display.
     const std::unique_ptr<platform::HotKeys> service = platform::createHotKeys();

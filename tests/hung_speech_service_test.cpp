@@ -9,9 +9,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,8 +40,8 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, path.toLocal8Bit().constData(), sizeof address.sun_path - 1);
-        const bool listening = ::bind(m_listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-            && ::listen(m_listening, 8) == 0;
+        const bool listening = ::bind(m_listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 &&
+                               ::listen(m_listening, 8) == 0;
         EXPECT_TRUE(listening) << std::strerror(errno);
         m_thread = std::thread([this] { serve(); });
     }
@@ -91,7 +91,10 @@ private:
 // Points the speech client library at the fake server while it lives.
 struct ScopedSpeechAddress
 {
-    explicit ScopedSpeechAddress(const QString &path) { qputenv("SPEECHD_ADDRESS", "unix_socket:" + path.toLocal8Bit()); }
+    explicit ScopedSpeechAddress(const QString &path)
+    {
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + path.toLocal8Bit());
+    }
     ~ScopedSpeechAddress() { qunsetenv("SPEECHD_ADDRESS"); }
 };
 
@@ -127,20 +130,19 @@ TEST_P(HungServiceCall, EndsWithinTheBound)
 const platform::SpeechVoice kVoice{"Chinese (Mandarin, latin as Pinyin)", false, "espeak-ng",
                                    "Chinese (Mandarin, latin as Pinyin)", "cmn-LATN-PINYIN"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HungServiceCall,
-    ::testing::Values(HungCase{"Connect", 0, [](platform::Speech &speech) { speech.connect(); }},
-                      HungCase{"SelectVoice", 1,
-                               [](platform::Speech &speech) {
-                                   speech.connect();
-                                   speech.selectVoice(kVoice);
-                               }},
-                      HungCase{"Speak", 1,
-                               [](platform::Speech &speech) {
-                                   speech.connect();
-                                   speech.speak("张三");
-                               }}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HungServiceCall,
+                         ::testing::Values(HungCase{"Connect", 0, [](platform::Speech &speech) { speech.connect(); }},
+                                           HungCase{"SelectVoice", 1,
+                                                    [](platform::Speech &speech) {
+                                                        speech.connect();
+                                                        speech.selectVoice(kVoice);
+                                                    }},
+                                           HungCase{"Speak", 1,
+                                                    [](platform::Speech &speech) {
+                                                        speech.connect();
+                                                        speech.speak("张三");
+                                                    }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HungService, AListingIsCutShortFromAnotherThread)
 {
@@ -177,7 +179,8 @@ TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
     w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, 2 * kCallEndsMs));
     EXPECT_LT(clock.elapsed(), 2 * kCallEndsMs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking(); }, kCallEndsMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking(); }, kCallEndsMs));
     EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::missingVoiceMessage()});
     EXPECT_FALSE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
@@ -193,7 +196,8 @@ TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
         MainWindow &w = start("[set]\ncantts=1\n", "张三\n");
         w.callName();
         Drive::speaker(w).voices().refresh(); // as the options dialog does when it opens
-        Drive::speaker(w).previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
+        Drive::speaker(w).previewVoice().runInBackground(
+            [](speech::VoiceConnection &connection) { connection.voices(); }, {});
         QTest::qWait(300); // all wait for the server now
         ASSERT_TRUE(Drive::speaker(w).speaking());
         ASSERT_TRUE(Drive::speaker(w).voices().isListing());

@@ -72,19 +72,22 @@ TEST(LineCountingEdit, EditsAgreeWithAFreshCount)
     };
     const std::pair<const char *, std::function<void()>> edits[] = {
         {"a name grows long far below the view", [&] { at(35).insertText(kLongName); }},
-        {"a line break splits the long name", [&] {
+        {"a line break splits the long name",
+         [&] {
              QTextCursor cursor = at(35);
              cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 30);
              cursor.insertText(QStringLiteral("\n"));
          }},
-        {"a selection over several lines is deleted", [&] {
+        {"a selection over several lines is deleted",
+         [&] {
              QTextCursor cursor = at(30);
              cursor.setPosition(at(37).position() + 2, QTextCursor::KeepAnchor);
              cursor.removeSelectedText();
          }},
         {"undo", [&] { edited.box.undo(); }},
         {"pasted lines", [&] { at(2).insertText(kLongName + u'\n' + kLongName + u'\n'); }},
-        {"two edits before one count", [&] {
+        {"two edits before one count",
+         [&] {
              at(10).insertText(kLongName + u'\n' + kLongName);
              at(3).insertText(QStringLiteral("x\ny\n"));
          }},

@@ -5,9 +5,9 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QTimer>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 TEST_F(MainWindowTest, FirstStartWithoutFiles)
 {
@@ -40,7 +40,9 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_EQ(Drive::hotKeys(w).combinations()[2], (hotkeys::HotKey{117, 0}));
     EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 5000);
     EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled() || Drive::autoMinimize(w).afterStartTimer().isEnabled() || Drive::rollCall(w).isFlashing() || Drive::countdown(w).isRunning());
+    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled() ||
+                 Drive::autoMinimize(w).afterStartTimer().isEnabled() || Drive::rollCall(w).isFlashing() ||
+                 Drive::countdown(w).isRunning());
     EXPECT_FALSE(Drive::action(w, "borderless")->isChecked() || Drive::action(w, "transparent")->isChecked());
 
     // A missing list is a first start: no error, only the offer to make one
@@ -59,7 +61,8 @@ TEST_F(MainWindowTest, UnreadableListIsAnErrorNotAFirstStart)
     ASSERT_TRUE(QDir(dir.path()).mkdir("data.bak"));
     MainWindow &w = start();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
-    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))));
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" +
+                                                        QDir::toNativeSeparators(dir.file("data.bak"))));
     w.show();
     QTest::qWait(20);
     EXPECT_TRUE(recorded.messages->questions.isEmpty());
@@ -81,11 +84,11 @@ TEST_F(MainWindowTest, MenuItemsInOrder)
 TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
 {
     MainWindow &w = start("[set]\r\nformwidth=600\r\nformheight=200\r\nformleft=30\r\nformtop=40\r\n"
-                        "labelfontsize=24\r\nlabelfontname=Serif\r\nlabelfontcolor=clwhite\r\nbackcolor=$00FF0000\r\n"
-                        "BorderStyleNone=1\r\nFormTransparent=1\r\ncantts=1\r\nshunxu=1\r\nttsname=V\r\n"
-                        "HotKey_Key=0x70\r\nHotKey_Shift=2\r\nmintime=3\r\ncanautomin=1\r\nsoftautomin=1\r\n"
-                        "canrun=1\r\ncanplaywav=0\r\n",
-                        "张三\r\n李四\r\n");
+                          "labelfontsize=24\r\nlabelfontname=Serif\r\nlabelfontcolor=clwhite\r\nbackcolor=$00FF0000\r\n"
+                          "BorderStyleNone=1\r\nFormTransparent=1\r\ncantts=1\r\nshunxu=1\r\nttsname=V\r\n"
+                          "HotKey_Key=0x70\r\nHotKey_Shift=2\r\nmintime=3\r\ncanautomin=1\r\nsoftautomin=1\r\n"
+                          "canrun=1\r\ncanplaywav=0\r\n",
+                          "张三\r\n李四\r\n");
     EXPECT_EQ(w.size(), QSize(600, 200));
     EXPECT_EQ(w.pos(), QPoint(30, 40));
     EXPECT_EQ(Drive::nameLabel(w)->font().pointSize(), 24);
@@ -94,8 +97,8 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
     EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(Drive::action(w, "borderless")->isChecked() && Drive::action(w, "transparent")->isChecked());
-    EXPECT_TRUE(Drive::options(w).speakNames && Drive::options(w).listOrder && Drive::options(w).flashBeforeCall && Drive::options(w).minimizeAfterCall
-                && Drive::options(w).minimizeAfterStart);
+    EXPECT_TRUE(Drive::options(w).speakNames && Drive::options(w).listOrder && Drive::options(w).flashBeforeCall &&
+                Drive::options(w).minimizeAfterCall && Drive::options(w).minimizeAfterStart);
     EXPECT_FALSE(Drive::options(w).countdownEndSound);
     EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{0x70, 2}));
     EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 3000);
@@ -166,7 +169,8 @@ TEST_F(MainWindowTest, ShutdownWritesTheWindowStateInOrder)
     w.quit();
     EXPECT_EQ(dir.read("set.ini"), "; kept\n[set]\nshunxu=1\nlabelfontcolor=clwhite\nbackcolor=clWhite\n"
                                    "formwidth=500\nformheight=160\nformleft=12\nformtop=34\nlabelfontsize=60\n"
-                                   "labelfontname=" + systemText("宋体") + "\nBorderStyleNone=0\nFormTransparent=0\n");
+                                   "labelfontname=" +
+                                       systemText("宋体") + "\nBorderStyleNone=0\nFormTransparent=0\n");
     EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
@@ -198,7 +202,9 @@ TEST_F(MainWindowTest, DialogsStopTheTimersAndReArmTheMinimise)
     Drive::flashTick(w);
     bool timersStoppedWhileOpen = false;
     Drive::runDialog(w, [&] {
-        timersStoppedWhileOpen = !Drive::autoMinimize(w).afterCallTimer().isEnabled() && !Drive::autoMinimize(w).afterStartTimer().isEnabled() && !Drive::rollCall(w).isFlashing();
+        timersStoppedWhileOpen = !Drive::autoMinimize(w).afterCallTimer().isEnabled() &&
+                                 !Drive::autoMinimize(w).afterStartTimer().isEnabled() &&
+                                 !Drive::rollCall(w).isFlashing();
         auto dialog = std::make_unique<QDialog>(&w);
         QTimer::singleShot(0, dialog.get(), &QDialog::accept);
         return dialog;

@@ -1,6 +1,6 @@
-#include "dialogs/name_list_editor.h"
-#include "dialogs/line_counting_edit.h"
 #include "app/name_label.h"
+#include "dialogs/line_counting_edit.h"
+#include "dialogs/name_list_editor.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 #include "support/system_text.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-using NameEditorTest = MainWindowTest;
+using NameListEditorTest = MainWindowTest;
 
-TEST_F(NameEditorTest, TheWindow)
+TEST_F(NameListEditorTest, TheWindow)
 {
     MainWindow &w = start("", "a\r\nb\r\n");
     NameListEditor editor(Drive::editorContext(w));
@@ -35,7 +35,7 @@ TEST_F(NameEditorTest, TheWindow)
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
-TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
+TEST_F(NameListEditorTest, OpensTheFileWithCrLfLineEnds)
 {
     const struct
     {
@@ -46,9 +46,16 @@ TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
         {"a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd", "(共计：4)"},
         {"a\n", "a\r\n", "(共计：1)"},
         {"a\r\r", "a\r\n\r\n", "(共计：2)"},
-        {QByteArray("\xFF\xFE" "a\0\r\0\n\0" "\x20\x5F\x09\x4E", 12), "a\r\n张三", "(共计：2)"}, // UTF-16 LE
-        {QByteArray("\xFE\xFF" "\0a\0\n\0b", 8), "a\r\nb", "(共计：2)"},                              // UTF-16 BE
-        {"\xEF\xBB\xBF张三\r\n", "张三\r\n", "(共计：1)"},                                                // UTF-8 with its mark
+        {QByteArray("\xFF\xFE"
+                    "a\0\r\0\n\0"
+                    "\x20\x5F\x09\x4E",
+                    12),
+         "a\r\n张三", "(共计：2)"}, // UTF-16 LE
+        {QByteArray("\xFE\xFF"
+                    "\0a\0\n\0b",
+                    8),
+         "a\r\nb", "(共计：2)"}, // UTF-16 BE
+        {"\xEF\xBB\xBF张三\r\n", "张三\r\n", "(共计：1)"}, // UTF-8 with its mark
         {"\xC2\xA0x\xE2\x80\xA8y", "\xC2\xA0x\xE2\x80\xA8y", "(共计：1)"}, // no-break and line separators stay
         {"\xD5\xC5\xC8\xFD\r\n", "张三\r\n", "(共计：1)"}, // GB18030, as the list reads it
         {"", "", "(共计：0)"},
@@ -62,7 +69,7 @@ TEST_F(NameEditorTest, OpensTheFileWithCrLfLineEnds)
     }
 }
 
-TEST_F(NameEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
+TEST_F(NameListEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
 {
     MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n丙\n");
     w.callName();
@@ -82,7 +89,7 @@ TEST_F(NameEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
-TEST_F(NameEditorTest, SavingAnUnchangedListRestartsTheCycle)
+TEST_F(NameListEditorTest, SavingAnUnchangedListRestartsTheCycle)
 {
     MainWindow &w = start("[set]\nshunxu=1\n", "a\nb\nc\n");
     w.callName();
@@ -96,7 +103,7 @@ TEST_F(NameEditorTest, SavingAnUnchangedListRestartsTheCycle)
     EXPECT_EQ(Drive::nameText(w), "a");
 }
 
-TEST_F(NameEditorTest, ClosingWithoutSavingDiscardsTheEdits)
+TEST_F(NameListEditorTest, ClosingWithoutSavingDiscardsTheEdits)
 {
     MainWindow &w = start("", "a\n");
     NameListEditor editor(Drive::editorContext(w));
@@ -106,7 +113,7 @@ TEST_F(NameEditorTest, ClosingWithoutSavingDiscardsTheEdits)
     EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"a"});
 }
 
-TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
+TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
 {
     const QByteArray old = "甲\r\n乙\r\n";
     MainWindow &w = start("[set]\nshunxu=1\n", old);
@@ -137,13 +144,15 @@ TEST_F(NameEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
 // valid in no encoding) is not put into the box, where a save would replace
 // the real list with the misreading; the editor says why and guards the
 // file as it does an unreadable one.
-TEST_F(NameEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
+TEST_F(NameListEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
 {
     const QByteArray cases[] = {
         QByteArray("\x20\x5F\x09\x67\r\0\n\0", 8), // UTF-16 without its mark
-        QByteArray("a\nb\0c\n", 6),                 // a NUL inside
-        QByteArray("\xFF\xFE" "a\0b", 5),            // UTF-16 cut in a character
-        QByteArray("\x81\x20\x81\x20\n"),           // neither UTF-8 nor GB18030
+        QByteArray("a\nb\0c\n", 6), // a NUL inside
+        QByteArray("\xFF\xFE"
+                   "a\0b",
+                   5), // UTF-16 cut in a character
+        QByteArray("\x81\x20\x81\x20\n"), // neither UTF-8 nor GB18030
     };
     for (const QByteArray &file : cases) {
         SCOPED_TRACE(file.toHex().toStdString());
@@ -165,7 +174,7 @@ TEST_F(NameEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
 
 // When data.bak cannot be read the editor opens empty and will not save
 // until the text is changed: the list on disk may be only unreadable.
-TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
+TEST_F(NameListEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
 {
     TempDir programDir;
     QDir(programDir.path()).mkdir(QStringLiteral("data.bak"));
@@ -198,7 +207,7 @@ TEST_F(NameEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
 
 // No list yet is nothing unreadable: the editor opens empty without an
 // error, and what is typed becomes the list.
-TEST_F(NameEditorTest, AMissingListOpensEmptyWithoutAnError)
+TEST_F(NameListEditorTest, AMissingListOpensEmptyWithoutAnError)
 {
     TempDir programDir;
     RecordingServices services;
@@ -218,7 +227,7 @@ TEST_F(NameEditorTest, AMissingListOpensEmptyWithoutAnError)
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
-TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
+TEST_F(NameListEditorTest, TheCountFollowsTypingAndWrapping)
 {
     MainWindow &w = start("", "");
     NameListEditor editor(Drive::editorContext(w));
@@ -243,7 +252,7 @@ TEST_F(NameEditorTest, TheCountFollowsTypingAndWrapping)
     EXPECT_EQ(editor.countLabel->text(), "(共计：2)");
 }
 
-TEST_F(NameEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
+TEST_F(NameListEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
 {
     MainWindow &w = start("[set]\ncanautomin=1\n", "a\n");
     ASSERT_TRUE(Drive::action(w, "nameList")->isEnabled());
@@ -268,7 +277,7 @@ namespace {
 
 // A first start: no list yet. The window offers the editor, with no error
 // before it; accepting it leads from nothing to a first call.
-TEST_F(NameEditorTest, AFirstStartOffersToCreateTheList)
+TEST_F(NameListEditorTest, AFirstStartOffersToCreateTheList)
 {
     for (const bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "accepted" : "declined");

@@ -1,5 +1,5 @@
-#include "rollcall/name_list.h"
 #include "core/app_error.h"
+#include "rollcall/name_list.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -62,15 +62,44 @@ TEST(NameList, EncodingsAndDoubtfulReadings)
     } cases[] = {
         {"张三\r\n", {"张三"}, false},
         {"\xD5\xC5\xC8\xFD\r\n", {"张三"}, false}, // GB18030
-        {"\xEF\xBB\xBF" "a\nb", {"a", "b"}, false},
-        {QByteArray("\xFF\xFE" "\x20\x5F\x09\x4E\r\0\n\0" "b\0", 12), {"张三", "b"}, false},
-        {QByteArray("\xFE\xFF" "\x5F\x20\x4E\x09\0\n", 8), {"张三"}, false},
-        {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), {"a"}, true}, // a NUL character
-        {QByteArray("\xFF\xFE" "a\0b", 5), {"a"}, true},         // odd length: a character cut
-        {QByteArray("a\0b\0", 4), {"a"}, true},                  // UTF-16 without its mark
-        {"\x81\x20", kUnreadable, true},                         // valid in no encoding
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"a"}, false},          // a mark twice
-        {QByteArray("\xFE\xFF" "\xD9\x0A" "\0a", 6), {"\uFFFD" "a"}, true}, // half a surrogate pair
+        {"\xEF\xBB\xBF"
+         "a\nb",
+         {"a", "b"},
+         false},
+        {QByteArray("\xFF\xFE"
+                    "\x20\x5F\x09\x4E\r\0\n\0"
+                    "b\0",
+                    12),
+         {"张三", "b"},
+         false},
+        {QByteArray("\xFE\xFF"
+                    "\x5F\x20\x4E\x09\0\n",
+                    8),
+         {"张三"},
+         false},
+        {QByteArray("\xFF\xFE"
+                    "a\0\0\0b\0",
+                    8),
+         {"a"},
+         true}, // a NUL character
+        {QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         {"a"},
+         true}, // odd length: a character cut
+        {QByteArray("a\0b\0", 4), {"a"}, true}, // UTF-16 without its mark
+        {"\x81\x20", kUnreadable, true}, // valid in no encoding
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         {"a"},
+         false}, // a mark twice
+        {QByteArray("\xFE\xFF"
+                    "\xD9\x0A"
+                    "\0a",
+                    6),
+         {"\uFFFD"
+          "a"},
+         true}, // half a surrogate pair
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
@@ -98,7 +127,8 @@ TEST(NameList, UnreadableFileNamesPathAndReason)
 // they are in the ANSI code page when it holds them all.
 TEST(NameList, SavedTextReadsBackUnchanged)
 {
-    for (const QString &text : {QStringLiteral("张三\r\n李四\r\n"), QStringLiteral("Zoë 🙂 ğ\r\n张三"), QStringLiteral("abc")}) {
+    for (const QString &text :
+         {QStringLiteral("张三\r\n李四\r\n"), QStringLiteral("Zoë 🙂 ğ\r\n张三"), QStringLiteral("abc")}) {
         EXPECT_EQ(rollcall::decodeNameList(rollcall::encodeNameList(text)), text) << text.toStdString();
 #ifdef Q_OS_WIN
         if (QString::fromLocal8Bit(text.toLocal8Bit()) == text) {

@@ -1,7 +1,7 @@
+#include "app/name_label.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/hotkey_edit.h"
 #include "dialogs/options_dialog.h"
-#include "app/name_label.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 #include "support/main_window_fixture.h"
@@ -25,7 +25,7 @@ const QString kRangeMessage = QStringLiteral("自动最小化的秒数须是 0 �
 
 } // namespace
 
-class SettingsDialogTest : public MainWindowTest
+class OptionsDialogTest : public MainWindowTest
 {
 protected:
     void SetUp() override { recorded.speech.install({"English", kPinyin}); }
@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<OptionsDialog> dialog;
 };
 
-TEST_F(SettingsDialogTest, ControlsAndTexts)
+TEST_F(OptionsDialogTest, ControlsAndTexts)
 {
     OptionsDialog &d = open();
     EXPECT_EQ(d.windowTitle(), "其它设置");
@@ -80,8 +80,9 @@ TEST_F(SettingsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.okButton->text(), "确定");
 
     // Top to bottom as listed, every control inside the group box.
-    const QList<QWidget *> order{d.speakNamesBox, d.voiceBox, d.flashBox, d.minimizeAfterCallBox, d.minimizeAfterStartBox, d.listOrderBox,
-                                 d.callHotKeyEdit,   d.countdownHotKeyEdit,   d.showHideHotKeyEdit,   d.backColorSwatch};
+    const QList<QWidget *> order{d.speakNamesBox,         d.voiceBox,       d.flashBox,       d.minimizeAfterCallBox,
+                                 d.minimizeAfterStartBox, d.listOrderBox,   d.callHotKeyEdit, d.countdownHotKeyEdit,
+                                 d.showHideHotKeyEdit,    d.backColorSwatch};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
     for (QWidget *control : order)
@@ -89,7 +90,7 @@ TEST_F(SettingsDialogTest, ControlsAndTexts)
     EXPECT_GT(d.okButton->y(), d.optionsGroup->geometry().bottom());
 }
 
-TEST_F(SettingsDialogTest, NothingClipsAtNormalAndDoubleSize)
+TEST_F(OptionsDialogTest, NothingClipsAtNormalAndDoubleSize)
 {
     const QFont normal = QApplication::font();
     for (const int scale : {1, 2}) {
@@ -110,15 +111,15 @@ TEST_F(SettingsDialogTest, NothingClipsAtNormalAndDoubleSize)
     QApplication::setFont(normal);
 }
 
-TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)
+TEST_F(OptionsDialogTest, FilledFromTheSettingsFile)
 {
     OptionsDialog &d = open("[set]\r\nttsname=ENGLISH\r\ncantts=1\r\ncanautomin=1\r\nsoftautomin=0\r\ncanrun=1\r\n"
-                        "shunxu=1\r\nmintime= abc \r\nHotKey_Key=0x73\r\nHotKey_Shift=2\r\nHotKey_Key3=65\r\n"
-                        "HotKey_Shift3=5\r\nbackcolor=clWhite\r\n");
+                            "shunxu=1\r\nmintime= abc \r\nHotKey_Key=0x73\r\nHotKey_Shift=2\r\nHotKey_Key3=65\r\n"
+                            "HotKey_Shift3=5\r\nbackcolor=clWhite\r\n");
     EXPECT_EQ(d.voiceBox->count(), 2);
     EXPECT_EQ(d.voiceBox->currentText(), "English");
-    EXPECT_TRUE(d.speakNamesBox->isChecked() && d.minimizeAfterCallBox->isChecked() && d.flashBox->isChecked()
-                && d.listOrderBox->isChecked());
+    EXPECT_TRUE(d.speakNamesBox->isChecked() && d.minimizeAfterCallBox->isChecked() && d.flashBox->isChecked() &&
+                d.listOrderBox->isChecked());
     EXPECT_FALSE(d.minimizeAfterStartBox->isChecked());
     EXPECT_EQ(d.minimizeSecondsEdit->text(), "abc"); // shown as stored (blanks around a value are dropped on reading)
     EXPECT_EQ(d.callHotKeyEdit->text(), "Ctrl + F4");
@@ -135,7 +136,7 @@ TEST_F(SettingsDialogTest, FilledFromTheSettingsFile)
     EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
 }
 
-TEST_F(SettingsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
+TEST_F(OptionsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
 {
     OptionsDialog &d = open("[set]\r\nttsname=Microsoft Simplified Chinese\r\n");
     EXPECT_EQ(d.voiceBox->count(), 2);
@@ -144,7 +145,7 @@ TEST_F(SettingsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
     EXPECT_EQ(d.minimizeSecondsEdit->text(), "5");
 }
 
-TEST_F(SettingsDialogTest, PickingAVoicePreviewsIt)
+TEST_F(OptionsDialogTest, PickingAVoicePreviewsIt)
 {
     OptionsDialog &d = open();
     QSignalSpy idle(&Drive::speaker(*window).previewVoice(), &speech::Voice::idle);
@@ -154,7 +155,7 @@ TEST_F(SettingsDialogTest, PickingAVoicePreviewsIt)
     EXPECT_EQ(recorded.speech.spoken(), QStringList{kPinyin + "|语音库"});
 }
 
-TEST_F(SettingsDialogTest, DelayFieldTakesDigitsOnly)
+TEST_F(OptionsDialogTest, DelayFieldTakesDigitsOnly)
 {
     OptionsDialog &d = open();
     d.minimizeSecondsEdit->clear();
@@ -164,7 +165,7 @@ TEST_F(SettingsDialogTest, DelayFieldTakesDigitsOnly)
     EXPECT_EQ(d.minimizeSecondsEdit->text(), "123");
 }
 
-TEST_F(SettingsDialogTest, SwatchTakesTheChosenColour)
+TEST_F(OptionsDialogTest, SwatchTakesTheChosenColour)
 {
     OptionsDialog &d = open();
     QColor offered;
@@ -188,7 +189,7 @@ struct Confirmed
     bool open;
 };
 
-class ConfirmTest : public SettingsDialogTest
+class ConfirmTest : public OptionsDialogTest
 {
 protected:
     Confirmed confirm(OptionsDialog &d)
@@ -214,10 +215,10 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
     EXPECT_FALSE(done.open);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_TRUE(done.plain.isEmpty());
-    EXPECT_EQ(done.file, "[set]\r\nttsname=" + kPinyin.toUtf8()
-                             + "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
-                               "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
-                               "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
+    EXPECT_EQ(done.file, "[set]\r\nttsname=" + kPinyin.toUtf8() +
+                             "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
+                             "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
+                             "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
     const Options &s = Drive::options(*window);
     EXPECT_TRUE(s.speakNames && s.minimizeAfterCall && s.flashBeforeCall);
     EXPECT_FALSE(s.listOrder);
@@ -304,7 +305,8 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
         EXPECT_TRUE(recorded.messages->plain.isEmpty());
         EXPECT_TRUE(Drive::options(*window).speakNames);
         EXPECT_EQ(Drive::options(*window).voiceName, GetParam().saved);
-        EXPECT_TRUE(dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
+        EXPECT_TRUE(
+            dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
     } else {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
@@ -317,12 +319,12 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
 std::vector<ConfirmListingCase> listingCases()
 {
     std::vector<ConfirmListingCase> cases{ConfirmListingCase{"NotInstalled", {"English"}, {"en"}, ""},
-                                   ConfirmListingCase{"Installed", {"English", "gone"}, {}, "gone"}};
+                                          ConfirmListingCase{"Installed", {"English", "gone"}, {}, "gone"}};
     // On Linux a Chinese voice stands in.
     cases.push_back(ConfirmListingCase{"NotInstalledChineseVoiceThere",
-                                {"English", kPinyin},
-                                {"en", "cmn-LATN-PINYIN"},
-                                speech::kChineseStandIn ? kPinyin : QString()});
+                                       {"English", kPinyin},
+                                       {"en", "cmn-LATN-PINYIN"},
+                                       speech::kChineseStandIn ? kPinyin : QString()});
     return cases;
 }
 
@@ -343,7 +345,7 @@ void PrintTo(const DialogStandInCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class DialogStandIn : public SettingsDialogTest, public ::testing::WithParamInterface<DialogStandInCase>
+class DialogStandIn : public OptionsDialogTest, public ::testing::WithParamInterface<DialogStandInCase>
 {
 };
 
@@ -351,7 +353,8 @@ TEST_P(DialogStandIn, SelectsTheChineseVoice)
 {
     if (!speech::kChineseStandIn)
         GTEST_SKIP() << "the Windows program selects only the stored voice";
-    recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin}, {"en", "cmn", "cmn-latn-pinyin"});
+    recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin},
+                            {"en", "cmn", "cmn-latn-pinyin"});
     OptionsDialog &d = open(GetParam().setIni);
     EXPECT_EQ(d.voiceBox->currentText(), "Chinese (Mandarin, latin as English)") << "the first Mandarin one";
     EXPECT_EQ(d.standInNote->isVisible(), !GetParam().note.isEmpty());
@@ -372,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DialogStandIn,
     ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", ""},
                       DialogStandInCase{"StoredNotInstalled", "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
-                                  speech::standInMessage("Microsoft Simplified Chinese",
-                                                         "Chinese (Mandarin, latin as English)")}),
+                                        speech::standInMessage("Microsoft Simplified Chinese",
+                                                               "Chinese (Mandarin, latin as English)")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConfirmTest, DelayRange)
@@ -383,8 +386,8 @@ TEST_F(ConfirmTest, DelayRange)
         const char *text;
         int minimizeMs; // -1: refused
     };
-    for (const Case &c : {Case{"0", 0}, Case{"86400", 86400000}, Case{" 12 ", 12000}, Case{"86401", -1},
-                          Case{"", -1}, Case{"-1", -1}, Case{"abc", -1}, Case{"99999999999", -1}}) {
+    for (const Case &c : {Case{"0", 0}, Case{"86400", 86400000}, Case{" 12 ", 12000}, Case{"86401", -1}, Case{"", -1},
+                          Case{"-1", -1}, Case{"abc", -1}, Case{"99999999999", -1}}) {
         SCOPED_TRACE(c.text);
         OptionsDialog &d = open("[set]\r\nmintime=3\r\n");
         d.minimizeSecondsEdit->setText(c.text);
@@ -492,9 +495,12 @@ TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
         HotKeyEdit *OptionsDialog::*second;
         const char *message;
     } cases[] = {
-        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::countdownHotKeyEdit, "随机点名全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
-        {&OptionsDialog::showHideHotKeyEdit, &OptionsDialog::countdownHotKeyEdit, "显示或隐藏窗体全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
-        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::showHideHotKeyEdit, "随机点名全局热键和显示或隐藏窗体全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::countdownHotKeyEdit,
+         "随机点名全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&OptionsDialog::showHideHotKeyEdit, &OptionsDialog::countdownHotKeyEdit,
+         "显示或隐藏窗体全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
+        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::showHideHotKeyEdit,
+         "随机点名全局热键和显示或隐藏窗体全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
     };
     for (const auto &c : cases) {
         OptionsDialog &d = open();
@@ -614,7 +620,7 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
     EXPECT_EQ(window->nameBackColor(), colors::clWhite);
 }
 
-TEST_F(SettingsDialogTest, OpenedFromTheMenu)
+TEST_F(OptionsDialogTest, OpenedFromTheMenu)
 {
     MainWindow &w = start({}, kNames);
     EXPECT_TRUE(Drive::action(w, "options")->isEnabled());
@@ -629,7 +635,7 @@ TEST_F(SettingsDialogTest, OpenedFromTheMenu)
     EXPECT_EQ(caption, "其它设置");
 }
 
-TEST_F(SettingsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
+TEST_F(OptionsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
 {
     OptionsDialog &d = open();
     QTimer::singleShot(0, [] {

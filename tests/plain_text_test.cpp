@@ -1,8 +1,8 @@
 // Text from files and from the system is shown exactly as written: a name
 // or a path that looks like markup is not rendered as markup, and nothing in
 // it makes the program load a file.
-#include "platform/messages.h"
 #include "app/name_label.h"
+#include "platform/messages.h"
 #include "support/main_window_fixture.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+
+using PlainTextTest = MainWindowTest;
 
 namespace {
 
@@ -30,7 +32,7 @@ void expectShownWhole(const QLabel &label, const QString &text)
 
 } // namespace
 
-TEST_F(MainWindowTest, NamesThatLookLikeMarkupAreShownAsWritten)
+TEST_F(PlainTextTest, NamesThatLookLikeMarkupAreShownAsWritten)
 {
     MainWindow &w = start("[set]\nshunxu=1\nlabelfontsize=12\n", kMarkupLike.join(u'\n').toUtf8());
     for (const QString &name : kMarkupLike) {

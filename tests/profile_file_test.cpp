@@ -1,8 +1,8 @@
 #include "core/app_error.h"
 #include "core/profile_file.h"
 #include "core/settings_file.h"
-#include "support/temp_dir.h"
 #include "support/system_text.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 
@@ -130,12 +130,12 @@ TEST(SettingsFile, TypedReadsFallBackToTheKeyDefault)
         ColorValue back;
     } cases[] = {
         {"", 473, 115, true, false, colors::clBlack},
-        {"[set]\nformwidth=abc\nHotKey_Key=0x73\ncanplaywav=0\ncantts=2\nbackcolor=clwhite\n", 473, 115, false,
-         true, colors::clWhite},
+        {"[set]\nformwidth=abc\nHotKey_Key=0x73\ncanplaywav=0\ncantts=2\nbackcolor=clwhite\n", 473, 115, false, true,
+         colors::clWhite},
         {"[set]\nformwidth=$10\nHotKey_Key=x\ncanplaywav=x\ncantts=-1\nbackcolor=nocolour\n", 16, 115, true, true,
          colors::clBlack},
-        {"[set]\nformwidth=99999999999\nHotKey_Key=70\ncanplaywav=\ncantts=0\nbackcolor=$00010203\n", 473, 70,
-         true, false, 0x00010203},
+        {"[set]\nformwidth=99999999999\nHotKey_Key=70\ncanplaywav=\ncantts=0\nbackcolor=$00010203\n", 473, 70, true,
+         false, 0x00010203},
     };
     for (const auto &c : cases) {
         TempDir dir;

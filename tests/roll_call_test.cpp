@@ -1,6 +1,6 @@
-#include "rollcall/roll_call.h"
 #include "core/app_error.h"
 #include "core/options.h"
+#include "rollcall/roll_call.h"
 #include "support/temp_dir.h"
 
 #include <QLabel>

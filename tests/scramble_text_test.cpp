@@ -20,10 +20,10 @@ TEST(scrambleText, UnscramblingGivesBackTheScrambledText)
         {},
         "a",
         QByteArray("\0", 1),
-        "\xC3\xA9",                    // a two-byte character
-        "\xE5\xBC\xA0\xE4\xB8\x89",    // two three-byte characters
+        "\xC3\xA9", // a two-byte character
+        "\xE5\xBC\xA0\xE4\xB8\x89", // two three-byte characters
         "Rolvex \xE7\x82\xB9\xE5\x90\x8D", // mixed
-        QByteArray(300, 'x'),          // positions past 255
+        QByteArray(300, 'x'), // positions past 255
         allByteValues().repeated(3),
     };
     for (const QByteArray &text : texts) {

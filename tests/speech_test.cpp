@@ -58,7 +58,10 @@ struct CaseName
 };
 
 template <typename Case>
-    requires requires(const Case &c) { std::string(c.name); }
+    requires requires(const Case &c)
+    {
+        std::string(c.name);
+    }
 void PrintTo(const Case &c, std::ostream *os)
 {
     *os << c.name;
@@ -84,7 +87,10 @@ protected:
     {
         MainWindow &w = *window;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking() && !Drive::speaker(w).previewVoice().busy(); },
+            [&] {
+                return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking() &&
+                       !Drive::speaker(w).previewVoice().busy();
+            },
             kSettleMs));
     }
 
@@ -129,15 +135,15 @@ std::vector<LookupCase> lookupCases()
 {
     std::vector<LookupCase> cases{
         LookupCase{"Exact", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
-                      LookupCase{"LetterCaseIgnored",
-                                 {"English", kPinyin},
-                                 "chinese (MANDARIN, latin as pinyin)",
-                                 {spokenWith(kPinyin, "张三")}},
-                      LookupCase{"FirstOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "voice B", {"Voice b|张三"}},
-                      LookupCase{"Variant",
-                                 {kPinyin, kPinyinAdam},
-                                 "chinese (mandarin, latin as pinyin)+ADAM",
-                                 {spokenWith(kPinyinAdam, "张三")}},
+        LookupCase{"LetterCaseIgnored",
+                   {"English", kPinyin},
+                   "chinese (MANDARIN, latin as pinyin)",
+                   {spokenWith(kPinyin, "张三")}},
+        LookupCase{"FirstOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "voice B", {"Voice b|张三"}},
+        LookupCase{"Variant",
+                   {kPinyin, kPinyinAdam},
+                   "chinese (mandarin, latin as pinyin)+ADAM",
+                   {spokenWith(kPinyinAdam, "张三")}},
     };
     if (!speech::kChineseStandIn) { // Windows
         cases.push_back(LookupCase{"NotInstalledIsSilent", {"English"}, "Microsoft Simplified Chinese", {}});
@@ -157,8 +163,8 @@ struct StandInCase
     QStringList installed;
     QStringList languages;
     QByteArray ttsnameLine; // empty: set.ini names no voice
-    QString speaker;        // empty: nothing can speak
-    bool told;              // which voice stands in is said
+    QString speaker; // empty: nothing can speak
+    bool told; // which voice stands in is said
     // Who speaks on a run that has not listed the voices yet: the service's
     // own choice of the named voice or its Mandarin one (empty: its default).
     QString unlistedSpeaker;
@@ -218,11 +224,23 @@ INSTANTIATE_TEST_SUITE_P(
                     kPinyin,
                     true,
                     kPinyin},
-        StandInCase{"ConfiguredInstalled", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "ttsname=english\n", "English", false, "English"},
+        StandInCase{"ConfiguredInstalled",
+                    {"English", kPinyin},
+                    {"en", "cmn-LATN-PINYIN"},
+                    "ttsname=english\n",
+                    "English",
+                    false,
+                    "English"},
         // A Mandarin voice under another language tag than espeak-ng's is
         // found by the listing only.
         StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", false, ""},
-        StandInCase{"NotInstalledNoChinese", {"English", "粤语"}, {"en", "yue"}, "ttsname=Microsoft Simplified Chinese\n", "", false, ""},
+        StandInCase{"NotInstalledNoChinese",
+                    {"English", "粤语"},
+                    {"en", "yue"},
+                    "ttsname=Microsoft Simplified Chinese\n",
+                    "",
+                    false,
+                    ""},
         StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", false, ""},
         StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", false, ""}),
     CaseName());
@@ -253,15 +271,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChineseVoice,
     ::testing::Values(
         ChineseVoiceCase{"EspeakPinyinOverPlainMandarin",
-                         {espeak("English", "en"), espeak(kMandarin, "cmn"), espeak(QString(kMandarin) + "+Adam", "cmn"),
-                          espeak(kPinyinAdam, "cmn-LATN-PINYIN"), espeak(kPinyin, "cmn-LATN-PINYIN")},
+                         {espeak("English", "en"), espeak(kMandarin, "cmn"),
+                          espeak(QString(kMandarin) + "+Adam", "cmn"), espeak(kPinyinAdam, "cmn-LATN-PINYIN"),
+                          espeak(kPinyin, "cmn-LATN-PINYIN")},
                          kPinyin},
         ChineseVoiceCase{"EspeakPlainMandarinAlone", {espeak("English", "en"), espeak(kMandarin, "cmn")}, kMandarin},
         ChineseVoiceCase{"OtherEnginesMandarinFirstInOrder",
-                         {espeak(kMandarin, "cmn"), {"Xiaoyan", false, "rhvoice", "xiaoyan", "zh_CN"},
+                         {espeak(kMandarin, "cmn"),
+                          {"Xiaoyan", false, "rhvoice", "xiaoyan", "zh_CN"},
                           {"Huihui", false, "other", "huihui", "zh-Hans"}},
                          "Xiaoyan"},
-        ChineseVoiceCase{"VariantWhenNoBaseVoice", {espeak("English", "en"), espeak(kPinyinAdam, "cmn-latn-pinyin")}, kPinyinAdam},
+        ChineseVoiceCase{
+            "VariantWhenNoBaseVoice", {espeak("English", "en"), espeak(kPinyinAdam, "cmn-latn-pinyin")}, kPinyinAdam},
         ChineseVoiceCase{"CantoneseAndOthersAreNotMandarin",
                          {espeak("Cantonese", "yue"), espeak("Chinese (Cantonese)", "zh-yue"), espeak("Hakka", "hak"),
                           espeak("Mandarin?", "")},
@@ -290,14 +311,15 @@ TEST_P(ChooseVoice, ConfiguredOrTheChineseStandIn)
     EXPECT_EQ(choice.standIn, GetParam().standIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChooseVoice,
-                         ::testing::Values(ChooseCase{"Installed", "ENGLISH", true, "English", false},
-                                           ChooseCase{"InstalledNoStandIns", "english", false, "English", false},
-                                           ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, kPinyin, true},
-                                           ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "", false},
-                                           ChooseCase{"NoneConfigured", "", true, kPinyin, false},
-                                           ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseVoice,
+    ::testing::Values(ChooseCase{"Installed", "ENGLISH", true, "English", false},
+                      ChooseCase{"InstalledNoStandIns", "english", false, "English", false},
+                      ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, kPinyin, true},
+                      ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "", false},
+                      ChooseCase{"NoneConfigured", "", true, kPinyin, false},
+                      ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false}),
+    CaseName());
 
 struct StartCase
 {
@@ -321,7 +343,9 @@ TEST_P(StartUpListing, ComesOnceTheServiceHasBeenLeftAlone)
     w.show();
     EXPECT_EQ(Drive::speaker(w).voices().waitsForQuiet(), GetParam().listed);
     if (Drive::speaker(w).voices().waitsForQuiet())
-        Drive::speaker(w).voices().listUnlessListed(); // the quiet period ends; it returns although the listing is held up
+        Drive::speaker(w)
+            .voices()
+            .listUnlessListed(); // the quiet period ends; it returns although the listing is held up
     QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.listings(), GetParam().listed ? 1 : 0);
 
@@ -437,7 +461,7 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
     ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
-    Drive::speaker(w).voices().refresh();        // as the options dialog does when it opens
+    Drive::speaker(w).voices().refresh(); // as the options dialog does when it opens
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
@@ -449,7 +473,7 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
 struct CacheCase
 {
     const char *name;
-    QStringList cached;   // as an earlier run listed them
+    QStringList cached; // as an earlier run listed them
     QStringList installed; // now
     QString spokenBy;
     int listings; // before the name is spoken
@@ -533,16 +557,15 @@ TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
     EXPECT_EQ(Drive::nameText(w), "王五");
     // On Linux the first name is handed over at once, while on screen, and
     // the connection of the third ends it; the second was never spoken.
-    const QStringList first =
-        speech::kSpeakBeforeListing ? QStringList{spokenWith(kPinyin, "张三")} : QStringList{};
+    const QStringList first = speech::kSpeakBeforeListing ? QStringList{spokenWith(kPinyin, "张三")} : QStringList{};
     EXPECT_EQ(recorded.speech.spoken(), first + QStringList{spokenWith(kPinyin, "王五")});
 
     // Listed: a call in hand speaks, of those waiting for it only the latest.
     w.callName();
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
-    EXPECT_EQ(recorded.speech.spoken(),
-              first + QStringList({spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"), spokenWith(kPinyin, "钱七")}));
+    EXPECT_EQ(recorded.speech.spoken(), first + QStringList({spokenWith(kPinyin, "王五"), spokenWith(kPinyin, "赵六"),
+                                                             spokenWith(kPinyin, "钱七")}));
 }
 
 struct FailureCase
@@ -595,7 +618,8 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
                          ::testing::Values(FailureCase{"FirstCallConnect", Step::Connect, false, true},
-                                           FailureCase{"FirstCallVoices", Step::Voices, false, !speech::kSpeakBeforeListing},
+                                           FailureCase{"FirstCallVoices", Step::Voices, false,
+                                                       !speech::kSpeakBeforeListing},
                                            FailureCase{"FirstCallSelectVoice", Step::SelectVoice, false, true},
                                            FailureCase{"FirstCallSpeak", Step::Speak, false, true},
                                            FailureCase{"LaterCallConnect", Step::Connect, true, true},
@@ -639,12 +663,13 @@ class MissingVoiceMessage : public ::testing::TestWithParam<MissingVoiceCase>
 {
 };
 
-const QString kLinuxMissingVoice = QStringLiteral(
-    "您勾选了“启用语音点名”，但系统中没有能朗读中文的语音库，或语音服务不能工作。"
-    "请安装 speech-dispatcher 和 speech-dispatcher-espeak-ng 两个软件包"
-    "（在终端中运行：sudo apt install speech-dispatcher speech-dispatcher-espeak-ng），"
-    "语音库的说明见 Rolvex 的 README 中的“Speech”一节。");
-const QString kWindowsMissingVoice = QStringLiteral("您勾选了“启用语音点名”，但windowns系统没有安装有语音库或语音引擎。");
+const QString kLinuxMissingVoice =
+    QStringLiteral("您勾选了“启用语音点名”，但系统中没有能朗读中文的语音库，或语音服务不能工作。"
+                   "请安装 speech-dispatcher 和 speech-dispatcher-espeak-ng 两个软件包"
+                   "（在终端中运行：sudo apt install speech-dispatcher speech-dispatcher-espeak-ng），"
+                   "语音库的说明见 Rolvex 的 README 中的“Speech”一节。");
+const QString kWindowsMissingVoice =
+    QStringLiteral("您勾选了“启用语音点名”，但windowns系统没有安装有语音库或语音引擎。");
 
 TEST_P(MissingVoiceMessage, SaysWhatToInstallAndNamesAPageOnlyWhenOneIsSet)
 {
@@ -653,13 +678,13 @@ TEST_P(MissingVoiceMessage, SaysWhatToInstallAndNamesAPageOnlyWhenOneIsSet)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingVoiceMessage,
-    ::testing::Values(
-        MissingVoiceCase{"Linux", speech::SpeechSystem::Linux, "", kLinuxMissingVoice},
-        MissingVoiceCase{"LinuxWithPage", speech::SpeechSystem::Linux, "https://example.org/help",
-                         kLinuxMissingVoice + "更多帮助见：https://example.org/help"},
-        MissingVoiceCase{"Windows", speech::SpeechSystem::Windows, "", kWindowsMissingVoice},
-        MissingVoiceCase{"WindowsWithPage", speech::SpeechSystem::Windows, "https://example.org/help",
-                         kWindowsMissingVoice + "可到官网：https://example.org/help中的“技术支持”中下载语音库。"}),
+    ::testing::Values(MissingVoiceCase{"Linux", speech::SpeechSystem::Linux, "", kLinuxMissingVoice},
+                      MissingVoiceCase{"LinuxWithPage", speech::SpeechSystem::Linux, "https://example.org/help",
+                                       kLinuxMissingVoice + "更多帮助见：https://example.org/help"},
+                      MissingVoiceCase{"Windows", speech::SpeechSystem::Windows, "", kWindowsMissingVoice},
+                      MissingVoiceCase{"WindowsWithPage", speech::SpeechSystem::Windows, "https://example.org/help",
+                                       kWindowsMissingVoice +
+                                           "可到官网：https://example.org/help中的“技术支持”中下载语音库。"}),
     CaseName());
 
 TEST(MissingVoiceMessageOfThisBuild, IsThisSystemsWithTheConfiguredPage)
@@ -695,14 +720,16 @@ TEST_P(DialogVoices, AreTheBaseVoicesAndTheSelectedOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogVoices,
-    ::testing::Values(
-        DialogVoicesCase{"None", {}, kPinyin, {}},
-        DialogVoicesCase{"VariantsLeftOut", {"English", "English+Adam", kPinyin, kPinyinAdam}, "", {"English", kPinyin}},
-        DialogVoicesCase{"SelectedVariantKeptInPlace",
-                         {"English", "English+Adam", kPinyin, kPinyinAdam},
-                         "english+adam",
-                         {"English", "English+Adam", kPinyin}},
-        DialogVoicesCase{"SelectedNotInstalled", {"English", "English+Adam"}, "Other+Adam", {"English"}}),
+    ::testing::Values(DialogVoicesCase{"None", {}, kPinyin, {}},
+                      DialogVoicesCase{"VariantsLeftOut",
+                                       {"English", "English+Adam", kPinyin, kPinyinAdam},
+                                       "",
+                                       {"English", kPinyin}},
+                      DialogVoicesCase{"SelectedVariantKeptInPlace",
+                                       {"English", "English+Adam", kPinyin, kPinyinAdam},
+                                       "english+adam",
+                                       {"English", "English+Adam", kPinyin}},
+                      DialogVoicesCase{"SelectedNotInstalled", {"English", "English+Adam"}, "Other+Adam", {"English"}}),
     CaseName());
 
 // The settings dialog's voice box, filled as the dialog fills it.
@@ -754,22 +781,20 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VoiceBoxFill,
-    ::testing::Values(VoiceBoxCase{"StoredVoice", {"English", "English+Adam", kPinyin}, kPinyin, {"English", kPinyin}, kPinyin},
-                      VoiceBoxCase{"LetterCaseIgnored",
-                                   {"English", kPinyin},
-                                   "chinese (mandarin, latin as pinyin)",
-                                   {"English", kPinyin},
-                                   kPinyin},
-                      VoiceBoxCase{"StoredVariant",
-                                   {kPinyin, kPinyinAdam, "English", "English+Adam"},
-                                   kPinyinAdam,
-                                   {kPinyin, kPinyinAdam, "English"},
-                                   kPinyinAdam},
-                      VoiceBoxCase{"StoredVoiceNotInstalled",
-                                   {"English", kPinyin},
-                                   "Microsoft Simplified Chinese",
-                                   {"English", kPinyin},
-                                   ""}),
+    ::testing::Values(
+        VoiceBoxCase{"StoredVoice", {"English", "English+Adam", kPinyin}, kPinyin, {"English", kPinyin}, kPinyin},
+        VoiceBoxCase{"LetterCaseIgnored",
+                     {"English", kPinyin},
+                     "chinese (mandarin, latin as pinyin)",
+                     {"English", kPinyin},
+                     kPinyin},
+        VoiceBoxCase{"StoredVariant",
+                     {kPinyin, kPinyinAdam, "English", "English+Adam"},
+                     kPinyinAdam,
+                     {kPinyin, kPinyinAdam, "English"},
+                     kPinyinAdam},
+        VoiceBoxCase{
+            "StoredVoiceNotInstalled", {"English", kPinyin}, "Microsoft Simplified Chinese", {"English", kPinyin}, ""}),
     CaseName());
 
 TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
@@ -830,12 +855,12 @@ TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
     recorded.speech.install(GetParam().installed);
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 0, GetParam().entry, *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 0, GetParam().entry,
+                           *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
-    EXPECT_EQ(recorded.messages->boxes,
-              GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
+    EXPECT_EQ(recorded.messages->boxes, GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
     EXPECT_EQ(dir.read("set.ini"), setIni);
     EXPECT_TRUE(Drive::options(w).speakNames);
     EXPECT_EQ(Drive::options(w).voiceName, "English");
@@ -869,7 +894,8 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(GetParam());
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, kPinyin, *recorded.messages);
+    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, kPinyin,
+                           *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});

@@ -29,12 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VoiceDescriptionsTest,
     ::testing::Values(
         DescriptionCase{"None", {}, {}},
-        DescriptionCase{"UniqueNamesStandAlone",
-                        {{"espeak-ng", "Afrikaans", "af"}, {"espeak-ng", "Chinese (Mandarin, latin as Pinyin)", "cmn-LATN-PINYIN"}},
-                        {"Afrikaans", "Chinese (Mandarin, latin as Pinyin)"}},
-        DescriptionCase{"NamesDifferingInCaseAreDifferent",
-                        {{"m", "Voice", "en"}, {"m", "VOICE", "en"}},
-                        {"Voice", "VOICE"}},
+        DescriptionCase{
+            "UniqueNamesStandAlone",
+            {{"espeak-ng", "Afrikaans", "af"}, {"espeak-ng", "Chinese (Mandarin, latin as Pinyin)", "cmn-LATN-PINYIN"}},
+            {"Afrikaans", "Chinese (Mandarin, latin as Pinyin)"}},
+        DescriptionCase{
+            "NamesDifferingInCaseAreDifferent", {{"m", "Voice", "en"}, {"m", "VOICE", "en"}}, {"Voice", "VOICE"}},
         DescriptionCase{"SharedNameGetsItsLanguage",
                         {{"m", "Anna", "de"}, {"m", "Bert", "en"}, {"m", "Anna", "en"}},
                         {"Anna (de)", "Bert", "Anna (en)"}},

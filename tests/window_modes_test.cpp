@@ -6,6 +6,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using WindowModesTest = MainWindowTest;
+// Window geometry the X11 desktop tests check against a real window manager,
+// and symbolic links: not on Windows (tests/CMakeLists.txt).
+using WindowModesTestOnLinux = MainWindowTest;
+
 namespace {
 
 bool antialiased(const QWidget &widget)
@@ -20,9 +25,10 @@ void settle(QWidget &window)
     QCoreApplication::processEvents();
 }
 
-TEST_F(MainWindowTest, ModesFromTheSettingsFileAtStartUp)
+TEST_F(WindowModesTest, ModesFromTheSettingsFileAtStartUp)
 {
-    struct Case {
+    struct Case
+    {
         QByteArray setIni;
         bool borderless;
         bool transparent;
@@ -46,7 +52,7 @@ TEST_F(MainWindowTest, ModesFromTheSettingsFileAtStartUp)
     }
 }
 
-TEST_F(MainWindowTest, TransparencyOnAndOff)
+TEST_F(WindowModesTest, TransparencyOnAndOff)
 {
     MainWindow &w = start("[set]\nformwidth=400\nformheight=120\n", "a\n");
     w.show();
@@ -75,7 +81,7 @@ TEST_F(MainWindowTest, TransparencyOnAndOff)
     EXPECT_TRUE(w.mask().isEmpty()) << "no shape comes back after a repaint";
 }
 
-TEST_F(MainWindowTest, KeyColourIsTheWindowsBackgroundNow)
+TEST_F(WindowModesTest, KeyColourIsTheWindowsBackgroundNow)
 {
     MainWindow &w = start("[set]\nbackcolor=clNavy\n", "a\n");
     w.show();
@@ -88,7 +94,7 @@ TEST_F(MainWindowTest, KeyColourIsTheWindowsBackgroundNow)
     EXPECT_FALSE(w.mask().contains(QPoint(2, 2))) << "navy is the key now, not maroon";
 }
 
-TEST_F(MainWindowTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
+TEST_F(WindowModesTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
 {
     MainWindow &w = start("[set]\nFormTransparent=1\nshunxu=1\n", "W\nWWWWW\n\n");
     w.show();
@@ -107,7 +113,7 @@ TEST_F(MainWindowTest, ShapeFollowsTheNameAndKeepsAPixelWhenNothingShows)
     EXPECT_EQ(w.mask(), QRegion(0, 0, 1, 1));
 }
 
-TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
+TEST_F(WindowModesTestOnLinux, BorderlessKeepsPlaceSizeAndVisibility)
 {
     MainWindow &w = start("[set]\nformleft=50\nformtop=60\nformwidth=300\nformheight=100\nFormTransparent=1\n", "a\n");
     w.show();
@@ -123,7 +129,7 @@ TEST_F(MainWindowTest, BorderlessKeepsPlaceSizeAndVisibility)
     }
 }
 
-TEST_F(MainWindowTest, ShutdownSavesBothModes)
+TEST_F(WindowModesTest, ShutdownSavesBothModes)
 {
     MainWindow &w = start("[set]\n", "a\n");
     Drive::action(w, "borderless")->trigger();
@@ -135,7 +141,7 @@ TEST_F(MainWindowTest, ShutdownSavesBothModes)
 
 // Without a window manager to take the move over (the offscreen platform has
 // none), the window follows the pointer by itself.
-TEST_F(MainWindowTest, DraggingTheNameMovesTheWindowItself)
+TEST_F(WindowModesTestOnLinux, DraggingTheNameMovesTheWindowItself)
 {
     MainWindow &w = start("[set]\nformleft=100\nformtop=100\n", "a\n");
     w.show();
@@ -157,7 +163,8 @@ TEST_F(MainWindowTest, DraggingTheNameMovesTheWindowItself)
 }
 
 // Presses, moves and releases on the name label, in label coordinates.
-struct Gesture {
+struct Gesture
+{
     const char *what;
     QList<QPoint> moves;
     bool abandoned; // the window manager took the press over after the first step

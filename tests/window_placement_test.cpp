@@ -62,7 +62,8 @@ TEST(WindowPlacement, StoredSizeIsBroughtIntoRange)
         {{2500, 100}, {kLaptop, kProjector}, {1920, 100}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(placement::sizeInRange(c.stored, kDesigned, c.screens), c.expected) << c.stored.width() << 'x' << c.stored.height();
+        EXPECT_EQ(placement::sizeInRange(c.stored, kDesigned, c.screens), c.expected)
+            << c.stored.width() << 'x' << c.stored.height();
 }
 
 TEST(WindowPlacement, WithoutAStoredPositionTheWindowOpensWhereTheWorkAreaBegins)
@@ -71,9 +72,11 @@ TEST(WindowPlacement, WithoutAStoredPositionTheWindowOpensWhereTheWorkAreaBegins
     EXPECT_EQ(placement::startGeometry(std::nullopt, kDesigned, kDesigned, {belowTopPanel, kProjector}),
               QRect(QPoint(0, 27), kDesigned));
     const QRect rightOfLeftPanel(48, 0, 1232, 800);
-    EXPECT_EQ(placement::startGeometry(std::nullopt, {0, 0}, kDesigned, {rightOfLeftPanel}), QRect(QPoint(48, 0), kDesigned));
+    EXPECT_EQ(placement::startGeometry(std::nullopt, {0, 0}, kDesigned, {rightOfLeftPanel}),
+              QRect(QPoint(48, 0), kDesigned));
     // A stored position is used as stored, also the corner under the panel.
-    EXPECT_EQ(placement::startGeometry(QPoint(0, 0), kDesigned, kDesigned, {belowTopPanel}), QRect(QPoint(0, 0), kDesigned));
+    EXPECT_EQ(placement::startGeometry(QPoint(0, 0), kDesigned, kDesigned, {belowTopPanel}),
+              QRect(QPoint(0, 0), kDesigned));
     EXPECT_EQ(placement::startGeometry(QPoint(3000, 2000), {0, -5}, kDesigned, {kLaptop}),
               QRect(QPoint(807, 651), kDesigned));
 }

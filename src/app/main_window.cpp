@@ -100,7 +100,8 @@ void MainWindow::buildMenu()
     const auto item = [this](const char *name, const char *caption, void (MainWindow::*handler)()) {
         QAction *action = m_menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
     const auto toggle = [this](const char *name, const char *caption, void (MainWindow::*handler)(bool)) {
@@ -398,15 +399,18 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
 void MainWindow::reportEmptyList()
 {
     m_platform.messages->plainMessage(
-        QStringLiteral("名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
+        QStringLiteral(
+            "名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(namesFilePath())));
 }
 
 // A first start has no list yet: the editor is offered over the window.
 void MainWindow::offerNewList()
 {
-    const QString text = QStringLiteral("还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
-                             .arg(QDir::toNativeSeparators(namesFilePath()));
+    const QString text =
+        QStringLiteral(
+            "还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
+            .arg(QDir::toNativeSeparators(namesFilePath()));
     if (m_platform.messages->question(text))
         openNameListEditor();
 }

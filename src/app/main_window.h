@@ -127,6 +127,6 @@ private:
     QString m_nameFontColor;
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
-    bool m_shown = false;       // once, at start-up
+    bool m_shown = false; // once, at start-up
     bool m_listMissing = false; // at start-up: a first start
 };

@@ -14,7 +14,8 @@ namespace {
 bool showsAGrip(const QRect &window, const QRect &screen)
 {
     const QRect shown = window.intersected(screen);
-    return shown.width() >= std::min(kGripSize, window.width()) && shown.height() >= std::min(kGripSize, window.height());
+    return shown.width() >= std::min(kGripSize, window.width()) &&
+           shown.height() >= std::min(kGripSize, window.height());
 }
 
 // How far the window's centre lies outside the screen, squared.
@@ -46,7 +47,8 @@ QSize sizeInRange(QSize stored, QSize designed, const QList<QRect> &screens)
 
 QRect fitOnScreens(const QRect &window, const QList<QRect> &screens)
 {
-    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&](const QRect &s) { return showsAGrip(window, s); }))
+    if (screens.isEmpty() ||
+        std::any_of(screens.begin(), screens.end(), [&](const QRect &s) { return showsAGrip(window, s); }))
         return window;
     const QRect nearest = *std::min_element(screens.begin(), screens.end(), [&](const QRect &a, const QRect &b) {
         return distanceSquared(window, a) < distanceSquared(window, b);

@@ -43,8 +43,8 @@ bool writeInPlace(const QString &path, const QByteArray &bytes)
         return false;
     const QByteArray old = file.readAll();
     const auto put = [&file](const QByteArray &content) {
-        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size())
-               && flushToDisk(file);
+        return file.seek(0) && file.write(content) == content.size() && file.resize(content.size()) &&
+               flushToDisk(file);
     };
     if (put(bytes))
         return true;

@@ -38,7 +38,8 @@ DataDirectory chooseDataDirectory(const QString &programDirectory, const QString
     const bool filesHere = program.exists(kFiles[0]) || program.exists(kFiles[1]);
     if (filesHere && (takesNewFiles(programDirectory) || filesWritable(program)))
         return {programDirectory, {}};
-    const bool installed = QFileInfo(programDirectory).canonicalFilePath() == QFileInfo(installedBinDirectory).canonicalFilePath();
+    const bool installed =
+        QFileInfo(programDirectory).canonicalFilePath() == QFileInfo(installedBinDirectory).canonicalFilePath();
     if (!filesHere && !installed && takesNewFiles(programDirectory))
         return {programDirectory, {}};
 

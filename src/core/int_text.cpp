@@ -43,7 +43,8 @@ std::optional<int> parseIntText(QStringView text)
     std::uint64_t value = 0;
     int significant = 0;
     for (; i < text.size(); ++i) {
-        const int digit = hex ? hexDigit(text[i]) : (text[i].isDigit() && text[i].unicode() < 128 ? text[i].unicode() - '0' : -1);
+        const int digit =
+            hex ? hexDigit(text[i]) : (text[i].isDigit() && text[i].unicode() < 128 ? text[i].unicode() - '0' : -1);
         if (digit < 0)
             return std::nullopt;
         if (value != 0 || digit != 0)

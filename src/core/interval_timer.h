@@ -8,7 +8,7 @@
 // A timer with the semantics the program's handlers were written for:
 // enabling a running timer keeps its current countdown, an interval of 0
 // never fires (the timer still counts as enabled), a new interval on an
-// enabled timer starts its countdown afresh, and a Tag travels with it.
+// enabled timer starts its countdown afresh.
 class IntervalTimer
 {
 public:
@@ -19,9 +19,6 @@ public:
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-
-    // The timer's own counter (the flash keeps its remaining ticks here).
-    int Tag = 0;
 
     // The handler run on every tick.
     void onTick(std::function<void()> handler) { m_handler = std::move(handler); }

@@ -10,11 +10,11 @@ inline constexpr int kMaxMinimizeSeconds = 86400;
 // key of each is named beside it.
 struct Options
 {
-    bool speakNames = false;         // cantts: read each called name aloud
-    QString voiceName;               // ttsname: the voice that reads it
-    bool listOrder = false;          // shunxu: call in list order, not shuffled
-    bool flashBeforeCall = false;    // canrun: flash random names before the called one
-    bool minimizeAfterCall = false;  // canautomin: minimise a while after a name or a countdown command
+    bool speakNames = false; // cantts: read each called name aloud
+    QString voiceName; // ttsname: the voice that reads it
+    bool listOrder = false; // shunxu: call in list order, not shuffled
+    bool flashBeforeCall = false; // canrun: flash random names before the called one
+    bool minimizeAfterCall = false; // canautomin: minimise a while after a name or a countdown command
     bool minimizeAfterStart = false; // softautomin: minimise once, five seconds after start-up
-    bool countdownEndSound = true;   // canplaywav: a sound when the countdown ends
+    bool countdownEndSound = true; // canplaywav: a sound when the countdown ends
 };

@@ -34,7 +34,7 @@ private:
     struct Line
     {
         QByteArray text; // without its line end
-        QByteArray end;  // "\r\n", "\n" or empty for an unterminated last line
+        QByteArray end; // "\r\n", "\n" or empty for an unterminated last line
     };
 
     qsizetype findSection(QByteArrayView section) const;

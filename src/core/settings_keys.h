@@ -48,7 +48,7 @@ inline constexpr Int mintime{"mintime", 5};
 inline constexpr Text mintimeText{"mintime", "5"}; // the settings dialog shows it as typed
 inline constexpr Bool softautomin{"softautomin", false};
 inline constexpr Bool canplaywav{"canplaywav", true};
-inline constexpr Int HotKey_Key{"HotKey_Key", 115};   // F4
+inline constexpr Int HotKey_Key{"HotKey_Key", 115}; // F4
 inline constexpr Int HotKey_Shift{"HotKey_Shift", 0};
 inline constexpr Int HotKey_Key2{"HotKey_Key2", 114}; // F3
 inline constexpr Int HotKey_Shift2{"HotKey_Shift2", 0};

@@ -1,9 +1,9 @@
 #include "countdown/countdown.h"
 
-#include "platform/application_window.h"
-#include "platform/sound.h"
 #include "core/font_size.h"
 #include "core/options.h"
+#include "platform/application_window.h"
+#include "platform/sound.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 #include "dialogs/font_choice.h"
 
-#include "dialogs/font_dialog.h"
-#include "dialogs/name_font.h"
 #include "core/app_error.h"
 #include "core/int_text.h"
+#include "dialogs/font_dialog.h"
+#include "dialogs/name_font.h"
 
 #include <QLineEdit>
 #include <QListWidget>

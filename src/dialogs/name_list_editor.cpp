@@ -1,12 +1,12 @@
 #include "dialogs/name_list_editor.h"
 
+#include "core/atomic_write.h"
 #include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_tidy.h"
 #include "platform/messages.h"
 #include "rollcall/name_list.h"
 #include "rollcall/roll_call.h"
-#include "core/atomic_write.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -34,9 +34,9 @@ public:
 
     explicit NameListEditor(const Context &context);
 
-    QLabel *countLabel = nullptr;           // (共计：N)
-    LineCountingEdit *listEdit = nullptr;  // the list, CR LF line ends
-    QPushButton *saveButton = nullptr;     // 保存
+    QLabel *countLabel = nullptr; // (共计：N)
+    LineCountingEdit *listEdit = nullptr; // the list, CR LF line ends
+    QPushButton *saveButton = nullptr; // 保存
 
     void loadList();
     void listChanged();

@@ -1,11 +1,11 @@
 #include "dialogs/options_dialog.h"
 
-#include "dialogs/digit_keys.h"
-#include "dialogs/font_choice.h"
-#include "dialogs/hotkey_edit.h"
-#include "dialogs/error_box.h"
 #include "core/int_text.h"
 #include "core/settings_file.h"
+#include "dialogs/digit_keys.h"
+#include "dialogs/error_box.h"
+#include "dialogs/font_choice.h"
+#include "dialogs/hotkey_edit.h"
 #include "platform/messages.h"
 #include "speech/speaker.h"
 #include "speech/speech_messages.h"
@@ -21,7 +21,8 @@
 #include <QPushButton>
 
 OptionsDialog::OptionsDialog(OptionsHost &host)
-    : QDialog(&host.dialogOwner(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(&host.dialogOwner(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {
     setObjectName(QStringLiteral("optionsDialog"));
@@ -73,7 +74,8 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     row(voiceLabel, voiceBox);
     row(standInNote, nullptr);
     row(flashBox, nullptr);
-    minimizeSecondsEdit->setMaximumWidth(minimizeSecondsEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    minimizeSecondsEdit->setMaximumWidth(
+        minimizeSecondsEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     rowOf({minimizeAfterCallBox, minimizeSecondsEdit, secondsLabel});
     row(minimizeAfterStartBox, nullptr);
     row(listOrderBox, nullptr);
@@ -94,7 +96,8 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     connect(voiceBox, &QComboBox::activated, this, &OptionsDialog::previewVoice);
     connect(backColorSwatch, &ColorSwatch::clicked, this, &OptionsDialog::chooseBackColor);
     minimizeSecondsEdit->installEventFilter(this);
-    connect(fontButton, &QPushButton::clicked, this, [this] { guarded(m_host.messages(), [this] { openFontDialog(); }); });
+    connect(fontButton, &QPushButton::clicked, this,
+            [this] { guarded(m_host.messages(), [this] { openFontDialog(); }); });
     connect(okButton, &QPushButton::clicked, this, [this] { guarded(m_host.messages(), [this] { confirm(); }); });
 
     resize(403, 362);
@@ -117,8 +120,8 @@ void OptionsDialog::loadValues()
     minimizeSecondsEdit->setText(file.readText(key::mintimeText));
     const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setValue(file.readInt(key::kHotKeys[i].key)
-                           | hotkeys::field::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
+        edits[i]->setValue(file.readInt(key::kHotKeys[i].key) |
+                           hotkeys::field::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
 
     backColorSwatch->setColor(m_host.nameBackColor());
 }
@@ -153,7 +156,8 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (speech::confirmOnceListed(*okButton, m_host.speaker().voices(), [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
+    if (speech::confirmOnceListed(*okButton, m_host.speaker().voices(),
+                                  [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
         return;
     platform::Messages &messages = m_host.messages();
     const QString voice = voiceBox->currentText();

@@ -32,10 +32,10 @@ public:
     QCheckBox *speakNamesBox = nullptr; // 启用语音点名
     QLabel *voiceLabel = nullptr;
     QComboBox *voiceBox = nullptr; // the installed voices
-    QLabel *standInNote = nullptr;       // which voice stands in for a stored one not installed
+    QLabel *standInNote = nullptr; // which voice stands in for a stored one not installed
     QCheckBox *flashBox = nullptr; // 启用名单闪动过渡效果
     QCheckBox *minimizeAfterCallBox = nullptr; // 显示名单几秒后最小化窗口
-    QLineEdit *minimizeSecondsEdit = nullptr;     // its seconds
+    QLineEdit *minimizeSecondsEdit = nullptr; // its seconds
     QLabel *secondsLabel = nullptr;
     QCheckBox *minimizeAfterStartBox = nullptr; // 软件打开5秒后最小化
     QCheckBox *listOrderBox = nullptr; // 顺序点名
@@ -70,7 +70,10 @@ private:
     void loadValues();
     hotkeys::HotKeys chosenHotKeys() const;
     // Hotkey controls in the order of hotkey 1, 2, 3.
-    std::array<HotKeyEdit *, 3> hotKeyEdits() const { return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit}; }
+    std::array<HotKeyEdit *, 3> hotKeyEdits() const
+    {
+        return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit};
+    }
 
     OptionsHost &m_host;
 };

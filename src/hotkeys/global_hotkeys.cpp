@@ -29,8 +29,9 @@ void GlobalHotKeys::registerAll(const HotKeys &combinations)
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (const std::optional<int> first = sharedWithLower(m_combinations, i + 1)) {
             // Registered once, for the lower number, which alone acts on it.
-            m_host.messages.plainMessage(QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
-                                             .arg(hotKeyLabel(i + 1), hotKeyLabel(*first)));
+            m_host.messages.plainMessage(
+                QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
+                    .arg(hotKeyLabel(i + 1), hotKeyLabel(*first)));
             continue;
         }
         if (!registerHotKey(i, m_combinations[i]))
@@ -68,15 +69,20 @@ void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
     const HotKey pressed{key, modifiers};
     const auto match = std::find(m_combinations.begin(), m_combinations.end(), pressed);
     switch (match - m_combinations.begin()) {
-    case 0: m_host.clickRollCall(); break;
+    case 0:
+        m_host.clickRollCall();
+        break;
     case 1:
         if (m_host.application.isMinimized())
             m_host.application.restore();
         else
             m_host.application.minimize();
         break;
-    case 2: m_host.clickCountdown(); break;
-    default: break; // a combination no hotkey is set to any more
+    case 2:
+        m_host.clickCountdown();
+        break;
+    default:
+        break; // a combination no hotkey is set to any more
     }
 }
 

@@ -22,7 +22,7 @@ struct HotKeysHost
     platform::AtomTable &atoms;
     platform::Messages &messages;
     platform::ApplicationWindow &application;
-    std::function<void()> clickRollCall;  // "点名"
+    std::function<void()> clickRollCall; // "点名"
     std::function<void()> clickCountdown; // "倒计时"
 };
 

@@ -45,8 +45,8 @@ Qt::KeyboardModifiers modifiersOf(int value)
 
 int bitsOfFlags(int flags)
 {
-    return (flags & platform::ModAlt ? kAlt : 0) | (flags & platform::ModControl ? kCtrl : 0)
-           | (flags & platform::ModShift ? kShift : 0);
+    return (flags & platform::ModAlt ? kAlt : 0) | (flags & platform::ModControl ? kCtrl : 0) |
+           (flags & platform::ModShift ? kShift : 0);
 }
 
 HotKey hotKeyOf(int value)

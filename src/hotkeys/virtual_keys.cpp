@@ -71,10 +71,9 @@ constexpr std::array kKeys{
 };
 
 // The digits' shifted symbols on a US keyboard, from 0 to 9.
-constexpr std::array<int, 10> kShiftedDigits{Qt::Key_ParenRight, Qt::Key_Exclam,     Qt::Key_At,
-                                             Qt::Key_NumberSign, Qt::Key_Dollar,     Qt::Key_Percent,
-                                             Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,
-                                             Qt::Key_ParenLeft};
+constexpr std::array<int, 10> kShiftedDigits{
+    Qt::Key_ParenRight, Qt::Key_Exclam,      Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
+    Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,   Qt::Key_ParenLeft};
 
 constexpr std::uint16_t kVkNumpad0 = 0x60;
 constexpr std::uint16_t kVkF1 = 0x70;

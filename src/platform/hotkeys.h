@@ -8,7 +8,8 @@ namespace platform {
 
 // Modifier flags of a hotkey as the settings file stores them (the values
 // of the Windows hotkey API).
-enum HotKeyModifier : quint16 {
+enum HotKeyModifier : quint16
+{
     ModAlt = 1,
     ModControl = 2,
     ModShift = 4,

@@ -31,7 +31,10 @@ public:
 
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
-    QStringView view(qsizetype i) const { return QStringView(m_text).sliced(m_entries[std::size_t(i)].start, m_entries[std::size_t(i)].length); }
+    QStringView view(qsizetype i) const
+    {
+        return QStringView(m_text).sliced(m_entries[std::size_t(i)].start, m_entries[std::size_t(i)].length);
+    }
     QString operator[](qsizetype i) const { return view(i).toString(); }
     void clear();
 

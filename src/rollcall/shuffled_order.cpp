@@ -31,8 +31,8 @@ namespace rollcall {
 
 namespace {
 
-constexpr int kWordShift = 6;    // a word holds 64 positions
-constexpr int kFanShift = 4;     // a node has 16 children
+constexpr int kWordShift = 6; // a word holds 64 positions
+constexpr int kFanShift = 4; // a node has 16 children
 constexpr int kLanes = 16;
 constexpr int kNarrowShift = 16; // 16-bit lanes count up to 2^16 positions
 
@@ -147,7 +147,8 @@ template <class Lane>
 
 int childStep(std::uint32_t nodeStart, int child, int childShift, std::int32_t k)
 {
-    return static_cast<int>(nodeStart | static_cast<std::uint32_t>(child) << childShift | static_cast<std::uint32_t>(k));
+    return static_cast<int>(nodeStart | static_cast<std::uint32_t>(child) << childShift |
+                            static_cast<std::uint32_t>(k));
 }
 
 // The first pass: draws every step and takes it through the root. Every step
@@ -206,7 +207,7 @@ int selectBitPortable(std::uint64_t word, unsigned k)
     std::uint64_t counts = word - ((word >> 1) & 0x5555555555555555);
     counts = (counts & 0x3333333333333333) + ((counts >> 2) & 0x3333333333333333);
     counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    const std::uint64_t sums = counts * ones;                      // byte i: bits in bytes 0 .. i
+    const std::uint64_t sums = counts * ones; // byte i: bits in bytes 0 .. i
     const std::uint64_t atMost = ((k * ones) | (ones << 7)) - sums; // high bit: sum <= k
     const auto byte = static_cast<unsigned>((((atMost >> 7) & ones) * ones) >> 56);
     const auto before = static_cast<unsigned>((sums << 8) >> (8 * byte)) & 0xFFu;
@@ -238,7 +239,8 @@ void takePositionsPortable(int n, CallOrderList &order)
 // Compiled for BMI2, called only where the processor has it.
 __attribute__((target("bmi,bmi2"))) void takePositionsPdep(int n, CallOrderList &order)
 {
-    const auto selectBit = [](std::uint64_t word, unsigned k) __attribute__((target("bmi,bmi2"))) {
+    const auto selectBit = [](std::uint64_t word, unsigned k) __attribute__((target("bmi,bmi2")))
+    {
         return std::countr_zero(_pdep_u64(std::uint64_t{1} << k, word));
     };
     takePositions(n, selectBit, order);

@@ -11,7 +11,11 @@ using CallOrderList = std::vector<int>;
 // How the shuffle finds the k-th free position inside a 64-bit word: the
 // processor's bit-deposit instruction where it has a fast one, or a portable
 // table walk. Both give the same order; tests run both.
-enum class BitSelect { Fastest, Portable };
+enum class BitSelect
+{
+    Fastest,
+    Portable
+};
 
 // The shuffle for an already seeded generator: for r = n .. 1 it takes the
 // k-th (k = draw(r)) of the positions not yet taken. Gives the same order as

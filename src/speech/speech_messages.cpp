@@ -25,11 +25,11 @@ QString missingVoiceMessage(SpeechSystem system, const QString &supportUrl)
             return text;
         return text + QStringLiteral("可到官网：") + supportUrl + QStringLiteral("中的“技术支持”中下载语音库。");
     }
-    const QString text = QStringLiteral(
-        "您勾选了“启用语音点名”，但系统中没有能朗读中文的语音库，或语音服务不能工作。"
-        "请安装 speech-dispatcher 和 speech-dispatcher-espeak-ng 两个软件包"
-        "（在终端中运行：sudo apt install speech-dispatcher speech-dispatcher-espeak-ng），"
-        "语音库的说明见 Rolvex 的 README 中的“Speech”一节。");
+    const QString text =
+        QStringLiteral("您勾选了“启用语音点名”，但系统中没有能朗读中文的语音库，或语音服务不能工作。"
+                       "请安装 speech-dispatcher 和 speech-dispatcher-espeak-ng 两个软件包"
+                       "（在终端中运行：sudo apt install speech-dispatcher speech-dispatcher-espeak-ng），"
+                       "语音库的说明见 Rolvex 的 README 中的“Speech”一节。");
     if (supportUrl.isEmpty())
         return text;
     return text + QStringLiteral("更多帮助见：") + supportUrl;

@@ -5,7 +5,11 @@
 namespace speech {
 
 // The systems whose missing-voice message differs.
-enum class SpeechSystem { Linux, Windows };
+enum class SpeechSystem
+{
+    Linux,
+    Windows
+};
 
 // Caption of the speech messages' boxes.
 QString messageCaption();

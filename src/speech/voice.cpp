@@ -15,8 +15,8 @@ struct Voice::Worker
     VoiceConnection connection; // used by one job at a time
     std::mutex mutex;
     std::condition_variable ended;
-    bool working = false;    // a job's thread runs
-    Voice *owner = nullptr;  // told of a job's end; null once the voice is gone
+    bool working = false; // a job's thread runs
+    Voice *owner = nullptr; // told of a job's end; null once the voice is gone
 };
 
 namespace {
@@ -81,7 +81,8 @@ void Voice::start(Request request)
         worker->working = false;
         worker->ended.notify_all();
         if (Voice *voice = worker->owner)
-            QMetaObject::invokeMethod(voice, [voice, succeeded] { voice->finished(succeeded); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                voice, [voice, succeeded] { voice->finished(succeeded); }, Qt::QueuedConnection);
     });
 }
 

@@ -10,8 +10,10 @@ namespace {
 int mandarinRank(const platform::SpeechVoice &voice)
 {
     const QStringList tag = voice.language.toLower().replace(u'_', u'-').split(u'-');
-    const bool mandarin = tag[0] == u"cmn"
-        || (tag[0] == u"zh" && (tag.size() == 1 || !QStringList{"yue", "hak", "nan", "wuu", "gan", "hsn"}.contains(tag[1])));
+    const bool mandarin =
+        tag[0] == u"cmn" ||
+        (tag[0] == u"zh" &&
+         (tag.size() == 1 || !QStringList{"yue", "hak", "nan", "wuu", "gan", "hsn"}.contains(tag[1])));
     if (!mandarin)
         return 0;
     // espeak-ng's plain Mandarin voice reads Latin letters and tone digits as

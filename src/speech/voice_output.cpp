@@ -1,9 +1,9 @@
 #include "speech/voice_output.h"
 
-#include "platform/messages.h"
 #include "core/app_error.h"
 #include "core/options.h"
 #include "core/settings_file.h"
+#include "platform/messages.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 

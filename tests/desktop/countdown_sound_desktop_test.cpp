@@ -1,5 +1,5 @@
-#include "support/main_window_fixture.h"
 #include "desktop/sink_recorder.h"
+#include "support/main_window_fixture.h"
 
 #include "app/name_label.h"
 

@@ -1,10 +1,10 @@
-#include "platform/x11/modifier_masks.h"
 #include "app/main_window.h"
-#include "support/window_driver.h"
 #include "app/name_label.h"
+#include "desktop/x_client.h"
+#include "platform/x11/modifier_masks.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
-#include "desktop/x_client.h"
+#include "support/window_driver.h"
 
 #include <QLabel>
 #include <QTest>
@@ -66,7 +66,10 @@ protected:
 
     xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
 
-    bool waitForName(const QString &name) { return QTest::qWaitFor([&] { return Drive::nameText(*window) == name; }); }
+    bool waitForName(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return Drive::nameText(*window) == name; });
+    }
     bool waitMinimized(bool minimized)
     {
         return QTest::qWaitFor([&] {

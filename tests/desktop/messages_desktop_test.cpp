@@ -1,8 +1,8 @@
+#include "app/main_window.h"
 #include "desktop/x_client.h"
 #include "dialogs/options_dialog.h"
-#include "app/main_window.h"
-#include "support/window_driver.h"
 #include "support/temp_dir.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ struct Seen
     bool hasTheKeyboard = false;
     bool closedByEscape = false;
     bool centred = false; // on its window or on the screen
-    QString where;        // the box's and its window's frames, for failures
+    QString where; // the box's and its window's frames, for failures
 };
 
 // The program with its real message boxes on the test's X display.
@@ -84,7 +84,9 @@ protected:
                 return std::abs(boxFrame.center().x() - area.center().x()) <= 20 && area.contains(boxFrame.center());
             };
             seen.centred = centredOn(itsWindow.frameGeometry()) || centredOn(box->screen()->availableGeometry());
-            const auto text = [](const QRect &r) { return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); };
+            const auto text = [](const QRect &r) {
+                return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+            };
             seen.where = text(box->frameGeometry()) + QStringLiteral(" over ") + text(itsWindow.frameGeometry());
             x.tap({XK_Escape});
             seen.closedByEscape = QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000);

@@ -63,11 +63,12 @@ protected:
 
 TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
 {
-    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n",
-                        "张三\n李四\n");
+    MainWindow &w =
+        start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n", "张三\n李四\n");
     w.show();
     w.callName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); }, kServiceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); },
+                                kServiceMs));
     w.startOrExtendCountdown();
     Drive::setSecondsLeft(w, 1);
     Drive::countdownTick(w); // the end, with its sound

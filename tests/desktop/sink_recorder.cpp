@@ -30,17 +30,16 @@ bool SinkRecorder::start()
 {
     // Raw 16-bit mono; a short latency hands the samples over as they come
     // instead of in seconds-long blocks.
-    m_parec.start(QStringLiteral("parec"),
-                  {QStringLiteral("--device=nullsink.monitor"), QStringLiteral("--format=s16le"),
-                   QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                   QStringLiteral("--latency-msec=20")});
+    m_parec.start(QStringLiteral("parec"), {QStringLiteral("--device=nullsink.monitor"),
+                                            QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                                            QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
     if (!m_parec.waitForStarted(kStartMs)) {
         m_error = QStringLiteral("parec did not start: ") + m_parec.errorString();
         return false;
     }
     if (!m_parec.waitForReadyRead(kStartMs)) {
-        m_error = QStringLiteral("nothing recorded from nullsink.monitor: ")
-                  + QString::fromLocal8Bit(m_parec.readAllStandardError());
+        m_error = QStringLiteral("nothing recorded from nullsink.monitor: ") +
+                  QString::fromLocal8Bit(m_parec.readAllStandardError());
         return false;
     }
     m_parec.readAllStandardOutput(); // what played before the test acts

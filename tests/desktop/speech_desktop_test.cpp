@@ -1,5 +1,5 @@
-#include "desktop/sink_recorder.h"
 #include "app/name_label.h"
+#include "desktop/sink_recorder.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 #include "speech/voice_list.h"
@@ -183,7 +183,8 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     ASSERT_TRUE(Drive::speaker(w).voices().latest());
     const platform::SpeechVoice *chinese = speech::chineseVoice(*Drive::speaker(w).voices().latest());
     ASSERT_TRUE(chinese);
-    EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
+    EXPECT_EQ(chinese->description, kPinyin)
+        << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
     const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, kPinyin)};
     EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "once the listing shows it";
 
@@ -203,12 +204,12 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstRun,
-                         ::testing::Values(FirstRunCase{"PinyinConfigured", QByteArray("ttsname=") + kPinyin + "\n", false},
-                                           FirstRunCase{"NoneConfigured", "", false},
-                                           FirstRunCase{"WindowsDefaultConfigured",
-                                                        "ttsname=Microsoft Simplified Chinese\n", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstRun,
+    ::testing::Values(FirstRunCase{"PinyinConfigured", QByteArray("ttsname=") + kPinyin + "\n", false},
+                      FirstRunCase{"NoneConfigured", "", false},
+                      FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Points the speech client library at another server address while it lives.
 struct ScopedSpeechAddress

@@ -1,5 +1,5 @@
-#include "desktop/x11_probe.h"
 #include "app/name_label.h"
+#include "desktop/x11_probe.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -159,11 +159,13 @@ TEST_F(DesktopModesTest, ClickOnTheBackgroundReachesTheWindowBehind)
     const QPoint corner(4, 4);
     ASSERT_FALSE(w.mask().contains(corner));
 
-    ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(corner)) << "click" << "1"));
+    ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(corner)) << "click"
+                                                       << "1"));
     EXPECT_EVENTUALLY_EQ(backdrop.presses, 1);
     EXPECT_EQ(Drive::nameText(w), "ready");
 
-    ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(pointOnTheName(w.mask()))) << "click" << "1"));
+    ASSERT_TRUE(x11::xdotool(at(w.mapToGlobal(pointOnTheName(w.mask()))) << "click"
+                                                                         << "1"));
     EXPECT_EVENTUALLY_EQ(Drive::nameText(w), "Tom");
     EXPECT_EQ(backdrop.presses, 1);
 }
@@ -266,20 +268,21 @@ TEST_F(DesktopModesTest, DraggingTheNameMovesTheWindowAndCallsNoName)
     // the pointer over; from there the window follows it. Until the manager
     // holds the pointer, moves miss it: move on until the window follows.
     QSignalSpy drags(Drive::nameLabel(w), &NameLabel::dragRequested);
-    ASSERT_TRUE(x11::xdotool(at(start) << "mousedown" << "1" << at(start + QPoint(15, 0))));
+    ASSERT_TRUE(x11::xdotool(at(start) << "mousedown"
+                                       << "1" << at(start + QPoint(15, 0))));
     EXPECT_EVENTUALLY_EQ(drags.count(), 1);
     ASSERT_EQ(drags.value(0).value(1).toPoint(), start + QPoint(15, 0));
     const QPoint end = start + QPoint(115, 60); // 100 and 60 pixels past the drag's start
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return x11::xdotool(at(end + QPoint(1, 0)) << at(end)) && x11::screenPosition(w) == QPoint(300, 210);
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return x11::xdotool(at(end + QPoint(1, 0)) << at(end)) && x11::screenPosition(w) == QPoint(300, 210); }));
     ASSERT_TRUE(x11::xdotool({"mouseup", "1"}));
 
     EXPECT_EVENTUALLY_EQ(w.pos(), QPoint(300, 210));
     EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.application->restoreCount, 0);
 
-    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*Drive::nameLabel(w))) << "click" << "1"));
+    ASSERT_TRUE(x11::xdotool(at(globalCentreOf(*Drive::nameLabel(w))) << "click"
+                                                                      << "1"));
     EXPECT_EVENTUALLY_EQ(Drive::nameText(w), "Ann");
     EXPECT_EQ(w.pos(), QPoint(300, 210));
 }

@@ -43,8 +43,8 @@ QRegion boundingShape(const QWidget &window)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_shape_get_rectangles_reply_t> reply(
-        xcb_shape_get_rectangles_reply(connection(),
-                                       xcb_shape_get_rectangles(connection(), id, XCB_SHAPE_SK_BOUNDING), nullptr),
+        xcb_shape_get_rectangles_reply(connection(), xcb_shape_get_rectangles(connection(), id, XCB_SHAPE_SK_BOUNDING),
+                                       nullptr),
         &std::free);
     QRegion shape;
     if (!reply)
@@ -69,10 +69,9 @@ QList<int> frameExtents(const QWidget &window)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection(),
-                               xcb_get_property(connection(), false, id, atom("_NET_FRAME_EXTENTS"),
-                                                XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr),
+        xcb_get_property_reply(
+            connection(),
+            xcb_get_property(connection(), false, id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
     QList<int> extents;
     if (!reply || reply->format != 32)

@@ -11,10 +11,10 @@
 
 namespace {
 
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template<typename T>
+template <typename T>
 Reply<T> reply(T *raw)
 {
     return Reply<T>(raw, &std::free);
@@ -99,8 +99,18 @@ bool XClient::openTopPanel(int height)
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                         &dock);
     // left, right, top, bottom, then the start and end of each of them
-    const std::uint32_t strut[12] = {0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0,
-                                     0, static_cast<std::uint32_t>(screen->width_in_pixels - 1), 0, 0};
+    const std::uint32_t strut[12] = {0,
+                                     0,
+                                     static_cast<std::uint32_t>(height),
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     static_cast<std::uint32_t>(screen->width_in_pixels - 1),
+                                     0,
+                                     0};
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
                         32, 12, strut);
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
@@ -152,8 +162,8 @@ bool XClient::swapKeys(xcb_keysym_t a, xcb_keysym_t b)
 
 bool XClient::grabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
 {
-    const auto cookie = xcb_grab_key_checked(m_connection, 1, m_root, modifiers, keycode(keysym),
-                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const auto cookie = xcb_grab_key_checked(m_connection, 1, m_root, modifiers, keycode(keysym), XCB_GRAB_MODE_ASYNC,
+                                             XCB_GRAB_MODE_ASYNC);
     return !reply(xcb_request_check(m_connection, cookie));
 }
 
@@ -167,8 +177,8 @@ bool XClient::receivedKeyPress(xcb_keysym_t keysym)
 {
     bool received = false;
     while (const auto event = reply(xcb_poll_for_event(m_connection))) {
-        if ((event->response_type & 0x7f) == XCB_KEY_PRESS
-            && reinterpret_cast<const xcb_key_press_event_t *>(event.get())->detail == keycode(keysym))
+        if ((event->response_type & 0x7f) == XCB_KEY_PRESS &&
+            reinterpret_cast<const xcb_key_press_event_t *>(event.get())->detail == keycode(keysym))
             received = true;
     }
     return received;
@@ -176,8 +186,8 @@ bool XClient::receivedKeyPress(xcb_keysym_t keysym)
 
 bool XClient::viewable(xcb_window_t window) const
 {
-    const auto answer = reply(
-        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+    const auto answer =
+        reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

@@ -5,8 +5,8 @@
 // runs this with LeakSanitizer on and the allocator's quarantine off.
 #include "support/main_window_fixture.h"
 
-#include "countdown/countdown.h"
 #include "app/name_label.h"
+#include "countdown/countdown.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -75,7 +75,8 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     RecordProperty("rss_after_1000_kib", int(settled));
     RecordProperty("rss_after_100000_kib", int(end));
     ASSERT_GT(settled, 0);
-    EXPECT_LE(end, settled + settled / 20) << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
+    EXPECT_LE(end, settled + settled / 20)
+        << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
     EXPECT_FALSE(Drive::countdown(w).secondsLeft() > 0);
     EXPECT_FALSE(Drive::nameText(w).isEmpty());
     EXPECT_EQ(recorded.messages->boxes.size(), kCalls / 1000) << "the About box each time";

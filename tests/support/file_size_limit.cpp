@@ -4,7 +4,10 @@
 
 FileSizeLimit::FileSizeLimit(qint64) {}
 FileSizeLimit::~FileSizeLimit() = default;
-bool FileSizeLimit::active() const { return false; }
+bool FileSizeLimit::active() const
+{
+    return false;
+}
 
 #else
 
@@ -25,6 +28,9 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_savedHandler);
 }
 
-bool FileSizeLimit::active() const { return true; }
+bool FileSizeLimit::active() const
+{
+    return true;
+}
 
 #endif

@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 #include "core/settings_file.h"
 #include "support/recorders.h"
-#include "support/window_driver.h"
 #include "support/temp_dir.h"
+#include "support/window_driver.h"
 
 #include <gtest/gtest.h>
 

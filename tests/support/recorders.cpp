@@ -24,7 +24,8 @@ RecordingServices::RecordingServices()
 
 bool RecordingHotKeys::holds(quint16 modifiers, quint16 key) const
 {
-    return std::any_of(held.cbegin(), held.cend(), [&](const Held &h) { return h.modifiers == modifiers && h.key == key; });
+    return std::any_of(held.cbegin(), held.cend(),
+                       [&](const Held &h) { return h.modifiers == modifiers && h.key == key; });
 }
 
 bool RecordingHotKeys::registerHotKey(int id, quint16 modifiers, quint16 key)

@@ -18,7 +18,6 @@ struct RecordingMessages final : platform::Messages
     QStringList questions;
     bool answer = false; // to every question
 
-
     void errorBox(const QString &text) override { errors.append(platform::errorBoxText(text)); }
     void plainMessage(const QString &text) override { plain.append(text); }
     void messageBox(const QString &text, const QString &caption) override { boxes.append(caption + u'|' + text); }

@@ -32,8 +32,8 @@ public:
         std::vector<platform::SpeechVoice> voices;
         for (qsizetype i = 0; i < m_service->m_voices.size(); ++i) {
             const QString &voice = m_service->m_voices[i];
-            voices.push_back({voice, voice.contains(u'+'), QStringLiteral("recording"), voice,
-                              m_service->m_languages.value(i)});
+            voices.push_back(
+                {voice, voice.contains(u'+'), QStringLiteral("recording"), voice, m_service->m_languages.value(i)});
         }
         return voices;
     }

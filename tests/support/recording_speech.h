@@ -15,7 +15,14 @@
 class RecordingSpeechService
 {
 public:
-    enum class Step { None, Connect, Voices, SelectVoice, Speak };
+    enum class Step
+    {
+        None,
+        Connect,
+        Voices,
+        SelectVoice,
+        Speak
+    };
 
     // Voice descriptions in the service's order; as with espeak-ng, one with
     // a "+" in it is a variant ("English+Adam"). languages gives the first

@@ -1,12 +1,12 @@
 // The Windows backends against the system itself: Windows, or Wine when the
 // program is cross-built. Wine implements the atom table, hotkeys for its own
 // windows, PlaySound and window states; it has no SAPI voices.
+#include "app/name_label.h"
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "app/name_label.h"
 #include "support/main_window_fixture.h"
 
 #include <QElapsedTimer>
@@ -276,7 +276,10 @@ TEST_F(WindowsSpeechTest, WithoutVoicesTheNameIsShownAndSpeechHandled)
     w.callName();
     EXPECT_EQ(Drive::nameText(w), "甲");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !recorded.messages->boxes.isEmpty() || (Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking()); },
+        [&] {
+            return !recorded.messages->boxes.isEmpty() ||
+                   (Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking());
+        },
         kSystemMs));
     if (voices) {
         EXPECT_TRUE(recorded.messages->boxes.isEmpty());

@@ -45,8 +45,8 @@ QList<QWidget *> applicationWindows()
 {
     QList<QWidget *> windows;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup
-            && widget->windowType() != Qt::ToolTip)
+        if (widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup &&
+            widget->windowType() != Qt::ToolTip)
             windows.append(widget);
     }
     return windows;
@@ -78,8 +78,8 @@ public:
     bool isMinimized() const override
     {
         const QList<QWidget *> windows = applicationWindows();
-        return !windows.isEmpty()
-            && std::all_of(windows.cbegin(), windows.cend(), [](const QWidget *w) { return w->isMinimized(); });
+        return !windows.isEmpty() &&
+               std::all_of(windows.cbegin(), windows.cend(), [](const QWidget *w) { return w->isMinimized(); });
     }
 };
 

@@ -32,8 +32,7 @@ public:
     bool question(const QString &text) override
     {
         return show(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
-                    QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
 private:

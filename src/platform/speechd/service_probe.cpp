@@ -27,8 +27,8 @@ int connectTo(const sockaddr *address, socklen_t size, std::chrono::milliseconds
         pollfd wait{socket, POLLOUT, 0};
         int error = 0;
         socklen_t length = sizeof error;
-        connected = ::poll(&wait, 1, static_cast<int>(bound.count())) == 1
-            && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        connected = ::poll(&wait, 1, static_cast<int>(bound.count())) == 1 &&
+                    ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
     }
     if (!connected) {
         ::close(socket);
@@ -71,8 +71,8 @@ ServiceState probeService(const SPDConnectionAddress &address, SocketGuard &guar
     // The shortest exchange there is: the server answers and closes.
     static constexpr char kQuit[] = "QUIT\r\n";
     char reply[4] = {};
-    const bool answered = ::send(socket, kQuit, sizeof kQuit - 1, MSG_NOSIGNAL) == sizeof kQuit - 1
-        && ::recv(socket, reply, sizeof reply - 1, MSG_WAITALL) == sizeof reply - 1;
+    const bool answered = ::send(socket, kQuit, sizeof kQuit - 1, MSG_NOSIGNAL) == sizeof kQuit - 1 &&
+                          ::recv(socket, reply, sizeof reply - 1, MSG_WAITALL) == sizeof reply - 1;
     guard.release();
     ::close(socket);
     return answered ? ServiceState::Answers : ServiceState::Silent;

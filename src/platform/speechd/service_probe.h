@@ -8,7 +8,12 @@
 
 namespace platform {
 
-enum class ServiceState { Answers, NotRunning, Silent };
+enum class ServiceState
+{
+    Answers,
+    NotRunning,
+    Silent
+};
 
 // Whether a speech-dispatcher server listens at that address and answers a
 // request within the bound. The client library waits for its server without

@@ -122,9 +122,9 @@ public:
 
     void selectVoice(const SpeechVoice &voice) override
     {
-        if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0
-            || spd_set_language(m_connection, kMandarin) != 0
-            || spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
+        if (spd_set_output_module(connection(), voice.module.toUtf8().constData()) != 0 ||
+            spd_set_language(m_connection, kMandarin) != 0 ||
+            spd_set_synthesis_voice(m_connection, voice.name.toUtf8().constData()) != 0)
             throw SpeechError("speech-dispatcher refused the voice " + voice.name.toStdString());
     }
 
@@ -132,8 +132,8 @@ public:
     // language gave it when the name is not one of its voices (measured).
     void selectUnlisted(const QString &name) override
     {
-        if (spd_set_language(connection(), kMandarin) != 0
-            || (!name.isEmpty() && spd_set_synthesis_voice(m_connection, name.toUtf8().constData()) != 0))
+        if (spd_set_language(connection(), kMandarin) != 0 ||
+            (!name.isEmpty() && spd_set_synthesis_voice(m_connection, name.toUtf8().constData()) != 0))
             throw SpeechError("speech-dispatcher refused the voice " + name.toStdString());
     }
 

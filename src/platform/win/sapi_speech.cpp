@@ -71,16 +71,13 @@ public:
 
     BSTR get() const { return m_text; }
     BSTR *out() { return &m_text; }
-    QString toString() const
-    {
-        return QString::fromWCharArray(m_text, int(SysStringLen(m_text)));
-    }
+    QString toString() const { return QString::fromWCharArray(m_text, int(SysStringLen(m_text))); }
 
 private:
     BSTR m_text = nullptr;
 };
 
-template<typename Interface>
+template <typename Interface>
 class Com
 {
 public:
@@ -182,7 +179,7 @@ public:
 private:
     // Calls visit with each installed voice's token and identifier until it
     // returns true; tells whether one did.
-    template<typename Visit>
+    template <typename Visit>
     bool forEachVoice(Visit visit)
     {
         const Bstr none(QString{});

@@ -18,8 +18,8 @@ public:
     {
         char windows[MAX_PATH];
         const UINT length = GetWindowsDirectoryA(windows, MAX_PATH);
-        m_path = (length > 0 && length < MAX_PATH ? std::string(windows, length) : std::string("C:\\Windows"))
-            + "\\Media\\windows default.wav";
+        m_path = (length > 0 && length < MAX_PATH ? std::string(windows, length) : std::string("C:\\Windows")) +
+                 "\\Media\\windows default.wav";
     }
 
     void playCountdownEnd() override { PlaySoundA(m_path.c_str(), nullptr, SND_ASYNC); }

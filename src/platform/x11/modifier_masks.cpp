@@ -39,15 +39,22 @@ ModifierMasks readModifierMasks(xcb_connection_t *connection, xcb_key_symbols_t 
             if (keycode == 0)
                 continue;
             switch (xcb_key_symbols_get_keysym(symbols, keycode, 0)) {
-            case XK_Num_Lock: masks.numLock = bit; break;
-            case XK_Caps_Lock: masks.capsLock = bit; break;
-            case XK_Scroll_Lock: masks.scrollLock = bit; break;
+            case XK_Num_Lock:
+                masks.numLock = bit;
+                break;
+            case XK_Caps_Lock:
+                masks.capsLock = bit;
+                break;
+            case XK_Scroll_Lock:
+                masks.scrollLock = bit;
+                break;
             case XK_Alt_L:
             case XK_Alt_R:
                 if (modifier > 2 && masks.alt == 0)
                     masks.alt = bit;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }

@@ -20,8 +20,7 @@ struct Run
 };
 
 constexpr std::array kRuns{
-    Run{'0', '9', XK_0},
-    Run{'A', 'Z', XK_a}, // the unshifted letter is the key's first symbol
+    Run{'0', '9', XK_0}, Run{'A', 'Z', XK_a}, // the unshifted letter is the key's first symbol
     Run{0x60, 0x69, XK_KP_0}, // VK_NUMPAD0..VK_NUMPAD9
     Run{0x70, 0x87, XK_F1}, // VK_F1..VK_F24
 };
@@ -98,7 +97,8 @@ std::optional<xcb_keysym_t> keysymForVirtualKey(std::uint16_t vk)
         if (vk >= run.firstVk && vk <= run.lastVk)
             return run.firstKeysym + (vk - run.firstVk);
     }
-    const auto found = std::find_if(std::begin(kSingles), std::end(kSingles), [vk](const auto &entry) { return entry.first == vk; });
+    const auto found =
+        std::find_if(std::begin(kSingles), std::end(kSingles), [vk](const auto &entry) { return entry.first == vk; });
     if (found == std::end(kSingles))
         return std::nullopt;
     return found->second;

@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-template<typename T>
+template <typename T>
 using XcbPointer = std::unique_ptr<T, decltype(&std::free)>;
 
 // A held combination and the keys that give it on this keyboard.
@@ -107,16 +107,17 @@ public:
         const std::uint16_t state = press->state & kModifierBits & ~lockBits;
         bool matched = false;
         for (const Registration &registration : m_registrations) {
-            if (registration.xModifiers != state
-                || std::find(registration.keycodes.begin(), registration.keycodes.end(), press->detail)
-                       == registration.keycodes.end())
+            if (registration.xModifiers != state ||
+                std::find(registration.keycodes.begin(), registration.keycodes.end(), press->detail) ==
+                    registration.keycodes.end())
                 continue;
             matched = true;
             // Posted, as a hotkey message is: what it starts may run a
             // nested event loop (a message box), which must not happen
             // inside the reading of X events.
             QMetaObject::invokeMethod(
-                this, [this, modifiers = registration.modifiers, key = registration.key] { emit activated(modifiers, key); },
+                this,
+                [this, modifiers = registration.modifiers, key = registration.key] { emit activated(modifiers, key); },
                 Qt::QueuedConnection);
         }
         return matched;
@@ -168,9 +169,8 @@ private:
 
     std::vector<Registration>::iterator held(quint16 modifiers, quint16 key)
     {
-        return std::find_if(m_registrations.begin(), m_registrations.end(), [&](const Registration &r) {
-            return r.modifiers == modifiers && r.key == key;
-        });
+        return std::find_if(m_registrations.begin(), m_registrations.end(),
+                            [&](const Registration &r) { return r.modifiers == modifiers && r.key == key; });
     }
 
     // The keys and modifier bits of a combination; nothing when the
@@ -240,7 +240,7 @@ private:
         });
     }
 
-    template<typename Action>
+    template <typename Action>
     void forEachGrab(const Registration &registration, Action action) const
     {
         for (const xcb_window_t root : m_roots)
