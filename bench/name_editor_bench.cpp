@@ -6,6 +6,7 @@
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
 #include "quiet_services.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,7 +47,7 @@ void BM_OpenEditor(benchmark::State &state)
 {
     Program program;
     for (auto _ : state) {
-        NameListEditor editor(*program.window);
+        NameListEditor editor(Drive::editorContext(*program.window));
         editor.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(editor.countLabel->text());
@@ -69,7 +70,7 @@ void typeAndErase(benchmark::State &state, Box &box, const QString &key)
 void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(*program.window);
+    NameListEditor editor(Drive::editorContext(*program.window));
     editor.show();
     typeAndErase(state, *editor.listEdit, key);
 }
@@ -77,7 +78,7 @@ void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 void BM_KeystrokeWithoutCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(*program.window);
+    NameListEditor editor(Drive::editorContext(*program.window));
     editor.show();
     QPlainTextEdit plain;
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
