@@ -66,6 +66,15 @@ struct Program
     std::unique_ptr<MainWindow> window;
 };
 
+// Starts recording the sink's monitor; a benchmark that cannot is skipped.
+bool startRecording(SinkRecorder &sink, benchmark::State &state)
+{
+    if (sink.start())
+        return true;
+    state.SkipWithError(sink.error().toStdString().c_str());
+    return false;
+}
+
 // Seconds from the call to the first sound after it; negative when none came.
 double callUntilHeard(MainWindow &window, SinkRecorder &sink)
 {
@@ -91,10 +100,8 @@ void report(benchmark::State &state, double seconds)
 void BM_FirstCall(benchmark::State &state)
 {
     SinkRecorder sink;
-    if (!sink.start()) {
-        state.SkipWithError(sink.error().toStdString().c_str());
+    if (!startRecording(sink, state))
         return;
-    }
     for (auto _ : state) {
         Program program(state.range(1) != 0);
         QTest::qWait(static_cast<int>(state.range(0)));
@@ -105,10 +112,8 @@ void BM_FirstCall(benchmark::State &state)
 void BM_LaterCall(benchmark::State &state)
 {
     SinkRecorder sink;
-    if (!sink.start()) {
-        state.SkipWithError(sink.error().toStdString().c_str());
+    if (!startRecording(sink, state))
         return;
-    }
     Program program(state.range(1) != 0);
     if (callUntilHeard(*program.window, sink) < 0) {
         state.SkipWithError("the first name was not heard");
@@ -123,10 +128,8 @@ void BM_LaterCall(benchmark::State &state)
 void BM_CallWhileListing(benchmark::State &state)
 {
     SinkRecorder sink;
-    if (!sink.start()) {
-        state.SkipWithError(sink.error().toStdString().c_str());
+    if (!startRecording(sink, state))
         return;
-    }
     for (auto _ : state) {
         Program program(false);
         if (callUntilHeard(*program.window, sink) < 0) {

@@ -18,7 +18,8 @@ class Speaker;
 
 // What the options dialog confirms: the options, the automatic-minimise
 // delay as typed and as seconds, the three hotkeys and the name area's
-// background colour. An empty voice name leaves the stored voice alone.
+// background colour. An empty voice name leaves the stored voice alone;
+// the countdown's end sound is not the dialog's and is left as it is.
 struct OptionsChange
 {
     Options options;

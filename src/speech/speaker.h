@@ -36,7 +36,7 @@ public:
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
 
-    // Whether the calling voice or the previewing one still works.
+    // Whether the calling voice still works on a name.
     bool speaking() const { return m_callVoice.busy(); }
     // The previewing voice, made on first use and kept for the run.
     Voice &previewVoice();
