@@ -1,13 +1,18 @@
 // The program killed while it saves: set.ini and data.bak are each either a
 // version it wrote before or the one it was writing, never a mix, a
-// truncated or an empty file.
+// truncated or an empty file; and with the round kept, a name never comes
+// twice in a round however often the program is killed between calls.
 #include "core/atomic_write.h"
+#include "core/options.h"
 #include "core/profile_text.h"
 #include "core/settings_file.h"
 #include "rollcall/name_list.h"
+#include "rollcall/roll_call.h"
+#include "rollcall/round_keeper.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -16,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -106,6 +112,106 @@ TEST(CrashSafety, KilledWhileSavingLeavesOldOrNewFiles)
         version = ProfileText(dir.read("set.ini")).read("set", "formwidth")->toInt() + 1;
     }
     EXPECT_GT(version, 1) << "no kill fell after a save";
+}
+
+constexpr int kRoundNames = 12;
+
+// Runs in a child process that the test below kills: goes on with the saved
+// round, as the program does at start-up, and calls until it is killed,
+// printing where it goes on (0: a new round) and each name with the position
+// after the call (0: the round ended with it).
+TEST(RoundCrashChild, CallsUntilKilled)
+{
+    const QString directory = qEnvironmentVariable("ROLVEX_ROUND_CRASH_DIR");
+    if (directory.isEmpty())
+        GTEST_SKIP() << "runs in a child process started by CrashSafety tests";
+    QLabel label;
+    Options options;
+    options.keepRound = true;
+    rollcall::RoundKeeper keeper(directory);
+    rollcall::RollCall roll({
+        .nameLabel = label,
+        .options = options,
+        .callStarting = [] {},
+        .nameShown =
+            [&](const QString &name) {
+                std::printf("%d %s\n", roll.position(), name.toUtf8().constData());
+                std::fflush(stdout);
+            },
+        .reportEmptyList = [] {},
+        .roundChanged = [&] { keeper.save(roll); },
+    });
+    roll.load(QDir(directory).filePath(QStringLiteral("data.bak")));
+    keeper.resume(roll);
+    std::printf("calling from %d\n", roll.position());
+    std::fflush(stdout);
+    for (;;)
+        roll.call();
+}
+
+TEST(CrashSafety, KilledBetweenCallsNeverCallsANameTwiceInARound)
+{
+    TempDir dir;
+    QStringList names;
+    for (int i = 0; i < kRoundNames; ++i)
+        names.append(QStringLiteral("学生%1").arg(i));
+    dir.write("data.bak", names.join('\n').toUtf8() + '\n');
+    QRandomGenerator random(20261216);
+
+    struct Run
+    {
+        int from; // the position the run went on at
+        QList<QByteArray> shown; // position and name of each call
+    };
+    QList<Run> runs;
+    for (int kill = 0; kill < kKills; ++kill) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ROLVEX_ROUND_CRASH_DIR"), dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RoundCrashChild.CallsUntilKilled"});
+        QByteArray output;
+        while (!output.contains("calling from ")) {
+            ASSERT_TRUE(child.waitForReadyRead(60000)) << "the child did not start calling";
+            output += child.readAllStandardOutput();
+        }
+        QThread::usleep(random.bounded(1, 50000));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        output += child.readAllStandardOutput();
+        const qsizetype at = output.indexOf("calling from ");
+        ASSERT_GE(at, 0);
+        QList<QByteArray> lines = output.mid(at).split('\n');
+        lines.removeLast(); // cut by the kill, or empty
+        ASSERT_FALSE(lines.isEmpty());
+        runs.append({lines.takeFirst().mid(13).toInt(), lines});
+    }
+
+    // No name twice in a round. A round may miss a name only where a kill
+    // fell between saving a call and showing its name, so at most one for
+    // each run it spans.
+    std::set<QByteArray> round;
+    int runsInRound = 0;
+    int rounds = 0;
+    const auto endRound = [&] {
+        EXPECT_GE(int(round.size()), kRoundNames - runsInRound) << "round " << rounds;
+        round.clear();
+        runsInRound = 0;
+        ++rounds;
+    };
+    for (const Run &run : runs) {
+        ++runsInRound;
+        if (run.from == 0 && !round.empty())
+            endRound(); // its last call was saved, then the kill came
+        for (const QByteArray &line : run.shown) {
+            const QByteArray name = line.mid(line.indexOf(' ') + 1);
+            ASSERT_TRUE(names.contains(QString::fromUtf8(name))) << line.toStdString();
+            EXPECT_TRUE(round.insert(name).second) << "twice in round " << rounds << ": " << name.toStdString();
+            if (line.startsWith("0 "))
+                endRound();
+        }
+    }
+    EXPECT_GT(rounds, 2) << "the kills fell in too few rounds to tell";
 }
 
 } // namespace

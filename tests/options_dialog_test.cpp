@@ -2,6 +2,7 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/hotkey_edit.h"
 #include "dialogs/options_dialog.h"
+#include "rollcall/round_keeper.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 #include "support/main_window_fixture.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +73,7 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.secondsLabel->text(), "秒");
     EXPECT_EQ(d.minimizeAfterStartBox->text(), "软件打开5秒后最小化");
     EXPECT_EQ(d.listOrderBox->text(), "顺序点名");
+    EXPECT_EQ(d.keepRoundBox->text(), "下次打开时接着本轮点名");
     EXPECT_EQ(d.callHotKeyLabel->text(), "随机点名全局热键");
     EXPECT_EQ(d.countdownHotKeyLabel->text(), "倒计时全局热键");
     EXPECT_EQ(d.showHideHotKeyLabel->text(), "显示或隐藏窗体全局热键");
@@ -80,9 +83,10 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.okButton->text(), "确定");
 
     // Top to bottom as listed, every control inside the group box.
-    const QList<QWidget *> order{d.speakNamesBox,         d.voiceBox,       d.flashBox,       d.minimizeAfterCallBox,
-                                 d.minimizeAfterStartBox, d.listOrderBox,   d.callHotKeyEdit, d.countdownHotKeyEdit,
-                                 d.showHideHotKeyEdit,    d.backColorSwatch};
+    const QList<QWidget *> order{
+        d.speakNamesBox,         d.voiceBox,           d.flashBox,       d.minimizeAfterCallBox,
+        d.minimizeAfterStartBox, d.listOrderBox,       d.keepRoundBox,   d.callHotKeyEdit,
+        d.countdownHotKeyEdit,   d.showHideHotKeyEdit, d.backColorSwatch};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
     for (QWidget *control : order)
@@ -227,6 +231,30 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
     EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{118, 2}));
     EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 7000);
     EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), 7000);
+}
+
+// Ticked, the round being called is saved at once and the key is stored;
+// unticked, the saved round goes and the key says so.
+TEST_F(ConfirmTest, KeepingTheRoundSavesItAndUntickingForgetsIt)
+{
+    OptionsDialog &d = open("[set]\r\n");
+    EXPECT_FALSE(d.keepRoundBox->isChecked());
+    Drive::rollCall(*window).call();
+    Drive::rollCall(*window).call();
+    d.keepRoundBox->setChecked(true);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_TRUE(Drive::options(*window).keepRound);
+    EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=1\r\n"));
+    const std::optional<rollcall::SavedRound> saved = rollcall::RoundKeeper(dir.path()).read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->called, 2);
+
+    OptionsDialog &again = reopen();
+    EXPECT_TRUE(again.keepRoundBox->isChecked());
+    again.keepRoundBox->setChecked(false);
+    EXPECT_FALSE(confirm(again).open);
+    EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=0\r\n"));
+    EXPECT_FALSE(QFile::exists(dir.file("round.txt")) || QFile::exists(dir.file("round-position.txt")));
 }
 
 TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)

@@ -30,6 +30,7 @@ protected:
         .callStarting = [this] { ++callsStarted; },
         .nameShown = [this](const QString &name) { shownNames.append(name); },
         .reportEmptyList = [this] { ++emptyReports; },
+        .roundChanged = nullptr,
     }};
 
     // The list file holds the names; the roll call reads it and starts a cycle.

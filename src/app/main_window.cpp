@@ -4,6 +4,7 @@
 #include "app/name_label.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
+#include "core/app_error.h"
 #include "core/font_size.h"
 #include "core/settings_file.h"
 #include "dialogs/error_box.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
+    , m_roundKeeper(m_directory)
     , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
     , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
@@ -33,6 +35,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .callStarting = [this] { beforeCall(); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
+          .roundChanged = [this] { saveRound(); },
       })
     , m_countdown({
           .countdownLabel = *m_countdownLabel,
@@ -189,6 +192,7 @@ void MainWindow::readOptions(const SettingsFile &file)
 {
     m_options.speakNames = file.readBool(key::cantts);
     m_options.listOrder = file.readBool(key::shunxu);
+    m_options.keepRound = file.readBool(key::keepround);
     m_options.voiceName = file.readText(key::ttsname);
     m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
     m_options.minimizeAfterCall = file.readBool(key::canautomin);
@@ -215,7 +219,10 @@ void MainWindow::startUp()
     // shows) says all there is to say.
     if (!m_listMissing)
         guarded([this] { m_rollCall.load(namesFilePath()); });
-    m_rollCall.reorder();
+    if (m_options.keepRound)
+        m_roundKeeper.resume(m_rollCall);
+    else
+        m_rollCall.reorder();
 
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
@@ -354,6 +361,17 @@ bool MainWindow::applyOptions(const OptionsChange &change)
         m_options.listOrder = wanted.listOrder;
         m_rollCall.reorder();
     }
+    // Stored only once asked for, so that set.ini stays as it was for
+    // everyone who never ticks it; the saved round goes with the option.
+    if (wanted.keepRound || file.holds(key::keepround))
+        file.writeBool(key::keepround.name, wanted.keepRound);
+    if (m_options.keepRound != wanted.keepRound) {
+        m_options.keepRound = wanted.keepRound;
+        if (wanted.keepRound)
+            saveRound();
+        else
+            m_roundKeeper.forget();
+    }
 
     if (!applyHotKeys(file, change.hotkeys))
         return false;
@@ -402,6 +420,22 @@ void MainWindow::reportEmptyList()
         QStringLiteral(
             "名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(namesFilePath())));
+}
+
+// With the round kept, what a call or a new round changed is saved at once.
+// A folder that refuses it is told once a run, after the name shows; the
+// calls go on, unsaved.
+void MainWindow::saveRound()
+{
+    if (!m_options.keepRound)
+        return;
+    try {
+        m_roundKeeper.save(m_rollCall);
+    } catch (const AppError &error) {
+        if (std::exchange(m_roundSaveFailed, true))
+            return;
+        QTimer::singleShot(0, this, [this, text = error.text()] { m_platform.messages->errorBox(text); });
+    }
 }
 
 // A first start has no list yet: the editor is offered over the window.

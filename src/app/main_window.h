@@ -9,6 +9,7 @@
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
+#include "rollcall/round_keeper.h"
 #include "speech/speaker.h"
 
 #include <QWidget>
@@ -82,6 +83,7 @@ private:
     void beforeCall();
     void nameShown(const QString &name);
     void reportEmptyList();
+    void saveRound();
     void offerNewList();
     bool applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted);
 
@@ -107,6 +109,7 @@ private:
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
+    rollcall::RoundKeeper m_roundKeeper;
 
     NameLabel *m_nameLabel = nullptr;
     QLabel *m_countdownLabel = nullptr;
@@ -129,4 +132,5 @@ private:
     bool m_closed = false;
     bool m_shown = false; // once, at start-up
     bool m_listMissing = false; // at start-up: a first start
+    bool m_roundSaveFailed = false; // told once a run
 };

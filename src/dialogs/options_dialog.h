@@ -39,6 +39,7 @@ public:
     QLabel *secondsLabel = nullptr;
     QCheckBox *minimizeAfterStartBox = nullptr; // 软件打开5秒后最小化
     QCheckBox *listOrderBox = nullptr; // 顺序点名
+    QCheckBox *keepRoundBox = nullptr; // 下次打开时接着本轮点名
     QLabel *callHotKeyLabel = nullptr;
     HotKeyEdit *callHotKeyEdit = nullptr; // roll call
     QLabel *countdownHotKeyLabel = nullptr;

@@ -1,6 +1,7 @@
 #include "rollcall/roll_call.h"
 
 #include "core/options.h"
+#include "rollcall/round_continuation.h"
 
 #include <QLabel>
 
@@ -20,14 +21,41 @@ void RollCall::load(const QString &path)
 
 void RollCall::reload(const QString &path)
 {
+    if (!m_host.options.keepRound) {
+        load(path);
+        reorder();
+        return;
+    }
+    const NameList round = namesInCallingOrder();
+    const int called = m_position;
     load(path);
-    reorder();
+    continueRound(round, called);
 }
 
 void RollCall::reorder()
 {
     m_order = makeCallOrder(static_cast<int>(m_names.size()), m_host.options.listOrder, m_generator);
     m_position = 0;
+    ++m_roundNumber;
+    roundChanged();
+}
+
+void RollCall::continueRound(const NameList &roundNames, int called)
+{
+    if (roundNames.isEmpty()) {
+        reorder();
+        return;
+    }
+    m_generator.reseed();
+    RoundPlace place = rollcall::continueRound(roundNames, called, m_names, m_host.options.listOrder, m_generator);
+    if (place.position >= static_cast<int>(place.order.size())) {
+        reorder();
+        return;
+    }
+    m_order = std::move(place.order);
+    m_position = place.position;
+    ++m_roundNumber;
+    roundChanged();
 }
 
 void RollCall::clear()
@@ -35,6 +63,22 @@ void RollCall::clear()
     m_names.clear();
     m_order.clear();
     m_position = 0;
+    ++m_roundNumber;
+}
+
+void RollCall::roundChanged()
+{
+    if (m_host.roundChanged)
+        m_host.roundChanged();
+}
+
+NameList RollCall::namesInCallingOrder() const
+{
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(m_order.size()));
+    for (const int index : m_order)
+        names.append(m_names[index]);
+    return NameList(names);
 }
 
 void RollCall::showNextName()
@@ -43,11 +87,17 @@ void RollCall::showNextName()
         return;
     if (m_position >= static_cast<int>(m_order.size()))
         m_position = 0;
-    m_host.nameLabel.setText(m_names[m_order[static_cast<std::size_t>(m_position)]]);
+    const QString name = m_names[m_order[static_cast<std::size_t>(m_position)]];
 
+    // The round moves on before the name shows: a program stopped in
+    // between has counted the name as called, and never calls it twice in
+    // a round.
     ++m_position;
     if (m_position >= static_cast<int>(m_names.size()))
         reorder();
+    else
+        roundChanged();
+    m_host.nameLabel.setText(name);
     m_host.nameShown(m_host.nameLabel.text());
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QLabel;
@@ -28,6 +29,10 @@ struct RollCallHost
     // minimise is armed).
     std::function<void(const QString &name)> nameShown;
     std::function<void()> reportEmptyList;
+    // The order or the position changed: a new round, a round carried over
+    // to a changed list, or a call about to show its name (so that what is
+    // saved of the round never lags behind what was shown). May be empty.
+    std::function<void()> roundChanged;
 };
 
 // The name list, the order of calling, the position in it and the flash of
@@ -44,17 +49,25 @@ public:
     const CallOrderList &order() const { return m_order; }
     // The next call's place in order().
     int position() const { return m_position; }
+    // Counts the orders made in this run: a new value is a new round.
+    std::uint64_t roundNumber() const { return m_roundNumber; }
 
     // Replaces the names with the name-list file's entries. The order and the
     // position are emptied with the old list, so they never point into a
     // list that is gone; on failure the list stays empty and the AppError
     // propagates. reorder() makes the order for the new list.
     void load(const QString &path);
-    // load(), then a new order from the first name on.
+    // load(), then a new order from the first name on; with the round kept
+    // (Options::keepRound), the round being called goes on in the new list
+    // instead (continueRound).
     void reload(const QString &path);
     // A new order of the names, in list order or shuffled as the options
     // say, called from its first name on.
     void reorder();
+    // Goes on with a round drawn earlier, perhaps for another list: the
+    // names of that round in calling order, the first `called` of them
+    // called. A new round begins when the list has no name left to call.
+    void continueRound(const NameList &roundNames, int called);
     // Empties the list, the order and the position (shutdown).
     void clear();
 
@@ -70,11 +83,14 @@ public:
 
 private:
     void showNextName();
+    void roundChanged();
+    NameList namesInCallingOrder() const;
 
     RollCallHost m_host;
     NameList m_names;
     CallOrderList m_order;
     int m_position = 0;
+    std::uint64_t m_roundNumber = 0;
     RandomGenerator m_generator;
     IntervalTimer m_flashTimer{kFlashIntervalMs};
     int m_flashTicksLeft = kFlashTicks;

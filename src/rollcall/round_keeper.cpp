@@ -1,0 +1,132 @@
+#include "rollcall/round_keeper.h"
+
+#include "core/app_error.h"
+#include "core/atomic_write.h"
+#include "rollcall/roll_call.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace rollcall {
+
+namespace {
+
+// round.txt begins with "Rolvex round <id> <called> <count>" on a line of
+// its own; round-position.txt is "<id> <called>".
+constexpr QByteArrayView kRoundMagic = "Rolvex round";
+
+std::optional<int> parseCount(const QByteArray &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void removeFile(const QString &path)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        throw AppError(QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+RoundKeeper::RoundKeeper(QString directory)
+    : m_directory(std::move(directory))
+{
+}
+
+QString RoundKeeper::roundFilePath() const
+{
+    return QDir(m_directory).filePath(QStringLiteral("round.txt"));
+}
+
+QString RoundKeeper::positionFilePath() const
+{
+    return QDir(m_directory).filePath(QStringLiteral("round-position.txt"));
+}
+
+std::optional<SavedRound> RoundKeeper::read() const
+{
+    const QByteArray bytes = readFile(roundFilePath());
+    const qsizetype headerEnd = bytes.indexOf('\n');
+    if (headerEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> header = bytes.left(headerEnd).split(' ');
+    if (header.size() != 5 || header[0] + ' ' + header[1] != kRoundMagic)
+        return std::nullopt;
+    const QByteArray &id = header[2];
+    const std::optional<int> called = parseCount(header[3]);
+    const std::optional<int> count = parseCount(header[4]);
+    if (id.isEmpty() || !called || !count)
+        return std::nullopt;
+
+    SavedRound round{NameList::fromBytes(QByteArrayView(bytes).sliced(headerEnd + 1)), *called};
+    if (round.names.size() != *count || round.called > *count)
+        return std::nullopt;
+    // The position file is newer than the round's own count when it names
+    // this round; one that names another round (a crash between the two
+    // writes) or makes no sense is passed over.
+    const QList<QByteArray> position = readFile(positionFilePath()).trimmed().split(' ');
+    if (position.size() == 2 && position[0] == id) {
+        const std::optional<int> positionCalled = parseCount(position[1]);
+        if (positionCalled && *positionCalled <= *count)
+            round.called = *positionCalled;
+    }
+    return round;
+}
+
+void RoundKeeper::resume(RollCall &rollCall) const
+{
+    if (const std::optional<SavedRound> saved = read())
+        rollCall.continueRound(saved->names, saved->called);
+    else
+        rollCall.reorder();
+}
+
+void RoundKeeper::save(const RollCall &rollCall)
+{
+    if (rollCall.names().isEmpty())
+        return;
+    if (m_savedRoundNumber == rollCall.roundNumber()) {
+        writePosition(rollCall.position());
+        return;
+    }
+    writeRound(rollCall.names(), rollCall.order(), rollCall.position());
+    m_savedRoundNumber = rollCall.roundNumber();
+}
+
+void RoundKeeper::writeRound(const NameList &names, const CallOrderList &order, int called)
+{
+    const QString id = QString::number(QRandomGenerator::global()->generate64(), 16);
+    QByteArray bytes = kRoundMagic.toByteArray() + ' ' + id.toLatin1() + ' ' + QByteArray::number(called) + ' ' +
+                       QByteArray::number(static_cast<qsizetype>(order.size())) + '\n';
+    for (const int index : order) {
+        bytes += names.view(index).toUtf8();
+        bytes += '\n';
+    }
+    writeFileAtomically(roundFilePath(), bytes);
+    m_roundId = id;
+    writePosition(called);
+}
+
+void RoundKeeper::writePosition(int called)
+{
+    writeFileAtomically(positionFilePath(), m_roundId.toLatin1() + ' ' + QByteArray::number(called) + '\n');
+}
+
+void RoundKeeper::forget()
+{
+    m_savedRoundNumber.reset();
+    m_roundId.clear();
+    removeFile(positionFilePath());
+    removeFile(roundFilePath());
+}
+
+} // namespace rollcall

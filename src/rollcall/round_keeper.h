@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rollcall/name_list.h"
+#include "rollcall/shuffled_order.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace rollcall {
+
+class RollCall;
+
+// A round as it was saved: its names in calling order, the first `called`
+// of them called.
+struct SavedRound
+{
+    NameList names;
+    int called = 0;
+};
+
+// Keeps the round being called in the program folder, so that calling goes
+// on after the program is closed or killed. round.txt holds the round's
+// names in calling order and is written when the round begins (or the list
+// changes); round-position.txt holds how many of them have been called and
+// is the only file rewritten after a call, so a call costs the same for any
+// length of list. Both are replaced atomically; the position names its
+// round, so a position never applies to another round's names.
+class RoundKeeper
+{
+public:
+    explicit RoundKeeper(QString directory);
+
+    // The saved round; nothing when there is none or its files are damaged
+    // (calling then starts a new round, which is all a lost round costs).
+    std::optional<SavedRound> read() const;
+    // Calling goes on where the saved round stands, in the roll call's list
+    // as it is now; a new round begins when none is saved.
+    void resume(RollCall &rollCall) const;
+    // Saves the roll call's round: all of it when it is not the round saved
+    // last, otherwise how far it has been called. A roll call without names
+    // (a list that did not read) leaves the saved round for a later start.
+    // Throws AppError when a file cannot be written.
+    void save(const RollCall &rollCall);
+    // Removes both files; the next save writes the whole round. Throws
+    // AppError when a file stays.
+    void forget();
+
+    QString roundFilePath() const;
+    QString positionFilePath() const;
+    // The identifier of the round saved last, empty before the first save.
+    const QString &savedRoundId() const { return m_roundId; }
+
+private:
+    void writeRound(const NameList &names, const CallOrderList &order, int called);
+    void writePosition(int called);
+
+    QString m_directory;
+    QString m_roundId;
+    std::optional<std::uint64_t> m_savedRoundNumber; // the roll call's, of the round saved last
+};
+
+} // namespace rollcall

@@ -1,0 +1,134 @@
+// The round kept in the program folder between runs of the program.
+#include "core/options.h"
+#include "rollcall/roll_call.h"
+#include "rollcall/round_keeper.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using rollcall::RollCall;
+using rollcall::RoundKeeper;
+
+namespace {
+
+// A roll call that saves its round after every change, as the program does
+// with the round kept.
+class RoundKeeperTest : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    QLabel label;
+    Options options;
+    RoundKeeper keeper{dir.path()};
+    RollCall roll{{
+        .nameLabel = label,
+        .options = options,
+        .callStarting = [] {},
+        .nameShown = [](const QString &) {},
+        .reportEmptyList = [] {},
+        .roundChanged = [this] { keeper.save(roll); },
+    }};
+
+    void useNames(const QByteArray &list)
+    {
+        dir.write("data.bak", list);
+        roll.reload(dir.file("data.bak"));
+    }
+};
+
+} // namespace
+
+TEST_F(RoundKeeperTest, TheRoundIsWrittenOnceAndThePositionAfterEachCall)
+{
+    useNames("甲\n乙\n丙\n丁\n");
+    const QByteArray round = dir.read("round.txt");
+    ASSERT_FALSE(round.isEmpty());
+    const QString id = keeper.savedRoundId();
+
+    QStringList called;
+    for (int i = 0; i < 3; ++i) {
+        roll.call();
+        called.append(label.text());
+        EXPECT_EQ(dir.read("round.txt"), round) << "a call rewrites only the position";
+        EXPECT_EQ(dir.read("round-position.txt"), id.toLatin1() + ' ' + QByteArray::number(i + 1) + '\n');
+    }
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->called, 3);
+    EXPECT_EQ(saved->names.toStringList().mid(0, 3), called);
+
+    roll.call(); // the round's last name: a new round is drawn and written
+    EXPECT_NE(keeper.savedRoundId(), id);
+    ASSERT_TRUE(keeper.read());
+    EXPECT_EQ(keeper.read()->called, 0);
+}
+
+TEST_F(RoundKeeperTest, ForgetRemovesBothFiles)
+{
+    useNames("甲\n乙\n");
+    ASSERT_TRUE(QFile::exists(keeper.roundFilePath()) && QFile::exists(keeper.positionFilePath()));
+    keeper.forget();
+    EXPECT_FALSE(QFile::exists(keeper.roundFilePath()) || QFile::exists(keeper.positionFilePath()));
+    EXPECT_FALSE(keeper.read());
+    roll.call(); // saved again as a whole
+    EXPECT_TRUE(keeper.read());
+}
+
+// A list that did not read leaves the saved round for a start that reads it.
+TEST_F(RoundKeeperTest, AnUnreadListKeepsTheSavedRound)
+{
+    useNames("甲\n乙\n");
+    roll.call();
+    const QByteArray round = dir.read("round.txt");
+    ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
+    EXPECT_ANY_THROW(roll.reload(dir.file("data.bak")));
+    EXPECT_EQ(dir.read("round.txt"), round);
+    EXPECT_EQ(keeper.read()->called, 1);
+}
+
+// Whatever state the files are in, reading them never fails: a damaged
+// round is no round, and a position that does not fit its round is passed
+// over for the round's own count.
+TEST(RoundFiles, DamagedFilesReadAsNoRoundOrTheRoundsOwnCount)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray round;
+        QByteArray position;
+        int called; // -1: no round
+    } cases[] = {
+        {"whole", "Rolvex round 1f 1 3\n甲\n乙\n丙\n", "1f 2\n", 2},
+        {"no position file", "Rolvex round 1f 1 3\n甲\n乙\n丙\n", "", 1},
+        {"a position of another round", "Rolvex round 1f 1 3\n甲\n乙\n丙\n", "2a 2\n", 1},
+        {"a position past the round", "Rolvex round 1f 1 3\n甲\n乙\n丙\n", "1f 4\n", 1},
+        {"a position that is no number", "Rolvex round 1f 1 3\n甲\n乙\n丙\n", "1f x\n", 1},
+        {"empty names are names", "Rolvex round 1f 0 3\n\n乙\n\n", "", 0},
+        {"no round file", "", "1f 2\n", -1},
+        {"cut short", "Rolvex round 1f 1 3\n甲\n乙\n", "1f 2\n", -1},
+        {"no header line", "Rolvex round 1f 1 3", "", -1},
+        {"another header", "Rolvex list 1f 1 3\n甲\n乙\n丙\n", "", -1},
+        {"a called count past the round", "Rolvex round 1f 4 3\n甲\n乙\n丙\n", "", -1},
+        {"a negative count", "Rolvex round 1f -1 3\n甲\n乙\n丙\n", "", -1},
+        {"binary", QByteArray("\x00\xff\x13\n\x00", 5), QByteArray("\x00", 1), -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (!c.round.isEmpty())
+            dir.write("round.txt", c.round);
+        if (!c.position.isEmpty())
+            dir.write("round-position.txt", c.position);
+        const std::optional<rollcall::SavedRound> saved = RoundKeeper(dir.path()).read();
+        if (c.called < 0) {
+            EXPECT_FALSE(saved);
+            continue;
+        }
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->called, c.called);
+        EXPECT_EQ(saved->names.size(), 3);
+    }
+}
