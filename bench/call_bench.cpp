@@ -1,5 +1,6 @@
 // One call without the flash, from the roll-call command to the name
-// painted, at 50 and at a million names (offscreen platform).
+// painted, at 50 and at a million names (offscreen platform), with the round
+// kept across restarts off (0) and on (1).
 #include "app/main_window.h"
 #include "app/name_label.h"
 #include "quiet_services.h"
@@ -20,6 +21,11 @@ void BM_CallToPaint(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i)
         list.write(QByteArray("Student ") + QByteArray::number(i) + "\r\n");
     list.close();
+    if (state.range(1) != 0) {
+        QFile settings(dir.filePath(QStringLiteral("set.ini")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[set]\r\nkeepround=1\r\n");
+    }
 
     platform::Services services = quietServices();
     MainWindow window(services, dir.path());
@@ -33,4 +39,4 @@ void BM_CallToPaint(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_CallToPaint)->Arg(50)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CallToPaint)->ArgsProduct({{50, 1000000}, {0, 1}})->Unit(benchmark::kMicrosecond);
