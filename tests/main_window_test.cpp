@@ -1,11 +1,14 @@
 #include "app/name_label.h"
+#include "dialogs/pick_count_dialog.h"
 #include "support/file_size_limit.h"
 #include "support/main_window_fixture.h"
 #include "support/system_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -75,8 +78,8 @@ TEST_F(MainWindowTest, MenuItemsInOrder)
     QStringList captions;
     for (QAction *action : Drive::menu(w)->actions())
         captions.append(action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(captions, (QStringList{"点名", "倒计时", "名单设置", "其它设置", "最小化", "无边框", "窗口透明", "-",
-                                     "关于", "退出软件"}));
+    EXPECT_EQ(captions, (QStringList{"点名", "抽取多人…", "倒计时", "名单设置", "其它设置", "最小化", "无边框",
+                                     "窗口透明", "-", "关于", "退出软件"}));
     EXPECT_TRUE(Drive::action(w, "borderless")->isCheckable());
     EXPECT_TRUE(Drive::action(w, "transparent")->isCheckable());
 }
@@ -241,4 +244,63 @@ TEST_F(MainWindowTest, ACallStopsTheMinimiseAndItsNameArmsItWhenAsked)
         Drive::flashTick(w);
     EXPECT_EQ(Drive::nameText(w), "b");
     EXPECT_FALSE(afterCall.isEnabled());
+}
+
+namespace {
+
+// Answers the next 抽取多人 dialog with a count, or cancels it (0); returns
+// the count it offered.
+std::shared_ptr<int> answerPickDialog(int count)
+{
+    auto offered = std::make_shared<int>(-1);
+    QTimer::singleShot(0, [offered, count] {
+        auto *dialog = qobject_cast<PickCountDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *offered = dialog->count();
+        if (count == 0) {
+            dialog->reject();
+            return;
+        }
+        dialog->countBox->setValue(count);
+        dialog->accept();
+    });
+    return offered;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, PickSeveralAsksHowManyAndRemembersIt)
+{
+    MainWindow &w = start("", "甲\n乙\n丙\n丁\n戊\n己\n");
+    std::shared_ptr<int> offered = answerPickDialog(3);
+    Drive::action(w, "pick")->trigger();
+    EXPECT_EQ(*offered, 4) << "four at first";
+    QStringList shown = Drive::nameText(w).split('\n');
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 3);
+    EXPECT_TRUE(dir.read("set.ini").contains("pickcount=3"));
+
+    offered = answerPickDialog(0); // 取消: nothing called
+    const QString before = Drive::nameText(w);
+    Drive::action(w, "pick")->trigger();
+    EXPECT_EQ(*offered, 3) << "the last number chosen";
+    EXPECT_EQ(Drive::nameText(w), before);
+
+    // The next start offers it again.
+    window.reset();
+    MainWindow &again = start();
+    offered = answerPickDialog(6);
+    Drive::action(again, "pick")->trigger();
+    EXPECT_EQ(*offered, 3);
+    shown = Drive::nameText(again).split('\n');
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"丁", "丙", "乙", "己", "戊", "甲"})) << "as many as the list holds";
+}
+
+TEST_F(MainWindowTest, PickSeveralNeedsTwoNames)
+{
+    MainWindow &w = start("", "甲\n");
+    Drive::action(w, "pick")->trigger();
+    EXPECT_EQ(recorded.messages->plain, QStringList{"名单里只有一个名字，请用“点名”。"});
+    EXPECT_EQ(Drive::nameText(w), "ready");
 }

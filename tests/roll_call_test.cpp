@@ -185,3 +185,66 @@ TEST_F(RollCallTest, ANewOrderStartsFromItsFirstName)
     roll.reorder();
     EXPECT_EQ(call(2), (QStringList{"a", "b"}));
 }
+
+// Picks of several names: none twice in a pick, and the rounds stay whole
+// across picks: laid end to end, the picks' names make rounds that each hold
+// every entry once, also where a pick runs past the end of a round.
+TEST_F(RollCallTest, PicksRepeatNoNameAndKeepTheRoundsWhole)
+{
+    const QStringList names{"a", "b", "c", "d", "e", "f", "g"};
+    for (const bool listOrder : {false, true}) {
+        for (const int size : {2, 3, 4, 6, 7}) {
+            SCOPED_TRACE(std::to_string(size) + (listOrder ? " in list order" : " shuffled"));
+            settings.listOrder = listOrder;
+            useNames(names);
+            QStringList sequence;
+            for (int pick = 0; pick < 12; ++pick) {
+                roll.pick(size);
+                const QStringList picked = label.text().split('\n');
+                ASSERT_EQ(picked.size(), size);
+                EXPECT_EQ(QSet<QString>(picked.begin(), picked.end()).size(), size) << label.text().toStdString();
+                sequence += picked;
+            }
+            for (qsizetype round = 0; round + names.size() <= sequence.size(); round += names.size()) {
+                QStringList inRound = sequence.mid(round, names.size());
+                inRound.sort();
+                EXPECT_EQ(inRound, names) << "round from " << round;
+            }
+        }
+    }
+}
+
+TEST_F(RollCallTest, APickIsShownOnceAndStopsAtTheListsSize)
+{
+    settings.listOrder = true;
+    useNames({"a", "b", "c"});
+    roll.pick(2);
+    EXPECT_EQ(label.text(), "a\nb");
+    roll.pick(5);
+    EXPECT_EQ(label.text(), "c\na\nb") << "a pick never holds an entry twice";
+    EXPECT_EQ(shownNames, (QStringList{"a\nb", "c\na\nb"}));
+    EXPECT_EQ(callsStarted, 2);
+    useNames({});
+    roll.pick(2);
+    EXPECT_EQ(emptyReports, 1);
+}
+
+TEST_F(RollCallTest, TheFlashOfAPickShowsAsManyDifferentNames)
+{
+    settings.flashBeforeCall = true;
+    useNames({"a", "b", "c", "d", "e"});
+    roll.pick(3);
+    for (int tick = 1; tick <= 4; ++tick) {
+        roll.flashTick();
+        const QStringList shown = label.text().split('\n');
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 3) << label.text().toStdString();
+    }
+    roll.pick(2); // dropped during the flash
+    roll.flashTick();
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(label.text().split('\n').size(), 3);
+    roll.call(); // a single call again
+    for (int tick = 1; tick <= 5; ++tick)
+        roll.flashTick();
+    EXPECT_EQ(label.text().split('\n').size(), 1);
+}

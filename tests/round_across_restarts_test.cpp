@@ -68,8 +68,8 @@ TEST_F(RoundAcrossRestartsTest, ChangedListsBetweenLessons)
     } cases[] = {
         {"a name not yet called removed", five,
          [](QStringList list, const QStringList &called) {
-             list.removeOne(*std::find_if(list.begin(), list.end(),
-                                          [&](const QString &name) { return !called.contains(name); }));
+             list.removeOne(
+                 *std::find_if(list.begin(), list.end(), [&](const QString &name) { return !called.contains(name); }));
              return list;
          }},
         {"a called name removed", five,

@@ -132,3 +132,20 @@ TEST(RoundFiles, DamagedFilesReadAsNoRoundOrTheRoundsOwnCount)
         EXPECT_EQ(saved->names.size(), 3);
     }
 }
+
+// A pick that runs past the end of a round brings names of the new round
+// forward; what is saved is the order as it is then called.
+TEST_F(RoundKeeperTest, APickPastTheRoundsEndSavesTheOrderAsCalled)
+{
+    useNames("甲\n乙\n丙\n丁\n戊\n");
+    roll.pick(3);
+    roll.pick(3); // two of this round, one of the next
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->called, roll.position());
+    QStringList inOrder;
+    for (const int index : roll.order())
+        inOrder.append(roll.names()[index]);
+    EXPECT_EQ(saved->names.toStringList(), inOrder);
+    EXPECT_EQ(saved->names[0], label.text().split('\n').last());
+}

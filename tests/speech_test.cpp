@@ -346,7 +346,11 @@ TEST_P(StartUpListing, ComesOnceTheServiceHasBeenLeftAlone)
         Drive::speaker(w)
             .voices()
             .listUnlessListed(); // the quiet period ends; it returns although the listing is held up
-    QCoreApplication::processEvents();
+    // The listing begins on the speech thread, when that thread gets to it.
+    if (GetParam().listed)
+        EXPECT_TRUE(QTest::qWaitFor([this] { return recorded.speech.listings() == 1; }, kSettleMs));
+    else
+        QTest::qWait(50);
     EXPECT_EQ(recorded.speech.listings(), GetParam().listed ? 1 : 0);
 
     recorded.speech.holdListings(false);

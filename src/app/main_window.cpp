@@ -9,6 +9,7 @@
 #include "core/settings_file.h"
 #include "dialogs/error_box.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/pick_count_dialog.h"
 #include "speech/voice_output.h"
 
 #include <QCloseEvent>
@@ -116,6 +117,7 @@ void MainWindow::buildMenu()
         return action;
     };
     m_callAction = item("call", "点名", &MainWindow::callName);
+    item("pick", "抽取多人…", &MainWindow::pickSeveral);
     m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
     item("options", "其它设置", &MainWindow::openOptions);
@@ -193,6 +195,7 @@ void MainWindow::readOptions(const SettingsFile &file)
     m_options.speakNames = file.readBool(key::cantts);
     m_options.listOrder = file.readBool(key::shunxu);
     m_options.keepRound = file.readBool(key::keepround);
+    m_pickCount = file.readInt(key::pickcount);
     m_options.voiceName = file.readText(key::ttsname);
     m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
     m_options.minimizeAfterCall = file.readBool(key::canautomin);
@@ -261,6 +264,31 @@ void MainWindow::callName()
     m_rollCall.call();
 }
 
+void MainWindow::pickSeveral()
+{
+    const auto listSize = static_cast<int>(m_rollCall.names().size());
+    if (listSize < 2) {
+        if (listSize == 0)
+            reportEmptyList();
+        else
+            m_platform.messages->plainMessage(QStringLiteral("名单里只有一个名字，请用“点名”。"));
+        return;
+    }
+    if (m_rollCall.isFlashing())
+        return;
+    int chosen = 0;
+    runDialog([&] {
+        auto dialog = std::make_unique<PickCountDialog>(m_pickCount, listSize, this);
+        connect(dialog.get(), &QDialog::accepted, this, [&chosen, d = dialog.get()] { chosen = d->count(); });
+        return dialog;
+    });
+    if (chosen < 2)
+        return;
+    m_pickCount = chosen;
+    openSettings(m_directory).writeInt(key::pickcount.name, chosen);
+    m_rollCall.pick(chosen);
+}
+
 void MainWindow::beforeCall()
 {
     if (m_countdown.isRunning())
@@ -271,8 +299,9 @@ void MainWindow::beforeCall()
 
 void MainWindow::nameShown(const QString &name)
 {
+    // The names of a pick are read in turn, as a list is read aloud.
     if (m_options.speakNames)
-        m_speaker.speak(name, m_options.voiceName);
+        m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
     m_autoMinimize.afterName();
 }
 

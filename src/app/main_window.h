@@ -44,6 +44,8 @@ public:
 
     // The menu's commands (the hotkeys click the first two).
     void callName();
+    // 抽取多人…: asks how many, then calls that many at once.
+    void pickSeveral();
     void startOrExtendCountdown();
     void openNameListEditor();
     void openOptions();
@@ -133,4 +135,5 @@ private:
     bool m_shown = false; // once, at start-up
     bool m_listMissing = false; // at start-up: a first start
     bool m_roundSaveFailed = false; // told once a run
+    int m_pickCount = 0; // the last number of names picked at once
 };

@@ -1,7 +1,10 @@
 #include "app/name_label.h"
 
+#include "app/name_grid.h"
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <utility>
 
@@ -45,6 +48,22 @@ void NameLabel::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     if (click)
         emit clicked();
+}
+
+void NameLabel::paintEvent(QPaintEvent *event)
+{
+    const QStringList names = text().split(u'\n');
+    if (names.size() < 2) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QSize area = contentsRect().size();
+    const NameGrid grid = layoutNameGrid(names, area, font());
+    QPainter painter(this);
+    painter.setFont(grid.font);
+    painter.setPen(palette().color(foregroundRole()));
+    for (int i = 0; i < grid.count; ++i)
+        painter.drawText(grid.cell(i, area).translated(contentsRect().topLeft()), Qt::AlignCenter, names[i]);
 }
 
 void NameLabel::abandonPress()

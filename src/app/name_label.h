@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPoint>
 
-// The label that shows the called name. A press and release without moving
+// The label that shows the called name; a text of several lines (the names
+// of a pick) is shown as a grid that fills the label. A press and release without moving
 // is a click; moving with the button held asks for the window to be dragged
 // instead, and then no click follows. Each drag step goes from the previous
 // position of the pointer (the press position for the first) to the new one.
@@ -28,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPoint m_lastPos; // global, where the previous press or drag step ended

@@ -43,6 +43,7 @@ inline constexpr Text ttsname{"ttsname", ""};
 #endif
 inline constexpr Bool shunxu{"shunxu", false};
 inline constexpr Bool keepround{"keepround", false};
+inline constexpr Int pickcount{"pickcount", 4}; // names called at once by 抽取多人…
 inline constexpr Bool canrun{"canrun", false};
 inline constexpr Bool canautomin{"canautomin", false};
 inline constexpr Int mintime{"mintime", 5};

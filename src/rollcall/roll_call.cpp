@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <utility>
+
 namespace rollcall {
 
 RollCall::RollCall(RollCallHost host)
@@ -34,10 +37,15 @@ void RollCall::reload(const QString &path)
 
 void RollCall::reorder()
 {
+    newRound();
+    roundChanged();
+}
+
+void RollCall::newRound()
+{
     m_order = makeCallOrder(static_cast<int>(m_names.size()), m_host.options.listOrder, m_generator);
     m_position = 0;
     ++m_roundNumber;
-    roundChanged();
 }
 
 void RollCall::continueRound(const NameList &roundNames, int called)
@@ -81,27 +89,51 @@ NameList RollCall::namesInCallingOrder() const
     return NameList(names);
 }
 
-void RollCall::showNextName()
+// The entry at the position, or the first after it not in the pick (the
+// round began anew part-way through the pick): that one is brought forward
+// and the other waits its turn later in the round.
+int RollCall::takeNextName(const std::vector<int> &picked)
+{
+    const auto inPick = [&picked](int index) { return std::find(picked.begin(), picked.end(), index) != picked.end(); };
+    auto next = m_order.begin() + m_position;
+    const auto free = std::find_if_not(next, m_order.end(), inPick);
+    if (free != next) {
+        std::iter_swap(next, free);
+        ++m_roundNumber; // the order differs from the one drawn: saved anew
+    }
+    const int taken = *next;
+    ++m_position;
+    if (m_position >= static_cast<int>(m_order.size()))
+        newRound();
+    return taken;
+}
+
+void RollCall::showNextNames()
 {
     if (m_order.empty()) // the list went empty under a running flash
         return;
     if (m_position >= static_cast<int>(m_order.size()))
         m_position = 0;
-    const QString name = m_names[m_order[static_cast<std::size_t>(m_position)]];
-
-    // The round moves on before the name shows: a program stopped in
-    // between has counted the name as called, and never calls it twice in
-    // a round.
-    ++m_position;
-    if (m_position >= static_cast<int>(m_names.size()))
-        reorder();
-    else
-        roundChanged();
-    m_host.nameLabel.setText(name);
+    std::vector<int> picked;
+    QStringList names;
+    for (int i = 0; i < std::min<qsizetype>(m_pickSize, m_names.size()); ++i) {
+        picked.push_back(takeNextName(picked));
+        names.append(m_names[picked.back()]);
+    }
+    // The round moves on before the names show: a program stopped in
+    // between has counted them as called, and never calls one twice in a
+    // round.
+    roundChanged();
+    m_host.nameLabel.setText(names.join(u'\n'));
     m_host.nameShown(m_host.nameLabel.text());
 }
 
 void RollCall::call()
+{
+    pick(1);
+}
+
+void RollCall::pick(int count)
 {
     if (isFlashing())
         return;
@@ -110,24 +142,34 @@ void RollCall::call()
         m_host.reportEmptyList();
         return;
     }
+    m_pickSize = std::max(count, 1);
     m_host.callStarting();
     if (m_host.options.flashBeforeCall)
         m_flashTimer.setEnabled(true);
     else
-        showNextName();
+        showNextNames();
 }
 
+// Random names, as many as the pick shows and no entry twice among them.
 void RollCall::flashTick()
 {
     if (!m_names.isEmpty()) {
-        const auto r = m_generator.draw(static_cast<std::uint32_t>(m_names.size()));
-        m_host.nameLabel.setText(m_names[static_cast<qsizetype>(r)]);
+        std::vector<int> shown;
+        QStringList names;
+        while (std::cmp_less(shown.size(), std::min<qsizetype>(m_pickSize, m_names.size()))) {
+            const auto r = static_cast<int>(m_generator.draw(static_cast<std::uint32_t>(m_names.size())));
+            if (std::find(shown.begin(), shown.end(), r) != shown.end())
+                continue;
+            shown.push_back(r);
+            names.append(m_names[r]);
+        }
+        m_host.nameLabel.setText(names.join(u'\n'));
     }
     m_flashTicksLeft -= 1;
     if (m_flashTicksLeft < 1 || m_names.isEmpty()) {
         m_flashTimer.setEnabled(false);
         m_flashTicksLeft = kFlashTicks;
-        showNextName();
+        showNextNames();
     }
 }
 

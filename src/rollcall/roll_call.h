@@ -26,7 +26,7 @@ struct RollCallHost
     // the window comes back.
     std::function<void()> callStarting;
     // The called name is on the label (it is read aloud, the automatic
-    // minimise is armed).
+    // minimise is armed); the names of a pick, one a line.
     std::function<void(const QString &name)> nameShown;
     std::function<void()> reportEmptyList;
     // The order or the position changed: a new round, a round carried over
@@ -74,6 +74,11 @@ public:
     // The command: shows the next name, after the flash if the options ask
     // for one; nothing while a flash runs.
     void call();
+    // The command for several names at once: the next `count` names of the
+    // round (at most the list's size), no entry twice. When the round ends
+    // part-way, the rest come from the next round, whose names already in
+    // the pick come later in it. The label shows one name a line.
+    void pick(int count);
     bool isFlashing() const { return m_flashTimer.isEnabled(); }
     // One tick of the flash: a random name, and after the last tick the
     // called name.
@@ -82,7 +87,9 @@ public:
     void pauseFlash() { m_flashTimer.setEnabled(false); }
 
 private:
-    void showNextName();
+    void showNextNames();
+    int takeNextName(const std::vector<int> &picked);
+    void newRound();
     void roundChanged();
     NameList namesInCallingOrder() const;
 
@@ -94,6 +101,7 @@ private:
     RandomGenerator m_generator;
     IntervalTimer m_flashTimer{kFlashIntervalMs};
     int m_flashTicksLeft = kFlashTicks;
+    int m_pickSize = 1; // names the running command shows
 };
 
 } // namespace rollcall

@@ -1,0 +1,34 @@
+#include "dialogs/pick_count_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+PickCountDialog::PickCountDialog(int lastCount, int listSize, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("pickCountDialog"));
+    setWindowTitle(QStringLiteral("抽取多人"));
+    countBox = new QSpinBox(this);
+    countBox->setRange(2, std::max(listSize, 2));
+    countBox->setValue(std::clamp(lastCount, 2, std::max(listSize, 2)));
+    countBox->setSuffix(QStringLiteral(" 人"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("抽取人数（2 到 %1）：").arg(listSize), countBox);
+    layout->addRow(buttons);
+    countBox->selectAll();
+}
+
+int PickCountDialog::count() const
+{
+    return countBox->value();
+}

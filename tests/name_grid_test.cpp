@@ -1,0 +1,77 @@
+// The grid that shows the names of a pick: every name whole in its cell,
+// the cells inside the name area and apart, the type as large as fits.
+#include "app/name_grid.h"
+
+#include <QFontMetricsF>
+#include <QRegion>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList namesOf(int count, const QString &longest)
+{
+    QStringList names{longest};
+    for (int i = 1; i < count; ++i)
+        names.append(QStringLiteral("王%1").arg(i));
+    return names;
+}
+
+} // namespace
+
+TEST(NameGrid, EveryNameFitsItsCellInsideTheArea)
+{
+    const struct
+    {
+        int count;
+        QSize area;
+        QString longest;
+    } cases[] = {
+        {2, {473, 149}, "欧阳娜娜"}, {4, {473, 149}, "张三"},   {4, {473, 149}, "Alexander Hamilton"},
+        {6, {473, 149}, "司马相如"}, {12, {800, 400}, "李四"},  {4, {160, 60}, "欧阳娜娜"},
+        {3, {150, 600}, "赵六"},     {30, {1280, 800}, "诸葛亮"}, {2, {40, 20}, "王五"},
+    };
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(60);
+    font.setBold(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " in " + std::to_string(c.area.width()) + "x" +
+                     std::to_string(c.area.height()));
+        const QStringList names = namesOf(c.count, c.longest);
+        const NameGrid grid = layoutNameGrid(names, c.area, font);
+        EXPECT_GE(grid.columns * grid.rows, c.count);
+        EXPECT_LT(grid.columns * grid.rows - c.count, grid.columns) << "no empty row";
+        EXPECT_LE(grid.font.pointSizeF(), 60);
+        EXPECT_TRUE(grid.font.bold() && grid.font.family() == font.family());
+        const QFontMetricsF metrics(grid.font);
+        QRegion covered;
+        for (int i = 0; i < c.count; ++i) {
+            const QRect cell = grid.cell(i, c.area);
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.area).adjusted(-1, -1, 1, 1).contains(cell)) << i;
+            EXPECT_FALSE(covered.intersects(cell.adjusted(1, 1, -1, -1))) << "cells overlap at " << i;
+            covered += cell;
+            if (grid.font.pointSizeF() > 1) {
+                EXPECT_LE(metrics.horizontalAdvance(names[i]), cell.width()) << i;
+                EXPECT_LE(metrics.height(), cell.height()) << i;
+            }
+        }
+    }
+}
+
+// With room, the type is the name font's; the grid is the one with the
+// largest type, and a last row of fewer names sits in the middle.
+TEST(NameGrid, LargestTypeAndACentredLastRow)
+{
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(12);
+    const NameGrid roomy = layoutNameGrid({"甲", "乙", "丙", "丁"}, {800, 400}, font);
+    EXPECT_EQ(roomy.font.pointSizeF(), 12);
+
+    font.setPointSize(200);
+    const NameGrid wide = layoutNameGrid({"甲", "乙", "丙"}, {900, 300}, font);
+    EXPECT_EQ(wide.columns, 3) << "three in a row use a wide area best";
+    const NameGrid square = layoutNameGrid({"甲", "乙", "丙"}, {400, 400}, font);
+    ASSERT_EQ(square.columns, 2);
+    ASSERT_EQ(square.rows, 2);
+    EXPECT_NEAR(square.cell(2, {400, 400}).center().x(), 200, 1) << "the third name centred under the first two";
+}
