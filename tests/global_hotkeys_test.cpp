@@ -10,7 +10,7 @@ using hotkeys::GlobalHotKeys;
 
 namespace {
 
-constexpr quint16 F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75;
+constexpr quint16 F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75, F7 = 0x76;
 constexpr quint16 Alt = 1, Ctrl = 2, Shift = 4;
 
 // Minimise and restore written into the same log as the menu clicks, so
@@ -43,7 +43,7 @@ protected:
     RecordingServices recorded;
     QStringList acted;
     LoggingApplication application{acted};
-    std::array<hotkeys::HotKey, 3> keys{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+    hotkeys::HotKeys keys{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
     GlobalHotKeys hotKeys{{
         .service = *recorded.hotkeys,
         .atoms = *recorded.services.atoms,
@@ -51,6 +51,7 @@ protected:
         .application = application,
         .clickRollCall = [this] { acted.append("call"); },
         .clickCountdown = [this] { acted.append("countdown"); },
+        .pickAgain = [this] { acted.append("pick"); },
     }};
 
     QList<RecordingHotKeys::Held> held(std::initializer_list<hotkeys::HotKey> combinations) const
@@ -69,9 +70,24 @@ protected:
 TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
 {
     hotKeys.registerAll(keys);
-    EXPECT_EQ(hotKeys.ids(), (std::array<int, 3>{0, 0, 0})) << "the first atom less 0xC000";
+    EXPECT_EQ(hotKeys.ids(), (std::array<int, 4>{0, 0, 0, 0})) << "the first atom less 0xC000";
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F6, 0}}));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+// 抽取多人 has no hotkey at first: nothing is registered for it and nothing
+// said; once set, its combination picks as many names as last time.
+TEST_F(GlobalHotKeysTest, ThePickHotKeyIsOffUntilSet)
+{
+    hotKeys.registerAll(keys);
+    EXPECT_EQ(recorded.hotkeys->held.size(), 3);
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+    ASSERT_TRUE(change(4, {F7, 2}));
+    EXPECT_EQ(recorded.hotkeys->held.size(), 4);
+    hotKeys.onHotKey(2, F7);
+    EXPECT_EQ(acted, QStringList{"pick"});
+    ASSERT_TRUE(change(4, {}));
+    EXPECT_EQ(recorded.hotkeys->held.size(), 3) << "set back to none, it is given back";
 }
 
 TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
@@ -103,7 +119,8 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
     for (const auto &c : cases) {
         RecordingServices services;
         services.hotkeys->takenElsewhere = c.taken;
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}});
+        GlobalHotKeys subject(
+            {*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}, {}});
         subject.registerAll(keys);
         EXPECT_EQ(services.messages->plain, c.messages);
         EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
@@ -135,11 +152,15 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         RecordingServices services;
         QStringList log;
         LoggingApplication app(log);
-        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0},
-                                                  hotkeys::HotKey{F6, 0}};
+        hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
         configured[c.second - 1] = configured[c.first - 1];
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, app,
-                               [&log] { log.append("call"); }, [&log] { log.append("countdown"); }});
+        GlobalHotKeys subject({*services.hotkeys,
+                               *services.services.atoms,
+                               *services.messages,
+                               app,
+                               [&log] { log.append("call"); },
+                               [&log] { log.append("countdown"); },
+                               {}});
         subject.registerAll(configured);
         EXPECT_EQ(services.messages->plain, QStringList{c.message});
         EXPECT_EQ(services.hotkeys->held.size(), 2);
@@ -154,7 +175,7 @@ TEST(SharedCombination, FindsTheFirstPairThatShares)
     const hotkeys::HotKey a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
     const struct
     {
-        std::array<hotkeys::HotKey, 3> keys;
+        hotkeys::HotKeys keys;
         std::optional<std::pair<int, int>> shared;
     } cases[] = {
         {{a, b, c}, std::nullopt},
@@ -173,7 +194,7 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
 {
     const struct
     {
-        std::array<hotkeys::HotKey, 3> keys;
+        hotkeys::HotKeys keys;
         bool minimized;
         quint16 modifiers;
         quint16 key;
@@ -193,8 +214,13 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
     };
     for (const auto &c : cases) {
         RecordingServices services;
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application,
-                               [this] { acted.append("call"); }, [this] { acted.append("countdown"); }});
+        GlobalHotKeys subject({*services.hotkeys,
+                               *services.services.atoms,
+                               *services.messages,
+                               application,
+                               [this] { acted.append("call"); },
+                               [this] { acted.append("countdown"); },
+                               {}});
         subject.registerAll(c.keys);
         application.minimized = c.minimized;
         acted.clear();
@@ -222,9 +248,9 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
         {"随机点名全局热键被占用，请重设"}, {"显示或隐藏窗体全局热键被占用，请重设"}, {"倒计时全局热键被占用，请重设"}};
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
-        std::array<hotkeys::HotKey, 3> configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0},
-                                                  hotkeys::HotKey{F6, 0}};
-        GlobalHotKeys subject({*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}});
+        hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        GlobalHotKeys subject(
+            {*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}, {}});
         subject.registerAll(configured);
         services.hotkeys->takenElsewhere = {{Alt, F5}};
         const hotkeys::HotKey replaced = configured[n - 1];

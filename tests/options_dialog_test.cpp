@@ -77,6 +77,8 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.callHotKeyLabel->text(), "随机点名全局热键");
     EXPECT_EQ(d.countdownHotKeyLabel->text(), "倒计时全局热键");
     EXPECT_EQ(d.showHideHotKeyLabel->text(), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(d.pickHotKeyLabel->text(), "抽取多人全局热键");
+    EXPECT_EQ(d.pickHotKeyEdit->text(), "无") << "off until set";
     EXPECT_EQ(d.backColorLabel->text(), "窗口背景颜色（透明时无效）：");
     EXPECT_EQ(d.backColorHint->text(), "(点击颜色块选择)");
     EXPECT_EQ(d.fontButton->text(), "字体设置...");
@@ -86,7 +88,7 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     const QList<QWidget *> order{
         d.speakNamesBox,         d.voiceBox,           d.flashBox,       d.minimizeAfterCallBox,
         d.minimizeAfterStartBox, d.listOrderBox,       d.keepRoundBox,   d.callHotKeyEdit,
-        d.countdownHotKeyEdit,   d.showHideHotKeyEdit, d.backColorSwatch};
+        d.countdownHotKeyEdit,   d.showHideHotKeyEdit, d.pickHotKeyEdit, d.backColorSwatch};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
     for (QWidget *control : order)

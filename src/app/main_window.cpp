@@ -55,6 +55,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .application = *platform.application,
           .clickRollCall = [this] { m_callAction->trigger(); },
           .clickCountdown = [this] { m_countdownAction->trigger(); },
+          .pickAgain = [this] { guarded([this] { pickAgain(); }); },
       })
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -289,6 +290,15 @@ void MainWindow::pickSeveral()
     m_rollCall.pick(chosen);
 }
 
+void MainWindow::pickAgain()
+{
+    if (m_rollCall.names().size() < 2) {
+        pickSeveral(); // says why nothing is called
+        return;
+    }
+    m_rollCall.pick(m_pickCount);
+}
+
 void MainWindow::beforeCall()
 {
     if (m_countdown.isRunning())
@@ -424,6 +434,10 @@ bool MainWindow::applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i] != m_hotKeys.combinations()[i] && !m_hotKeys.reregister(static_cast<int>(i) + 1, wanted[i]))
             return false;
+        // A hotkey that was never set (抽取多人's at first) adds no keys to
+        // set.ini.
+        if (wanted[i].key == 0 && !file.holds(key::kHotKeys[i].key))
+            continue;
         file.writeInt(key::kHotKeys[i].key.name, wanted[i].key);
         file.writeInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);
     }

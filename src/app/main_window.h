@@ -46,6 +46,8 @@ public:
     void callName();
     // 抽取多人…: asks how many, then calls that many at once.
     void pickSeveral();
+    // Its hotkey: as many as last time, without asking.
+    void pickAgain();
     void startOrExtendCountdown();
     void openNameListEditor();
     void openOptions();

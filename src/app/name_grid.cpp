@@ -29,9 +29,8 @@ qreal fittingPointSize(const QStringList &names, const QFont &font, QSizeF cell)
 {
     // Text grows in proportion to its size: one measure at the name font
     // gives the size to start from, then it steps down to what fits.
-    const qreal scale =
-        std::min({qreal(1), cell.width() / std::max(widest(names, font), qreal(1)),
-                  cell.height() / std::max(QFontMetricsF(font).height(), qreal(1))});
+    const qreal scale = std::min({qreal(1), cell.width() / std::max(widest(names, font), qreal(1)),
+                                  cell.height() / std::max(QFontMetricsF(font).height(), qreal(1))});
     qreal size = std::max(qreal(1), std::floor(font.pointSizeF() * scale));
     QFont sized = font;
     for (;; size -= 1) {

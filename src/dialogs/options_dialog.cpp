@@ -46,6 +46,8 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     countdownHotKeyEdit = new HotKeyEdit(optionsGroup);
     showHideHotKeyLabel = new QLabel(QStringLiteral("显示或隐藏窗体全局热键"), optionsGroup);
     showHideHotKeyEdit = new HotKeyEdit(optionsGroup);
+    pickHotKeyLabel = new QLabel(QStringLiteral("抽取多人全局热键"), optionsGroup);
+    pickHotKeyEdit = new HotKeyEdit(optionsGroup);
     backColorLabel = new QLabel(QStringLiteral("窗口背景颜色（透明时无效）："), optionsGroup);
     backColorSwatch = new ColorSwatch(optionsGroup);
     backColorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), optionsGroup);
@@ -84,6 +86,7 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     row(callHotKeyLabel, callHotKeyEdit);
     row(countdownHotKeyLabel, countdownHotKeyEdit);
     row(showHideHotKeyLabel, showHideHotKeyEdit);
+    row(pickHotKeyLabel, pickHotKeyEdit);
     rowOf({backColorLabel, backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 
@@ -121,7 +124,7 @@ void OptionsDialog::loadValues()
     listOrderBox->setChecked(file.readBool(key::shunxu));
     keepRoundBox->setChecked(file.readBool(key::keepround));
     minimizeSecondsEdit->setText(file.readText(key::mintimeText));
-    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
+    const std::array<HotKeyEdit *, hotkeys::kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setValue(file.readInt(key::kHotKeys[i].key) |
                            hotkeys::field::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
@@ -209,7 +212,7 @@ void OptionsDialog::confirm()
 hotkeys::HotKeys OptionsDialog::chosenHotKeys() const
 {
     hotkeys::HotKeys chosen;
-    const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
+    const std::array<HotKeyEdit *, hotkeys::kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         chosen[i] = hotkeys::field::hotKeyOf(edits[i]->value());
     return chosen;

@@ -46,6 +46,8 @@ public:
     HotKeyEdit *countdownHotKeyEdit = nullptr; // countdown
     QLabel *showHideHotKeyLabel = nullptr;
     HotKeyEdit *showHideHotKeyEdit = nullptr; // show or hide
+    QLabel *pickHotKeyLabel = nullptr;
+    HotKeyEdit *pickHotKeyEdit = nullptr; // several names at once
     QLabel *backColorLabel = nullptr;
     ColorSwatch *backColorSwatch = nullptr; // background of the name area
     QLabel *backColorHint = nullptr;
@@ -70,10 +72,10 @@ protected:
 private:
     void loadValues();
     hotkeys::HotKeys chosenHotKeys() const;
-    // Hotkey controls in the order of hotkey 1, 2, 3.
-    std::array<HotKeyEdit *, 3> hotKeyEdits() const
+    // Hotkey controls in the order of hotkey 1 to 4.
+    std::array<HotKeyEdit *, hotkeys::kHotKeyCount> hotKeyEdits() const
     {
-        return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit};
+        return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit, pickHotKeyEdit};
     }
 
     OptionsHost &m_host;

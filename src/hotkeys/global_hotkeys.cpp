@@ -34,7 +34,7 @@ void GlobalHotKeys::registerAll(const HotKeys &combinations)
                     .arg(hotKeyLabel(i + 1), hotKeyLabel(*first)));
             continue;
         }
-        if (!registerHotKey(i, m_combinations[i]))
+        if (m_combinations[i].key != 0 && !registerHotKey(i, m_combinations[i]))
             m_host.messages.plainMessage(hotKeyLabel(i + 1) + QStringLiteral("被占用"));
     }
 }
@@ -53,7 +53,7 @@ bool GlobalHotKeys::reregister(int n, HotKey wanted)
     const std::optional<HotKey> previous = m_registered[index];
     if (previous)
         release(index);
-    if (registerHotKey(index, wanted)) {
+    if (wanted.key == 0 || registerHotKey(index, wanted)) {
         m_combinations[std::size_t(index)] = wanted;
         return true;
     }
@@ -80,6 +80,9 @@ void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
         break;
     case 2:
         m_host.clickCountdown();
+        break;
+    case 3:
+        m_host.pickAgain();
         break;
     default:
         break; // a combination no hotkey is set to any more

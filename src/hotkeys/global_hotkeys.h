@@ -24,9 +24,10 @@ struct HotKeysHost
     platform::ApplicationWindow &application;
     std::function<void()> clickRollCall; // "点名"
     std::function<void()> clickCountdown; // "倒计时"
+    std::function<void()> pickAgain; // as many names at once as 抽取多人 last called
 };
 
-// The three system-wide hotkeys and the combinations in force. They are told apart by their
+// The system-wide hotkeys and the combinations in force. They are told apart by their
 // combination, never by identifier.
 class GlobalHotKeys
 {
@@ -40,12 +41,13 @@ public:
     const std::array<int, kHotKeyCount> &ids() const { return m_ids; }
 
     // Start-up, with the stored combinations: takes the identifiers and
-    // registers hotkey 1, 2, 3; each refusal is told and the next one is tried. A hotkey set to the same
+    // registers hotkey 1 to 4; each refusal is told and the next one is tried; one without a key
+    // is off and registers nothing. A hotkey set to the same
     // combination as a lower-numbered one is not registered again; which one
     // shares it is told. On a desktop without system-wide hotkeys that is
     // told once instead.
     void registerAll(const HotKeys &combinations);
-    // Hotkey n (1 to 3) is to become the wanted combination: gives back the
+    // Hotkey n (1 to 4) is to become the wanted combination: gives back the
     // combination it replaces and registers the new one. A refusal is told
     // ("…请重设") and returned as false, and the replaced combination is
     // taken again and stays in force. The settings file is the caller's to

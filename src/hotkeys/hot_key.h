@@ -11,8 +11,9 @@
 namespace hotkeys {
 
 // Hotkey 1 calls a name, 2 shows or hides the program, 3 starts or extends
-// the countdown.
-inline constexpr int kHotKeyCount = 3;
+// the countdown, 4 calls several names at once (none set at first). A
+// hotkey without a key is off.
+inline constexpr int kHotKeyCount = 4;
 
 // A system-wide hotkey as the settings file stores it: a Windows virtual-key
 // code and the modifier flags of platform::HotKeyModifier (Alt 1, Ctrl 2,
@@ -49,10 +50,10 @@ QString textOf(int value);
 } // namespace field
 
 // The hotkey's label in the options dialog and in messages, for hotkey n
-// (1 to 3).
+// (1 to 4).
 QString hotKeyLabel(int n);
 
-// The lowest-numbered hotkey below n (1 to 3) set to the same combination
+// The lowest-numbered hotkey below n (1 to 4) set to the same combination
 // as hotkey n; nothing when none is. A hotkey without a key shares nothing.
 std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n);
 
