@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
 #include "core/data_directory.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Requests to the running program and the help need no display.
+    if (const std::optional<int> status = runCommandLine(argc, argv))
+        return *status;
     preferX11OnWayland();
     // Qt would abort (and dump core) with a message about its plugins.
     if (desktopMissing()) {

@@ -46,6 +46,7 @@ protected:
     hotkeys::HotKeys keys{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
     GlobalHotKeys hotKeys{{
         .service = *recorded.hotkeys,
+        .desktopShortcuts = *recorded.desktopShortcuts,
         .atoms = *recorded.services.atoms,
         .messages = *recorded.messages,
         .application = application,
@@ -119,8 +120,14 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
     for (const auto &c : cases) {
         RecordingServices services;
         services.hotkeys->takenElsewhere = c.taken;
-        GlobalHotKeys subject(
-            {*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}, {}});
+        GlobalHotKeys subject({*services.hotkeys,
+                               *services.desktopShortcuts,
+                               *services.services.atoms,
+                               *services.messages,
+                               application,
+                               {},
+                               {},
+                               {}});
         subject.registerAll(keys);
         EXPECT_EQ(services.messages->plain, c.messages);
         EXPECT_EQ(services.hotkeys->held.size(), 3 - c.taken.size());
@@ -155,6 +162,7 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
         configured[c.second - 1] = configured[c.first - 1];
         GlobalHotKeys subject({*services.hotkeys,
+                               *services.desktopShortcuts,
                                *services.services.atoms,
                                *services.messages,
                                app,
@@ -215,6 +223,7 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
     for (const auto &c : cases) {
         RecordingServices services;
         GlobalHotKeys subject({*services.hotkeys,
+                               *services.desktopShortcuts,
                                *services.services.atoms,
                                *services.messages,
                                application,
@@ -249,8 +258,14 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
         hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
-        GlobalHotKeys subject(
-            {*services.hotkeys, *services.services.atoms, *services.messages, application, {}, {}, {}});
+        GlobalHotKeys subject({*services.hotkeys,
+                               *services.desktopShortcuts,
+                               *services.services.atoms,
+                               *services.messages,
+                               application,
+                               {},
+                               {},
+                               {}});
         subject.registerAll(configured);
         services.hotkeys->takenElsewhere = {{Alt, F5}};
         const hotkeys::HotKey replaced = configured[n - 1];
@@ -410,4 +425,83 @@ TEST_F(MainWindowHotKeysTest, CombinationLostToAKeyboardChangeIsToldAsTaken)
     emit recorded.hotkeys->lost(0, F6); // held no longer: nothing more to tell
     emit recorded.hotkeys->lost(Ctrl, F4); // never held
     EXPECT_EQ(recorded.messages->plain.size(), 1);
+}
+
+TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGrabbed)
+{
+    recorded.desktopShortcuts->desktopNeedsThem = true;
+    keys[1] = {'Q', Ctrl | Shift};
+    hotKeys.registerAll(keys);
+    ASSERT_EQ(recorded.desktopShortcuts->bindings.size(), 1);
+    const QList<platform::DesktopShortcuts::Shortcut> &asked = recorded.desktopShortcuts->bindings[0];
+    const struct
+    {
+        const char *id;
+        const char *description;
+        hotkeys::HotKey proposed;
+    } expected[] = {
+        {"call", "随机点名", keys[0]},
+        {"toggle-window", "显示或隐藏窗体", keys[1]},
+        {"countdown", "倒计时", keys[2]},
+        {"pick", "抽取多人", {}}, // no key proposed: the user may choose one in the desktop's settings
+    };
+    ASSERT_EQ(asked.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(asked[i].id, expected[i].id);
+        EXPECT_EQ(asked[i].description, expected[i].description);
+        EXPECT_EQ((hotkeys::HotKey{asked[i].key, asked[i].modifiers}), expected[i].proposed);
+    }
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+
+    for (const char *id : {"call", "toggle-window", "countdown", "toggle-window", "pick", "unknown"})
+        hotKeys.onDesktopShortcut(id);
+    EXPECT_EQ(acted, (QStringList{"call", "minimise", "countdown", "restore", "pick"}));
+
+    // The desktop's settings change the keys; a new combination waits for a
+    // later start.
+    EXPECT_TRUE(change(1, {F5, 0}));
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+    EXPECT_EQ(hotKeys.combinations()[0], (hotkeys::HotKey{F5, 0}));
+}
+
+TEST_F(GlobalHotKeysTest, DesktopThatBindsNothingLeavesTheKeyGrabsAfterAWordOnce)
+{
+    const QString wayland =
+        "在这个 Wayland 桌面上，全局热键只在 X11 程序位于前台时起作用。\n"
+        "要在任何程序位于前台时都能点名，请在桌面设置中为命令 rolvex --call 设置一个快捷键"
+        "（GNOME：设置 → 键盘 → 查看及自定义快捷键 → 自定义快捷键）；显示或隐藏窗体用 rolvex --toggle，倒计时用 rolvex "
+        "--countdown。";
+    const struct
+    {
+        bool x11;
+        QStringList messages;
+        qsizetype held;
+    } cases[] = {
+        {true, {wayland}, 3},
+        {false, {"当前桌面不支持全局热键：随机点名、显示或隐藏窗体和倒计时热键都不可用，请用右键菜单。"}, 0},
+    };
+    for (const auto &c : cases) {
+        RecordingServices services;
+        services.desktopShortcuts->desktopNeedsThem = true;
+        services.hotkeys->desktopHasHotKeys = c.x11;
+        GlobalHotKeys subject({*services.hotkeys,
+                               *services.desktopShortcuts,
+                               *services.services.atoms,
+                               *services.messages,
+                               application,
+                               [this] { acted.append("call"); },
+                               {},
+                               {}});
+        subject.registerAll(keys);
+        subject.onDesktopDeclined();
+        subject.onDesktopDeclined();
+        EXPECT_EQ(services.messages->plain, c.messages);
+        EXPECT_EQ(services.hotkeys->held.size(), c.held);
+        if (c.x11) {
+            acted.clear();
+            subject.onHotKey(0, F4);
+            EXPECT_EQ(acted, QStringList{"call"});
+        }
+    }
 }

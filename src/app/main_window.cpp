@@ -50,6 +50,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
                 [this] { guarded([this] { speech::speechFailed(m_options, m_directory, *m_platform.messages); }); })
     , m_hotKeys({
           .service = *platform.hotkeys,
+          .desktopShortcuts = *platform.desktopShortcuts,
           .atoms = *platform.atoms,
           .messages = *platform.messages,
           .application = *platform.application,
@@ -92,6 +93,13 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
             [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onHotKey(modifiers, key); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::lost, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onLost(modifiers, key); }); });
+    connect(platform.desktopShortcuts.get(), &platform::DesktopShortcuts::activated, this,
+            [this](const QString &id) { guarded([&] { m_hotKeys.onDesktopShortcut(id); }); });
+    connect(platform.desktopShortcuts.get(), &platform::DesktopShortcuts::declined, this,
+            [this] { guarded([this] { m_hotKeys.onDesktopDeclined(); }); });
+    // Other programs' requests run the hotkeys' actions, by the same rules.
+    connect(platform.remote.get(), &platform::RemoteControl::requested, this,
+            [this](platform::RemoteAction action) { guarded([&] { m_hotKeys.act(static_cast<int>(action)); }); });
 
     startUp();
 }
@@ -231,6 +239,10 @@ void MainWindow::startUp()
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
     m_hotKeys.registerAll(hotkeys);
+    // A second copy has been told of its hotkeys; requests go to the first.
+    if (m_platform.remote->listen() == platform::RemoteControl::Offer::NameTaken)
+        m_platform.messages->plainMessage(QStringLiteral(
+            "Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"));
     m_autoMinimize.start();
 }
 

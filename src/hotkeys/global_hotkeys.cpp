@@ -8,6 +8,23 @@
 
 namespace hotkeys {
 
+namespace {
+
+// The hotkeys' actions as the desktop lists them among its shortcuts; the
+// ids stay as the desktop stores the user's choice under them.
+constexpr struct
+{
+    const char *id;
+    const char *description;
+} kDesktopShortcuts[kHotKeyCount] = {
+    {"call", "随机点名"},
+    {"toggle-window", "显示或隐藏窗体"},
+    {"countdown", "倒计时"},
+    {"pick", "抽取多人"},
+};
+
+} // namespace
+
 GlobalHotKeys::GlobalHotKeys(HotKeysHost host)
     : m_host(std::move(host))
 {
@@ -21,6 +38,42 @@ void GlobalHotKeys::registerAll(const HotKeys &combinations)
         id = m_host.atoms.add(title) - platform::AtomTable::kFirstAtom;
     m_holdsAtoms = true;
 
+    if (m_host.desktopShortcuts.needed()) {
+        QList<platform::DesktopShortcuts::Shortcut> shortcuts;
+        for (int i = 0; i < kHotKeyCount; ++i)
+            shortcuts.append({QString::fromLatin1(kDesktopShortcuts[i].id),
+                              QString::fromUtf8(kDesktopShortcuts[i].description), m_combinations[i].modifiers,
+                              m_combinations[i].key});
+        m_desktopBinds = true;
+        m_host.desktopShortcuts.bind(shortcuts);
+        return;
+    }
+    registerCombinations();
+}
+
+void GlobalHotKeys::onDesktopDeclined()
+{
+    if (!std::exchange(m_desktopBinds, false))
+        return;
+    if (m_host.service.available())
+        m_host.messages.plainMessage(
+            QStringLiteral("在这个 Wayland 桌面上，全局热键只在 X11 程序位于前台时起作用。\n"
+                           "要在任何程序位于前台时都能点名，请在桌面设置中为命令 rolvex --call 设置一个快捷键"
+                           "（GNOME：设置 → 键盘 → 查看及自定义快捷键 → 自定义快捷键）；"
+                           "显示或隐藏窗体用 rolvex --toggle，倒计时用 rolvex --countdown。"));
+    registerCombinations();
+}
+
+void GlobalHotKeys::onDesktopShortcut(const QString &id)
+{
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (id == QLatin1String(kDesktopShortcuts[i].id))
+            act(i + 1);
+    }
+}
+
+void GlobalHotKeys::registerCombinations()
+{
     if (!m_host.service.available()) {
         m_host.messages.plainMessage(
             QStringLiteral("当前桌面不支持全局热键：随机点名、显示或隐藏窗体和倒计时热键都不可用，请用右键菜单。"));
@@ -42,9 +95,9 @@ void GlobalHotKeys::registerAll(const HotKeys &combinations)
 bool GlobalHotKeys::reregister(int n, HotKey wanted)
 {
     const int index = n - 1;
-    // Start-up has said that this desktop has no hotkeys; the new
-    // combination is kept for a desktop that has them.
-    if (!m_host.service.available()) {
+    // Start-up has said that this desktop has no hotkeys, or the desktop
+    // binds them; the new combination is kept for a later start.
+    if (!m_host.service.available() || m_desktopBinds) {
         m_combinations[std::size_t(index)] = wanted;
         return true;
     }
@@ -68,24 +121,31 @@ void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
 {
     const HotKey pressed{key, modifiers};
     const auto match = std::find(m_combinations.begin(), m_combinations.end(), pressed);
-    switch (match - m_combinations.begin()) {
-    case 0:
+    // A combination no hotkey is set to any more does nothing.
+    if (match != m_combinations.end())
+        act(int(match - m_combinations.begin()) + 1);
+}
+
+void GlobalHotKeys::act(int n)
+{
+    switch (n) {
+    case 1:
         m_host.clickRollCall();
         break;
-    case 1:
+    case 2:
         if (m_host.application.isMinimized())
             m_host.application.restore();
         else
             m_host.application.minimize();
         break;
-    case 2:
+    case 3:
         m_host.clickCountdown();
         break;
-    case 3:
+    case 4:
         m_host.pickAgain();
         break;
     default:
-        break; // a combination no hotkey is set to any more
+        break;
     }
 }
 

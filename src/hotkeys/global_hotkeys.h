@@ -3,6 +3,7 @@
 #include "hotkeys/hot_key.h"
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
+#include "platform/desktop_shortcuts.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
 
@@ -14,11 +15,13 @@
 
 namespace hotkeys {
 
-// What the hotkeys act on: the platform's hotkey service, atom table,
-// message dialog and application window, and the menu commands they click.
+// What the hotkeys act on: the platform's hotkey service, the desktop's
+// shortcuts, atom table, message dialog and application window, and the
+// menu commands they click.
 struct HotKeysHost
 {
     platform::HotKeys &service;
+    platform::DesktopShortcuts &desktopShortcuts;
     platform::AtomTable &atoms;
     platform::Messages &messages;
     platform::ApplicationWindow &application;
@@ -45,16 +48,28 @@ public:
     // is off and registers nothing. A hotkey set to the same
     // combination as a lower-numbered one is not registered again; which one
     // shares it is told. On a desktop without system-wide hotkeys that is
-    // told once instead.
+    // told once instead. Where the desktop's shortcuts are needed (Wayland),
+    // the desktop is asked to bind the three instead, proposing the stored
+    // combinations; registering waits for its answer.
     void registerAll(const HotKeys &combinations);
+    // The desktop binds no shortcuts: the combinations are registered as
+    // at start-up, after a word on what they reach there and on the
+    // desktop's own shortcuts to `rolvex --call`.
+    void onDesktopDeclined();
+    // A shortcut the desktop bound was pressed.
+    void onDesktopShortcut(const QString &id);
     // Hotkey n (1 to 4) is to become the wanted combination: gives back the
     // combination it replaces and registers the new one. A refusal is told
     // ("…请重设") and returned as false, and the replaced combination is
     // taken again and stays in force. The settings file is the caller's to
-    // change once this has succeeded.
+    // change once this has succeeded. Where the desktop binds the keys, its
+    // settings change them; the combination is kept for a later start.
     bool reregister(int n, HotKey wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
     void onHotKey(quint16 modifiers, quint16 key);
+    // Runs hotkey n's action (1 to 3), as the hotkey does; requests from
+    // other programs run them too.
+    void act(int n);
     // A combination the desktop could not keep after the keyboard changed:
     // told as a taken one, for each hotkey it was in force for.
     void onLost(quint16 modifiers, quint16 key);
@@ -62,6 +77,7 @@ public:
     void unregisterAll();
 
 private:
+    void registerCombinations();
     bool registerHotKey(int index, HotKey combination);
     void release(int index);
     bool heldByAnother(int index, HotKey combination) const;
@@ -73,6 +89,7 @@ private:
     std::array<int, kHotKeyCount> m_ids{};
     std::array<std::optional<HotKey>, kHotKeyCount> m_registered; // in force for each hotkey
     bool m_holdsAtoms = false;
+    bool m_desktopBinds = false; // asked to, and has not declined
 };
 
 } // namespace hotkeys

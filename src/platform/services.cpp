@@ -11,6 +11,8 @@ Services createServices()
     services.messages = createMessages();
     services.hotkeys = createHotKeys();
     services.atoms = createAtomTable();
+    services.desktopShortcuts = createDesktopShortcuts();
+    services.remote = createRemoteControl();
     services.sound = createSound();
     services.speech = createSpeech;
 #ifndef Q_OS_WIN

@@ -2,8 +2,10 @@
 
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
+#include "platform/desktop_shortcuts.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
+#include "platform/remote_control.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
 
@@ -21,6 +23,8 @@ struct Services
     std::unique_ptr<Messages> messages;
     std::unique_ptr<HotKeys> hotkeys;
     std::unique_ptr<AtomTable> atoms; // hotkey identifiers are made from them
+    std::unique_ptr<DesktopShortcuts> desktopShortcuts; // the hotkeys where the desktop binds them
+    std::unique_ptr<RemoteControl> remote;
     std::unique_ptr<Sound> sound;
     SpeechFactory speech; // each voice object makes its own connection
     // Where the installed voices as last listed are kept between runs;

@@ -1,42 +1,23 @@
-#include "app/main_window.h"
 #include "app/name_label.h"
-#include "desktop/x_client.h"
+#include "desktop/program_beside_other.h"
 #include "platform/x11/modifier_masks.h"
-#include "support/recorders.h"
-#include "support/temp_dir.h"
-#include "support/window_driver.h"
 
 #include <QLabel>
-#include <QTest>
 
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-// The program on the test's X display with its real hotkeys and window
-// services (message dialogs recorded), beside another program that holds
-// the keyboard focus.
-class HotKeysDesktopTest : public ::testing::Test
+// The program with its real hotkeys, pressed through the other program's
+// keyboard.
+class HotKeysDesktopTest : public ProgramBesideAnotherTest
 {
 protected:
-    TempDir dir;
-    XClient other;
-    platform::Services services;
-    RecordingMessages *messages = nullptr;
-    std::unique_ptr<MainWindow> window;
-
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display: run under scripts/with-desktop.sh";
-        ASSERT_TRUE(other.connected());
-        services = platform::createServices();
-        auto recordedMessages = std::make_unique<RecordingMessages>();
-        messages = recordedMessages.get();
-        services.messages = std::move(recordedMessages);
+        ProgramBesideAnotherTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(services.hotkeys->available());
     }
 
@@ -49,42 +30,6 @@ protected:
             other.tap({XK_Num_Lock});
         if (other.modifierState() & masks.capsLock)
             other.tap({XK_Caps_Lock});
-    }
-
-    // Starts the program with the given set.ini, shows it and puts the focus
-    // on the other program.
-    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
-    {
-        dir.write("set.ini", setIni);
-        dir.write("data.bak", "first\nsecond\nthird\n");
-        window = std::make_unique<MainWindow>(services, dir.path());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(other.openFocusedWindow());
-        return *window;
-    }
-
-    xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
-
-    bool waitForName(const QString &name)
-    {
-        return QTest::qWaitFor([&] { return Drive::nameText(*window) == name; });
-    }
-    bool waitMinimized(bool minimized)
-    {
-        return QTest::qWaitFor([&] {
-            return services.application->isMinimized() == minimized && other.viewable(programWindow()) != minimized;
-        });
-    }
-
-    // The window is up, on top of the other program, which kept the focus.
-    void expectUpWithoutTheFocus()
-    {
-        EXPECT_TRUE(waitMinimized(false));
-        // Time for the window manager to act on the window's return.
-        QTest::qWait(100);
-        EXPECT_EQ(other.focus(), other.window()) << "the program in front keeps the keyboard";
-        EXPECT_TRUE(other.stackedAbove(programWindow(), other.window()));
     }
 
     platform::x11::ModifierMasks lockMasks()

@@ -10,14 +10,18 @@ RecordingServices::RecordingServices()
     auto recordedApplication = std::make_unique<RecordingApplicationWindow>();
     auto recordedHotKeys = std::make_unique<RecordingHotKeys>();
     auto recordedSound = std::make_unique<RecordingSound>();
+    auto recordedShortcuts = std::make_unique<RecordingDesktopShortcuts>();
     messages = recordedMessages.get();
     application = recordedApplication.get();
     hotkeys = recordedHotKeys.get();
     sound = recordedSound.get();
+    desktopShortcuts = recordedShortcuts.get();
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
     services.hotkeys = std::move(recordedHotKeys);
     services.sound = std::move(recordedSound);
+    services.desktopShortcuts = std::move(recordedShortcuts);
+    services.remote = std::make_unique<QuietRemoteControl>();
     services.speech = speech.factory();
     services.atoms = std::make_unique<platform::LocalAtomTable>();
 }

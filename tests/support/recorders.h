@@ -69,6 +69,21 @@ struct RecordingHotKeys final : platform::HotKeys
     void press(quint16 modifiers, quint16 key);
 };
 
+struct RecordingDesktopShortcuts final : platform::DesktopShortcuts
+{
+    bool desktopNeedsThem = false; // an X11 session unless a test says otherwise
+    QList<QList<Shortcut>> bindings; // each bind() asked for
+
+    bool needed() const override { return desktopNeedsThem; }
+    void bind(const QList<Shortcut> &shortcuts) override { bindings.append(shortcuts); }
+};
+
+// Takes no requests: the tests of requests use a private session bus.
+struct QuietRemoteControl final : platform::RemoteControl
+{
+    Offer listen() override { return Offer::Unavailable; }
+};
+
 struct RecordingSound final : platform::Sound
 {
     int countdownEnds = 0;
@@ -85,6 +100,7 @@ struct RecordingServices
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
     RecordingHotKeys *hotkeys;
+    RecordingDesktopShortcuts *desktopShortcuts;
     RecordingSound *sound;
     RecordingSpeechService speech;
 };

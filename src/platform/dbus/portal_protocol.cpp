@@ -1,0 +1,38 @@
+#include "platform/dbus/portal_protocol.h"
+
+#include <QDBusMetaType>
+
+namespace platform::dbus {
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+void registerPortalTypes()
+{
+    qDBusRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<PortalShortcutList>();
+}
+
+// The unique name without its colon, dots as underscores: ":1.42" gives
+// "/org/freedesktop/portal/desktop/request/1_42/TOKEN".
+QString portalHandlePath(const QString &kind, const QString &uniqueName, const QString &token)
+{
+    QString sender = uniqueName.mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QStringLiteral("%1/%2/%3/%4").arg(QLatin1String(kPortalPath), kind, sender, token);
+}
+
+} // namespace platform::dbus

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDBusArgument>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
+
+// The names and the one compound type of the desktop portal's global
+// shortcuts (org.freedesktop.portal.GlobalShortcuts) that the program uses.
+namespace platform::dbus {
+
+inline constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
+inline constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
+inline constexpr char kShortcutsInterface[] = "org.freedesktop.portal.GlobalShortcuts";
+inline constexpr char kRequestInterface[] = "org.freedesktop.portal.Request";
+
+// One shortcut as the portal passes them (D-Bus type (sa{sv})): its id and
+// its properties ("description", "preferred_trigger").
+struct PortalShortcut
+{
+    QString id;
+    QVariantMap properties;
+};
+using PortalShortcutList = QList<PortalShortcut>;
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut);
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &shortcut);
+
+// Makes PortalShortcutList known to QtDBus; call before sending or
+// receiving one.
+void registerPortalTypes();
+
+// The object path of a request or session the portal makes for this
+// connection under the token the caller chose.
+QString portalHandlePath(const QString &kind, const QString &uniqueName, const QString &token);
+
+} // namespace platform::dbus
+
+Q_DECLARE_METATYPE(platform::dbus::PortalShortcut)

@@ -1,0 +1,185 @@
+#include "platform/dbus/portal_shortcuts.h"
+
+#include "platform/dbus/portal_protocol.h"
+#include "platform/dbus/shortcut_trigger.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+#include <functional>
+#include <utility>
+
+namespace platform::dbus {
+
+namespace {
+
+// The portal's answers come as signals; QtDBus connects a signal only to a
+// slot named by its signature, hence the SLOT() names below.
+//
+// Binding takes two requests, each answered by a Response signal on the
+// request's own object: CreateSession, then BindShortcuts, during which the
+// desktop may ask the user.
+class PortalShortcuts final : public DesktopShortcuts
+{
+    Q_OBJECT
+
+public:
+    PortalShortcuts(const QDBusConnection &bus, bool needed)
+        : m_bus(bus)
+        , m_needed(needed)
+    {
+        registerPortalTypes();
+    }
+
+    bool needed() const override { return m_needed; }
+
+    void bind(const QList<Shortcut> &shortcuts) override
+    {
+        m_shortcuts = shortcuts;
+        if (!m_bus.isConnected()) {
+            QMetaObject::invokeMethod(this, &DesktopShortcuts::declined, Qt::QueuedConnection);
+            return;
+        }
+        // Listened to from the start, so that no press after the binding can
+        // come before it.
+        m_bus.connect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+                      QString::fromLatin1(kShortcutsInterface), QStringLiteral("Activated"), this,
+                      SLOT(onActivated(QDBusMessage)));
+        const QString sessionToken = nextToken();
+        request(QStringLiteral("CreateSession"), {}, {{QStringLiteral("session_handle_token"), sessionToken}},
+                [this](const QVariantMap &results) { bindShortcuts(sessionHandle(results)); });
+    }
+
+private slots:
+    void onResponse(uint response, const QVariantMap &results)
+    {
+        unwatch();
+        // 0 is success; 1 the user cancelled, 2 anything else.
+        if (response != 0) {
+            emit declined();
+            return;
+        }
+        if (const auto answered = std::exchange(m_answered, nullptr))
+            answered(results);
+    }
+
+    // Activated(o session_handle, s shortcut_id, t timestamp, a{sv}
+    // options), taken as the message: a slot with an object path among
+    // its parameters is refused by Qt 6.4 until some other signal has been
+    // connected.
+    void onActivated(const QDBusMessage &message)
+    {
+        const QVariantList arguments = message.arguments();
+        if (arguments.size() >= 2 && arguments[0].value<QDBusObjectPath>().path() == m_session)
+            emit activated(arguments[1].toString());
+    }
+
+private:
+    void bindShortcuts(const QString &session)
+    {
+        PortalShortcutList list;
+        for (const Shortcut &shortcut : m_shortcuts) {
+            QVariantMap properties{{QStringLiteral("description"), shortcut.description}};
+            const QString trigger = portalTrigger(shortcut.modifiers, shortcut.key);
+            if (!trigger.isEmpty())
+                properties.insert(QStringLiteral("preferred_trigger"), trigger);
+            list.append({shortcut.id, properties});
+        }
+        // No parent window: the program's window is an X11 one, which a
+        // Wayland desktop's dialog cannot stand over.
+        request(QStringLiteral("BindShortcuts"),
+                {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(list), QString()}, {},
+                // Presses count once the shortcuts are bound, and only
+                // those of this program's session.
+                [this, session](const QVariantMap &) { m_session = session; });
+    }
+
+    // Calls a method of the portal whose last argument is its options, and
+    // hands the results of its Response to answered; a refusal or an error
+    // declines.
+    void request(const QString &method, QVariantList arguments, QVariantMap options,
+                 std::function<void(const QVariantMap &)> answered)
+    {
+        const QString token = nextToken();
+        options.insert(QStringLiteral("handle_token"), token);
+        m_answered = std::move(answered);
+        // Watched before the call, so that no answer can come first.
+        const QString expected = portalHandlePath(QStringLiteral("request"), m_bus.baseService(), token);
+        watch(expected);
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+                                           QString::fromLatin1(kShortcutsInterface), method);
+        call.setArguments(arguments << options);
+        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, expected](QDBusPendingCallWatcher *finished) {
+            finished->deleteLater();
+            const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+            if (reply.isError()) {
+                unwatch();
+                emit declined();
+                return;
+            }
+            // Portals older than the handle tokens answer on a path of
+            // their own choosing.
+            if (reply.value().path() != expected && m_requestPath == expected) {
+                unwatch();
+                watch(reply.value().path());
+            }
+        });
+    }
+
+    void watch(const QString &requestPath)
+    {
+        m_requestPath = requestPath;
+        m_bus.connect(QString::fromLatin1(kPortalService), m_requestPath, QString::fromLatin1(kRequestInterface),
+                      QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+    }
+
+    void unwatch()
+    {
+        m_bus.disconnect(QString::fromLatin1(kPortalService), m_requestPath, QString::fromLatin1(kRequestInterface),
+                         QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
+    }
+
+    // The session's object path in CreateSession's results: a string by the
+    // portal's documentation, an object path from some portals.
+    static QString sessionHandle(const QVariantMap &results)
+    {
+        const QVariant handle = results.value(QStringLiteral("session_handle"));
+        if (handle.metaType() == QMetaType::fromType<QDBusObjectPath>())
+            return handle.value<QDBusObjectPath>().path();
+        return handle.toString();
+    }
+
+    QString nextToken() { return QStringLiteral("rolvex%1").arg(++m_tokens); }
+
+    QDBusConnection m_bus;
+    bool m_needed;
+    QList<Shortcut> m_shortcuts;
+    QString m_session;
+    QString m_requestPath;
+    std::function<void(const QVariantMap &)> m_answered;
+    int m_tokens = 0;
+};
+
+} // namespace
+
+std::unique_ptr<DesktopShortcuts> createPortalShortcuts(const QDBusConnection &bus, bool needed)
+{
+    return std::make_unique<PortalShortcuts>(bus, needed);
+}
+
+} // namespace platform::dbus
+
+namespace platform {
+
+std::unique_ptr<DesktopShortcuts> createDesktopShortcuts()
+{
+    return dbus::createPortalShortcuts(QDBusConnection::sessionBus(), waylandSession());
+}
+
+} // namespace platform
+
+#include "portal_shortcuts.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "desktop/x_client.h"
+#include "support/recorders.h"
+#include "support/temp_dir.h"
+#include "support/window_driver.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The program on the test's X display with its real platform services
+// (message dialogs recorded), beside another program that holds the
+// keyboard focus.
+class ProgramBesideAnotherTest : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    XClient other;
+    platform::Services services;
+    RecordingMessages *messages = nullptr;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display: run under scripts/with-desktop.sh";
+        ASSERT_TRUE(other.connected());
+        services = platform::createServices();
+        auto recordedMessages = std::make_unique<RecordingMessages>();
+        messages = recordedMessages.get();
+        services.messages = std::move(recordedMessages);
+    }
+
+    // Starts the program with the given set.ini, shows it and puts the focus
+    // on the other program.
+    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
+    {
+        dir.write("set.ini", setIni);
+        dir.write("data.bak", "first\nsecond\nthird\n");
+        window = std::make_unique<MainWindow>(services, dir.path());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(other.openFocusedWindow());
+        return *window;
+    }
+
+    xcb_window_t programWindow() const { return static_cast<xcb_window_t>(window->winId()); }
+
+    bool waitForName(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return Drive::nameText(*window) == name; });
+    }
+    bool waitMinimized(bool minimized)
+    {
+        return QTest::qWaitFor([&] {
+            return services.application->isMinimized() == minimized && other.viewable(programWindow()) != minimized;
+        });
+    }
+
+    // The window is up, on top of the other program, which kept the focus.
+    void expectUpWithoutTheFocus()
+    {
+        EXPECT_TRUE(waitMinimized(false));
+        // Time for the window manager to act on the window's return.
+        QTest::qWait(100);
+        EXPECT_EQ(other.focus(), other.window()) << "the program in front keeps the keyboard";
+        EXPECT_TRUE(other.stackedAbove(programWindow(), other.window()));
+    }
+};

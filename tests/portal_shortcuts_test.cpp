@@ -1,0 +1,138 @@
+#include "platform/dbus/portal_shortcuts.h"
+#include "platform/dbus/shortcut_trigger.h"
+#include "support/fake_portal.h"
+#include "support/main_window_fixture.h"
+#include "support/private_bus.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Shortcut = platform::DesktopShortcuts::Shortcut;
+constexpr quint16 F3 = 0x72, F4 = 0x73;
+
+// The portal client against a portal of the test's own on a private bus,
+// and the main window with it.
+class PortalShortcutsTest : public MainWindowTest
+{
+protected:
+    PrivateBus bus;
+    std::unique_ptr<platform::DesktopShortcuts> shortcuts;
+    QStringList activated;
+    int declined = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.running()) << "dbus-daemon (package dbus) did not start";
+        shortcuts = platform::dbus::createPortalShortcuts(bus.connect(), true);
+        QObject::connect(shortcuts.get(), &platform::DesktopShortcuts::activated,
+                         [this](const QString &id) { activated.append(id); });
+        QObject::connect(shortcuts.get(), &platform::DesktopShortcuts::declined, [this] { ++declined; });
+    }
+
+    void bindThree()
+    {
+        shortcuts->bind({{"call", "随机点名", 0, F4},
+                         {"toggle-window", "显示或隐藏窗体", platform::ModControl | platform::ModShift, 'Q'},
+                         {"countdown", "倒计时", 0, 0xAD /* volume mute: no name */}});
+    }
+};
+
+} // namespace
+
+TEST_F(PortalShortcutsTest, BindsTheShortcutsAndDeliversTheirPresses)
+{
+    FakePortal portal(bus.connect());
+    bindThree();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == 2; }));
+    ASSERT_EQ(portal.bound.size(), 3);
+    const QVariantMap expected[] = {
+        {{"description", "随机点名"}, {"preferred_trigger", "F4"}},
+        {{"description", "显示或隐藏窗体"}, {"preferred_trigger", "CTRL+SHIFT+q"}},
+        {{"description", "倒计时"}},
+    };
+    const QStringList ids{"call", "toggle-window", "countdown"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(portal.bound[i].id, ids[i]);
+        EXPECT_EQ(portal.bound[i].properties, expected[i]) << i;
+    }
+    ASSERT_EQ(portal.handleTokens.size(), 2);
+    EXPECT_NE(portal.handleTokens[0], portal.handleTokens[1]) << "each request has a token of its own";
+
+    portal.press("countdown");
+    portal.press("call", "/org/freedesktop/portal/desktop/session/1_1/another"); // another program's session
+    portal.press("call");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activated.size() == 2; }));
+    QTest::qWait(20);
+    EXPECT_EQ(activated, (QStringList{"countdown", "call"}));
+    EXPECT_EQ(declined, 0);
+}
+
+TEST_F(PortalShortcutsTest, APortalThatRefusesOrIsMissingDeclinesOnce)
+{
+    for (const bool present : {true, false}) {
+        std::unique_ptr<FakePortal> portal;
+        if (present) {
+            portal = std::make_unique<FakePortal>(bus.connect());
+            portal->bindResponse = 1; // the user cancelled the desktop's dialog
+        }
+        declined = 0;
+        bindThree();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return declined > 0; })) << present;
+        QTest::qWait(20);
+        EXPECT_EQ(declined, 1) << present;
+        if (portal) {
+            portal->press("call");
+            QTest::qWait(20);
+            EXPECT_TRUE(activated.isEmpty());
+        }
+    }
+}
+
+// The program on a Wayland desktop with the portal: the desktop's presses
+// run the hotkeys' actions, and nothing is grabbed.
+TEST_F(PortalShortcutsTest, MainWindowRunsTheActionsOfTheDesktopsShortcuts)
+{
+    FakePortal portal(bus.connect());
+    recorded.services.desktopShortcuts = platform::dbus::createPortalShortcuts(bus.connect(), true);
+    recorded.desktopShortcuts = nullptr; // replaced
+    MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == 2; }));
+    EXPECT_EQ(portal.bound.size(), 4);
+    EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
+
+    portal.press("call");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "first"; }));
+    portal.press("toggle-window");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.application->minimized; }));
+    portal.press("countdown");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
+    portal.press("pick");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "second\nfirst"; }));
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+TEST(PortalShortcuts, TriggerNamesTheKeyAsTheDesktopReadsIt)
+{
+    using platform::ModAlt, platform::ModControl, platform::ModShift;
+    const struct
+    {
+        quint16 modifiers;
+        quint16 key;
+        const char *trigger;
+    } cases[] = {
+        {0, F4, "F4"},
+        {0, 0x87, "F24"},
+        {0, F3, "F3"},
+        {ModControl | ModShift, 'Q', "CTRL+SHIFT+q"},
+        {ModAlt, 0x22, "ALT+Page_Down"},
+        {ModAlt | ModControl | ModShift, '5', "CTRL+ALT+SHIFT+5"},
+        {0, 0x20, "space"},
+        {0, 0xAD, ""}, // volume mute: the desktop asks the user
+        {ModControl, 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(platform::dbus::portalTrigger(c.modifiers, c.key), c.trigger) << c.key;
+}

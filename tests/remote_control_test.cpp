@@ -1,0 +1,110 @@
+#include "platform/dbus/dbus_remote_control.h"
+#include "support/remote_window_fixture.h"
+
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::RemoteAction;
+using platform::RemoteReply;
+namespace dbus = platform::dbus;
+
+// Requests made the way any program on the bus makes them (gdbus, a
+// desktop's shortcut): a method call, answered without waiting for the
+// action.
+class RemoteControlTest : public RemoteWindowTest
+{
+protected:
+    QDBusConnection caller = bus.connect();
+
+    bool request(const char *method)
+    {
+        const QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(dbus::kRemoteService), QString::fromLatin1(dbus::kRemotePath),
+            QString::fromLatin1(dbus::kRemoteInterface), QString::fromLatin1(method));
+        QDBusPendingCall pending = caller.asyncCall(call);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }))
+            return false;
+        return !pending.isError();
+    }
+};
+
+} // namespace
+
+TEST_F(RemoteControlTest, EachMethodRunsTheHotKeysAction)
+{
+    MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
+    const struct
+    {
+        const char *method;
+        std::function<bool()> done;
+    } cases[] = {
+        {"Call", [&] { return Drive::nameText(w) == "first"; }},
+        {"Call", [&] { return Drive::nameText(w) == "second"; }},
+        {"ToggleWindow", [&] { return recorded.services.application->isMinimized(); }},
+        {"ToggleWindow", [&] { return !recorded.services.application->isMinimized(); }},
+        {"Countdown", [&] { return Drive::countdown(w).secondsLeft() == 60; }},
+        {"Countdown", [&] { return Drive::countdown(w).secondsLeft() == 120; }},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(request(c.method)) << c.method;
+        EXPECT_TRUE(QTest::qWaitFor(c.done)) << c.method;
+    }
+    EXPECT_FALSE(request("Quit")) << "no other method";
+}
+
+// The rules of the hotkeys: during the flash before a name, a call and a
+// countdown are dropped.
+TEST_F(RemoteControlTest, RequestsDuringTheFlashAreDropped)
+{
+    MainWindow &w = start("[set]\nshunxu=1\ncanrun=1\n", "first\nsecond\n");
+    ASSERT_TRUE(request("Call"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::rollCall(w).isFlashing(); }));
+    EXPECT_TRUE(request("Call"));
+    EXPECT_TRUE(request("Countdown"));
+    QTest::qWait(20); // the requested actions run
+    ASSERT_TRUE(Drive::rollCall(w).isFlashing()) << "the flash of five 200 ms ticks still runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::rollCall(w).isFlashing(); }));
+    EXPECT_EQ(Drive::nameText(w), "first");
+    EXPECT_EQ(Drive::rollCall(w).position(), 1) << "one call";
+    EXPECT_FALSE(Drive::countdown(w).isRunning());
+}
+
+TEST_F(RemoteControlTest, ASecondCopySaysSoAndRequestsGoToTheFirst)
+{
+    const std::unique_ptr<platform::RemoteControl> first = dbus::createRemoteControl(bus.connect());
+    ASSERT_EQ(first->listen(), platform::RemoteControl::Offer::Listening);
+    QList<RemoteAction> toFirst;
+    QObject::connect(first.get(), &platform::RemoteControl::requested,
+                     [&](RemoteAction action) { toFirst.append(action); });
+
+    MainWindow &second = start("[set]\nshunxu=1\n", "first\n");
+    EXPECT_EQ(
+        recorded.messages->plain,
+        QStringList{"Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"});
+    EXPECT_TRUE(request("Call"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !toFirst.isEmpty(); }));
+    EXPECT_EQ(toFirst, QList{RemoteAction::Call});
+    EXPECT_EQ(Drive::nameText(second), "ready");
+}
+
+TEST_F(RemoteControlTest, TheNameIsFreeAgainWhenTheProgramEnds)
+{
+    start("", "first\n");
+    window.reset();
+    recorded.services.remote.reset();
+    EXPECT_EQ(dbus::requestRemoteAction(caller, RemoteAction::Call), RemoteReply::NotRunning);
+    const std::unique_ptr<platform::RemoteControl> next = dbus::createRemoteControl(bus.connect());
+    EXPECT_EQ(next->listen(), platform::RemoteControl::Offer::Listening);
+}
+
+TEST_F(RemoteControlTest, WithoutABusNothingListensAndNothingIsReached)
+{
+    const QDBusConnection none(QStringLiteral("no such connection"));
+    EXPECT_EQ(dbus::createRemoteControl(none)->listen(), platform::RemoteControl::Offer::Unavailable);
+    EXPECT_EQ(dbus::requestRemoteAction(none, RemoteAction::Call), RemoteReply::NoSessionBus);
+}

@@ -1,0 +1,60 @@
+#include "support/fake_portal.h"
+
+#include <QTimer>
+
+using namespace platform::dbus;
+
+FakePortal::FakePortal(QDBusConnection bus)
+    : m_bus(std::move(bus))
+{
+    registerPortalTypes();
+    m_bus.registerObject(QString::fromLatin1(kPortalPath), this, QDBusConnection::ExportAllSlots);
+    m_bus.registerService(QString::fromLatin1(kPortalService));
+}
+
+FakePortal::~FakePortal()
+{
+    m_bus.unregisterService(QString::fromLatin1(kPortalService));
+    m_bus.unregisterObject(QString::fromLatin1(kPortalPath));
+}
+
+void FakePortal::press(const QString &id, const QString &session)
+{
+    QDBusMessage activated = QDBusMessage::createSignal(
+        QString::fromLatin1(kPortalPath), QString::fromLatin1(kShortcutsInterface), QStringLiteral("Activated"));
+    activated << QVariant::fromValue(QDBusObjectPath(session.isEmpty() ? sessionHandle : session)) << id
+              << qulonglong(0) << QVariantMap();
+    m_bus.send(activated);
+}
+
+QDBusObjectPath FakePortal::CreateSession(const QVariantMap &options, const QDBusMessage &message)
+{
+    sessionHandle = portalHandlePath(QStringLiteral("session"), message.service(),
+                                     options.value(QStringLiteral("session_handle_token")).toString());
+    return answer(message, options, 0, {{QStringLiteral("session_handle"), sessionHandle}});
+}
+
+QDBusObjectPath FakePortal::BindShortcuts(const QDBusObjectPath &session,
+                                          const QList<platform::dbus::PortalShortcut> &shortcuts, const QString &,
+                                          const QVariantMap &options, const QDBusMessage &message)
+{
+    if (session.path() == sessionHandle && bindResponse == 0)
+        bound = shortcuts;
+    return answer(message, options, session.path() == sessionHandle ? bindResponse : 2, {});
+}
+
+QDBusObjectPath FakePortal::answer(const QDBusMessage &message, const QVariantMap &options, uint response,
+                                   const QVariantMap &results)
+{
+    const QString token = options.value(QStringLiteral("handle_token")).toString();
+    handleTokens.append(token);
+    const QString path = portalHandlePath(QStringLiteral("request"), message.service(), token);
+    QTimer::singleShot(0, this, [this, path, response, results] {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(path, QString::fromLatin1(kRequestInterface), QStringLiteral("Response"));
+        signal << response << results;
+        m_bus.send(signal);
+        ++responses;
+    });
+    return QDBusObjectPath(path);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/dbus/portal_protocol.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QStringList>
+
+// The global-shortcuts portal of a Wayland desktop, on a connection of its
+// own: the calls the program makes, each answered the portal's way (the
+// method returns a request's path, the result comes by that request's
+// Response signal), and the presses it delivers. A fake, because a real
+// portal needs a running Wayland desktop to bind anything.
+class FakePortal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
+
+public:
+    // Takes the portal's name and object on the connection.
+    explicit FakePortal(QDBusConnection bus);
+    ~FakePortal() override;
+
+    // The Response of BindShortcuts: 0 binds, 1 the user cancelled.
+    uint bindResponse = 0;
+
+    // What the program asked for.
+    QString sessionHandle; // made by CreateSession
+    platform::dbus::PortalShortcutList bound; // by BindShortcuts
+    QStringList handleTokens; // of every request
+    int responses = 0; // Response signals sent
+
+    // The desktop's Activated signal for a shortcut of the session (or of
+    // another one).
+    void press(const QString &id, const QString &session = {});
+
+public slots:
+    QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &message);
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath &session,
+                                  const QList<platform::dbus::PortalShortcut> &shortcuts, const QString &parentWindow,
+                                  const QVariantMap &options, const QDBusMessage &message);
+
+private:
+    // The request's path; its Response follows the method's reply.
+    QDBusObjectPath answer(const QDBusMessage &message, const QVariantMap &options, uint response,
+                           const QVariantMap &results);
+
+    QDBusConnection m_bus;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/dbus/dbus_remote_control.h"
+#include "support/main_window_fixture.h"
+#include "support/private_bus.h"
+#include "support/rolvex_process.h"
+
+// A main window as MainWindowTest makes it, except that it takes requests
+// on a private session bus as the running program does.
+class RemoteWindowTest : public MainWindowTest
+{
+protected:
+    PrivateBus bus;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.running()) << "dbus-daemon (package dbus) did not start";
+        recorded.services.remote = platform::dbus::createRemoteControl(bus.connect());
+    }
+
+    RolvexRun rolvex(const QStringList &arguments) { return runRolvex(arguments, bus.address()); }
+};

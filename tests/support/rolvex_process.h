@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The program itself, run as a user runs it from a terminal or a desktop's
+// shortcut.
+struct RolvexRun
+{
+    int status = -1; // -1: it crashed or never ended
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with the arguments in the session of the given bus and
+// without any display. The event loop runs meanwhile, so that a window of
+// the test's own can answer it.
+RolvexRun runRolvex(const QStringList &arguments, const QString &busAddress);
