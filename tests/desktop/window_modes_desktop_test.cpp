@@ -1,3 +1,4 @@
+#include "app/name_grid.h"
 #include "app/name_label.h"
 #include "desktop/x11_probe.h"
 #include "support/main_window_fixture.h"
@@ -210,6 +211,58 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
     w.resize(300, 100);
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), before));
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
+    EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
+}
+
+// The names of a pick as the screen shows them: in each cell of the grid
+// some of the name's colour, and none on the cell's edge, where a name too
+// large for its cell would be cut off; at the default size and a small one.
+TEST_F(DesktopModesTest, EveryNameOfAPickIsWholeOnScreen)
+{
+    const QStringList names{"欧阳娜娜", "王五", "Alexander", "李", "司马相如", "张三"};
+    MainWindow &w = show("[set]\nformleft=200\nformtop=150\nshunxu=1\n", (names.join('\n') + '\n').toUtf8());
+    for (const QSize size : {QSize(473, 149), QSize(220, 90)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        w.resize(size);
+        EXPECT_EVENTUALLY(Drive::nameLabel(w)->size() == size);
+        Drive::rollCall(w).pick(int(names.size()));
+        QTest::qWait(100);
+        const QLabel &label = *Drive::nameLabel(w);
+        const QImage shot = x11::screenshot(QRect(label.mapToGlobal(QPoint(0, 0)), label.size()));
+        const QStringList shown = label.text().split('\n');
+        const NameGrid grid = layoutNameGrid(shown, label.size(), label.font());
+        for (int i = 0; i < grid.count; ++i) {
+            const QRect cell = grid.cell(i, label.size()) & shot.rect();
+            int inside = 0;
+            int onEdge = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (shot.pixel(x, y) != kLime)
+                        continue;
+                    const bool edge =
+                        x <= cell.left() + 1 || x >= cell.right() - 1 || y <= cell.top() + 1 || y >= cell.bottom() - 1;
+                    (edge ? onEdge : inside) += 1;
+                }
+            }
+            EXPECT_GT(inside, 10) << shown[i].toStdString();
+            EXPECT_EQ(onEdge, 0) << shown[i].toStdString() << " is cut off";
+        }
+    }
+}
+
+// A pick in the transparent window: the shape follows the grid.
+TEST_F(DesktopModesTest, ShapeFollowsTheGridOfAPick)
+{
+    MainWindow &w = show(kTransparentBorderless + "shunxu=1\n", "甲\n乙\n丙\n丁\n");
+    EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
+    const QRegion ready = w.mask();
+    Drive::rollCall(w).pick(4);
+    EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), ready));
+    const QSize area = Drive::nameLabel(w)->size();
+    const NameGrid grid = layoutNameGrid({"甲", "乙", "丙", "丁"}, area, Drive::nameLabel(w)->font());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(grid.cell(i, area)));
+    EXPECT_EQ(glyphPixelsOffShape(w), 0);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 }
 
