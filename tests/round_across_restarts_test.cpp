@@ -14,16 +14,6 @@ const QByteArray kKeepRound = "[set]\r\nkeepround=1\r\n";
 class RoundAcrossRestartsTest : public MainWindowTest
 {
 protected:
-    QStringList call(int times)
-    {
-        QStringList shown;
-        for (int i = 0; i < times; ++i) {
-            Drive::action(*window, "call")->trigger();
-            shown.append(Drive::nameText(*window));
-        }
-        return shown;
-    }
-
     // The end of a lesson: the program closes; the next one starts it again,
     // with the list as it is then.
     void restart(const QByteArray &dataBak)
@@ -68,8 +58,8 @@ TEST_F(RoundAcrossRestartsTest, ChangedListsBetweenLessons)
     } cases[] = {
         {"a name not yet called removed", five,
          [](QStringList list, const QStringList &called) {
-             list.removeOne(*std::find_if(list.begin(), list.end(),
-                                          [&](const QString &name) { return !called.contains(name); }));
+             list.removeOne(
+                 *std::find_if(list.begin(), list.end(), [&](const QString &name) { return !called.contains(name); }));
              return list;
          }},
         {"a called name removed", five,

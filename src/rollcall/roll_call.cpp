@@ -117,6 +117,12 @@ void RollCall::call()
         showNextName();
 }
 
+void RollCall::cancelFlash()
+{
+    m_flashTimer.setEnabled(false);
+    m_flashTicksLeft = kFlashTicks;
+}
+
 void RollCall::flashTick()
 {
     if (!m_names.isEmpty()) {
@@ -125,8 +131,7 @@ void RollCall::flashTick()
     }
     m_flashTicksLeft -= 1;
     if (m_flashTicksLeft < 1 || m_names.isEmpty()) {
-        m_flashTimer.setEnabled(false);
-        m_flashTicksLeft = kFlashTicks;
+        cancelFlash();
         showNextName();
     }
 }

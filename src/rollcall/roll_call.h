@@ -80,11 +80,15 @@ public:
     void flashTick();
     // Stops a running flash; the ticks it has left stay for the next call's.
     void pauseFlash() { m_flashTimer.setEnabled(false); }
+    // Stops a running flash for good: the next call flashes from the start.
+    void cancelFlash();
+
+    // The round's names in calling order (continueRound takes them back).
+    NameList namesInCallingOrder() const;
 
 private:
     void showNextName();
     void roundChanged();
-    NameList namesInCallingOrder() const;
 
     RollCallHost m_host;
     NameList m_names;
