@@ -6,10 +6,12 @@
 #include "support/system_text.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -102,6 +104,27 @@ TEST_F(ClassesTest, EachRoundIsKeptAcrossARestart)
     first += call(2);
     EXPECT_EQ(sorted(first), (QStringList{"丙", "乙", "甲"}));
     EXPECT_EQ(sorted(second), (QStringList{"A", "B", "C", "D"}));
+}
+
+// Unticking 下次打开时接着本轮点名 forgets the saved round of every class.
+TEST_F(ClassesTest, UntickingTheKeptRoundForgetsEveryClasssRound)
+{
+    writeClass("二班.txt", "A\r\nB\r\n");
+    start("[set]\r\nkeepround=1\r\n", "甲\r\n乙\r\n");
+    call(1);
+    choose("二班");
+    call(1);
+    const QStringList roundFiles{"round.txt", "round-position.txt", "classes/二班.round.txt",
+                                 "classes/二班.round-position.txt"};
+    for (const QString &file : roundFiles)
+        ASSERT_TRUE(QFileInfo::exists(dir.file(file))) << file.toStdString();
+    const std::unique_ptr<OptionsDialog> options = Drive::optionsDialog(*window);
+    options->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
+    options->keepRoundBox->setChecked(false);
+    options->okButton->click();
+    for (const QString &file : roundFiles)
+        EXPECT_FALSE(QFileInfo::exists(dir.file(file))) << file.toStdString();
 }
 
 // With one class nothing about classes is written: set.ini stays byte for

@@ -81,6 +81,8 @@ void ClassList::read()
 
     QStringList others;
     const QDir folder(classesFolder());
+    // A folder where a list should be is a class whose list cannot be read,
+    // told as an unreadable data.bak is, not a class that is missing.
     for (const QString &fileName : folder.entryList({QLatin1String("*") + kListSuffix}, QDir::Files | QDir::Dirs)) {
         const QString base = fileName.chopped(kListSuffix.size());
         const QString name = classNameOf(base);
