@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the three dialogs from the real program:
+# Takes the README's pictures of the three dialogs and of the 班级 submenu
+# from the real program:
 #   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
-# The program runs beside the sample list; the dialogs are opened through the
-# right-click menu and the options dialog's font button, as a user opens them.
+# The program runs beside the sample list, with three more classes; the
+# dialogs are opened through the right-click menu and the options dialog's
+# font button, and another class is chosen in the submenu, as a user does.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "$(dirname "$0")/../docs/screenshots")
@@ -11,6 +13,8 @@ trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp "$program" "$work/rolvex"
 cp "$(dirname "$0")/../data/sample-data.bak" "$work/data.bak"
 cd "$work"
+mkdir classes
+for class in 三年级二班 三年级三班 四年级一班; do cp data.bak "classes/$class.txt"; done
 
 ./rolvex >/dev/null 2>&1 &
 pid=$!
@@ -32,9 +36,29 @@ shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
-options=$(open_from_menu 4 '其它设置')
+options=$(open_from_menu 5 '其它设置')
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"
 xdotool mousemove --window "$options" $((WIDTH - 150)) $((HEIGHT - 22)) click 1 # 字体设置...
 font=$(timeout 10 xdotool search --sync --name '^字体设置$' | head -1)
 shoot "$font" font.png
+xdotool key Escape
+sleep 0.5
+xdotool windowactivate --sync "$options" key Escape
+sleep 1
+
+# 班级 is the fourth item; in its submenu, 三年级三班 the third.
+open_class_menu() {
+    xdotool mousemove --window "$main" 200 70 click 3
+    sleep 0.7
+    for _ in 1 2 3 4; do xdotool key Down; done
+    xdotool key Right
+    sleep 0.7
+}
+open_class_menu
+xdotool key Down Down Return
+sleep 1
+open_class_menu
+# The window with both menus, which open at the click.
+eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
+import -window root -crop "620x320+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/classes-menu.png"

@@ -128,7 +128,8 @@ TEST(RoundCrashChild, CallsUntilKilled)
     QLabel label;
     Options options;
     options.keepRound = true;
-    rollcall::RoundKeeper keeper(directory);
+    rollcall::RoundKeeper keeper(directory + QStringLiteral("/round.txt"),
+                                 directory + QStringLiteral("/round-position.txt"));
     rollcall::RollCall roll({
         .nameLabel = label,
         .options = options,

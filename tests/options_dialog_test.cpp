@@ -247,7 +247,8 @@ TEST_F(ConfirmTest, KeepingTheRoundSavesItAndUntickingForgetsIt)
     EXPECT_FALSE(confirm(d).open);
     EXPECT_TRUE(Drive::options(*window).keepRound);
     EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=1\r\n"));
-    const std::optional<rollcall::SavedRound> saved = rollcall::RoundKeeper(dir.path()).read();
+    const std::optional<rollcall::SavedRound> saved =
+        rollcall::RoundKeeper(dir.file("round.txt"), dir.file("round-position.txt")).read();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->called, 2);
 

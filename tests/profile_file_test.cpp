@@ -158,3 +158,14 @@ TEST(SettingsFile, BooleansAreWrittenAsOneOrZero)
     file.writeInt("formleft", -20);
     EXPECT_EQ(dir.read("set.ini"), systemLineEnds("[set]\ncantts=1\nshunxu=0\nformleft=-20\n"));
 }
+
+TEST(SettingsFile, ClassKeysAndTheirDefaults)
+{
+    TempDir dir;
+    dir.write("set.ini", "[set]\ncurrentclass=\n");
+    const SettingsFile file = openSettings(dir.path());
+    EXPECT_EQ(file.readText(key::firstclass), "默认班级");
+    EXPECT_FALSE(file.holds(key::firstclass));
+    EXPECT_EQ(file.readText(key::currentclass), "");
+    EXPECT_TRUE(file.holds(key::currentclass)) << "present, although empty";
+}

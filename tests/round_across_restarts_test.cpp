@@ -14,16 +14,6 @@ const QByteArray kKeepRound = "[set]\r\nkeepround=1\r\n";
 class RoundAcrossRestartsTest : public MainWindowTest
 {
 protected:
-    QStringList call(int times)
-    {
-        QStringList shown;
-        for (int i = 0; i < times; ++i) {
-            Drive::action(*window, "call")->trigger();
-            shown.append(Drive::nameText(*window));
-        }
-        return shown;
-    }
-
     // The end of a lesson: the program closes; the next one starts it again,
     // with the list as it is then.
     void restart(const QByteArray &dataBak)

@@ -22,7 +22,7 @@ protected:
     TempDir dir;
     QLabel label;
     Options options;
-    RoundKeeper keeper{dir.path()};
+    RoundKeeper keeper{dir.file("round.txt"), dir.file("round-position.txt")};
     RollCall roll{{
         .nameLabel = label,
         .options = options,
@@ -122,7 +122,8 @@ TEST(RoundFiles, DamagedFilesReadAsNoRoundOrTheRoundsOwnCount)
             dir.write("round.txt", c.round);
         if (!c.position.isEmpty())
             dir.write("round-position.txt", c.position);
-        const std::optional<rollcall::SavedRound> saved = RoundKeeper(dir.path()).read();
+        const std::optional<rollcall::SavedRound> saved =
+            RoundKeeper(dir.file("round.txt"), dir.file("round-position.txt")).read();
         if (c.called < 0) {
             EXPECT_FALSE(saved);
             continue;

@@ -12,6 +12,7 @@
 #include "dialogs/pick_count_dialog.h"
 #include "speech/voice_output.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -26,7 +27,8 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
-    , m_roundKeeper(m_directory)
+    , m_classes(m_directory)
+    , m_roundKeeper(m_classes.files(m_classes.current()).round, m_classes.files(m_classes.current()).roundPosition)
     , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
     , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
@@ -129,6 +131,8 @@ void MainWindow::buildMenu()
     item("pick", "抽取多人…", &MainWindow::pickSeveral);
     m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
+    m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
+    m_classMenu->setObjectName(QStringLiteral("classes"));
     item("options", "其它设置", &MainWindow::openOptions);
     item("minimize", "最小化", &MainWindow::minimize);
     m_borderlessAction = toggle("borderless", "无边框", &MainWindow::setBorderless);
@@ -140,7 +144,32 @@ void MainWindow::buildMenu()
 
 QString MainWindow::namesFilePath() const
 {
-    return QDir(m_directory).filePath(QStringLiteral("data.bak"));
+    return m_classes.files(m_classes.current()).list;
+}
+
+// One checkable item per class, the current one checked.
+void MainWindow::refreshClassMenu()
+{
+    m_classMenu->clear();
+    delete m_classActions;
+    m_classActions = new QActionGroup(m_classMenu);
+    for (const QString &name : m_classes.names()) {
+        QAction *action = m_classMenu->addAction(QString(name).replace(u'&', QStringLiteral("&&")));
+        action->setData(name);
+        action->setCheckable(true);
+        m_classActions->addAction(action);
+        connect(action, &QAction::triggered, this, [this, name] {
+            guarded([this, &name] { switchClass(name); });
+            checkCurrentClass(); // also when the switch was refused
+        });
+    }
+    checkCurrentClass();
+}
+
+void MainWindow::checkCurrentClass()
+{
+    for (QAction *action : m_classActions->actions())
+        action->setChecked(action->data().toString() == m_classes.current());
 }
 
 QFont MainWindow::nameFont() const
@@ -226,15 +255,9 @@ void MainWindow::startUp()
         }
     });
 
-    m_listMissing = !QFileInfo::exists(namesFilePath());
-    // A first start has no list: the offer to make one (after the window
-    // shows) says all there is to say.
-    if (!m_listMissing)
-        guarded([this] { m_rollCall.load(namesFilePath()); });
-    if (m_options.keepRound)
-        m_roundKeeper.resume(m_rollCall);
-    else
-        m_rollCall.reorder();
+    guarded([this] { m_classes.read(); });
+    enterCurrentClass();
+    refreshClassMenu();
 
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
@@ -259,6 +282,53 @@ void MainWindow::writeWindowState()
     file.writeText(key::backcolor.name, colorToText(m_nameBackColor));
     file.writeBool(key::BorderStyleNone.name, m_borderlessAction->isChecked());
     file.writeBool(key::FormTransparent.name, m_transparentAction->isChecked());
+}
+
+// Calls from the current class: its list, and its round where it was left,
+// in this run or (with the round kept) in an earlier one.
+void MainWindow::enterCurrentClass()
+{
+    const QString name = m_classes.current();
+    const classes::ClassFiles files = m_classes.files(name);
+    m_loadedClass = name;
+    m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
+    m_rollCall.clear();
+    m_listMissing = !QFileInfo::exists(files.list);
+    // A first start has no list: the offer to make one (after the window
+    // shows) says all there is to say.
+    if (!m_listMissing)
+        guarded([this, &files] { m_rollCall.load(files.list); });
+    if (const auto left = m_classRounds.find(name); left != m_classRounds.end()) {
+        const rollcall::SavedRound round = std::move(left->second);
+        m_classRounds.erase(left);
+        m_rollCall.continueRound(round.names, round.called);
+    } else if (m_options.keepRound) {
+        m_roundKeeper.resume(m_rollCall);
+    } else {
+        m_rollCall.reorder();
+    }
+}
+
+void MainWindow::switchClass(const QString &name)
+{
+    if (name == m_loadedClass && m_classes.names().contains(name))
+        return;
+    m_rollCall.cancelFlash();
+    m_classes.setCurrent(name);
+    if (m_classes.names().contains(m_loadedClass) && !m_rollCall.names().isEmpty())
+        m_classRounds[m_loadedClass] = {m_rollCall.namesInCallingOrder(), m_rollCall.position()};
+    std::erase_if(m_classRounds, [this](const auto &kept) { return !m_classes.names().contains(kept.first); });
+    enterCurrentClass();
+    m_nameLabel->setText(QStringLiteral("ready"));
+}
+
+// The current class's files have moved with its name; its round goes on.
+void MainWindow::classRenamed()
+{
+    const classes::ClassFiles files = m_classes.files(m_classes.current());
+    m_loadedClass = m_classes.current();
+    m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
+    refreshClassMenu();
 }
 
 void MainWindow::shutDown()
@@ -341,7 +411,18 @@ void MainWindow::openNameListEditor()
 
 NameListEditor::Context MainWindow::nameListEditorContext()
 {
-    return {*this, namesFilePath(), m_rollCall, *m_platform.messages};
+    return {
+        .parent = *this,
+        .classes = m_classes,
+        .rollCall = m_rollCall,
+        .messages = *m_platform.messages,
+        .switchClass =
+            [this](const QString &name) {
+                switchClass(name);
+                refreshClassMenu();
+            },
+        .classRenamed = [this] { classRenamed(); },
+    };
 }
 
 void MainWindow::openOptions()
@@ -421,7 +502,7 @@ bool MainWindow::applyOptions(const OptionsChange &change)
         if (wanted.keepRound)
             saveRound();
         else
-            m_roundKeeper.forget();
+            forgetRounds();
     }
 
     if (!applyHotKeys(file, change.hotkeys))
@@ -490,6 +571,16 @@ void MainWindow::saveRound()
         if (std::exchange(m_roundSaveFailed, true))
             return;
         QTimer::singleShot(0, this, [this, text = error.text()] { m_platform.messages->errorBox(text); });
+    }
+}
+
+// Every class's saved round goes with the option.
+void MainWindow::forgetRounds()
+{
+    m_roundKeeper.forget();
+    for (const QString &name : m_classes.names()) {
+        const classes::ClassFiles files = m_classes.files(name);
+        rollcall::RoundKeeper(files.round, files.roundPosition).forget();
     }
 }
 

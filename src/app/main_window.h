@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/auto_minimize.h"
+#include "classes/class_list.h"
 #include "core/color_text.h"
 #include "core/options.h"
 #include "countdown/countdown.h"
@@ -15,10 +16,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class NameLabel;
 class QAction;
+class QActionGroup;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -36,10 +39,11 @@ class MainWindow : public QWidget, private OptionsHost
 
 public:
     static constexpr const char *kCaption = "Rolvex- V" ROLVEX_VERSION;
-    // directory holds set.ini and data.bak.
+    // directory holds set.ini, data.bak and the classes folder.
     MainWindow(platform::Services &platform, QString directory, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The current class's list.
     QString namesFilePath() const;
 
     // The menu's commands (the hotkeys click the first two).
@@ -50,6 +54,9 @@ public:
     void pickAgain();
     void startOrExtendCountdown();
     void openNameListEditor();
+    // The next call comes from the named class; the round of the class left
+    // waits for its return.
+    void switchClass(const QString &name);
     void openOptions();
     void minimize();
     void showAbout();
@@ -88,6 +95,11 @@ private:
     void nameShown(const QString &name);
     void reportEmptyList();
     void saveRound();
+    void forgetRounds();
+    void enterCurrentClass();
+    void classRenamed();
+    void refreshClassMenu();
+    void checkCurrentClass();
     void offerNewList();
     bool applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted);
 
@@ -113,11 +125,17 @@ private:
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
+    classes::ClassList m_classes;
+    QString m_loadedClass; // whose list the roll call holds
+    // The rounds of the classes left in this run, for their return.
+    std::map<QString, rollcall::SavedRound> m_classRounds;
     rollcall::RoundKeeper m_roundKeeper;
 
     NameLabel *m_nameLabel = nullptr;
     QLabel *m_countdownLabel = nullptr;
     QMenu *m_menu = nullptr;
+    QMenu *m_classMenu = nullptr;
+    QActionGroup *m_classActions = nullptr;
     QAction *m_callAction = nullptr;
     QAction *m_countdownAction = nullptr;
     QAction *m_borderlessAction = nullptr;

@@ -21,6 +21,7 @@ public:
     // Whether the file holds a number for the key (it is not left to its default).
     bool holds(const key::Int &key) const;
     bool holds(const key::Bool &key) const;
+    bool holds(const key::Text &key) const { return read(key.name).has_value(); }
     // A colour key's text turned into a colour; the key's default colour when
     // the text names none.
     ColorValue readColor(const key::Text &key) const;

@@ -44,6 +44,10 @@ inline constexpr Text ttsname{"ttsname", ""};
 inline constexpr Bool shunxu{"shunxu", false};
 inline constexpr Bool keepround{"keepround", false};
 inline constexpr Int pickcount{"pickcount", 4}; // names called at once by 抽取多人…
+// The classes: the first class's name once renamed, and the class called
+// from once it is not the first.
+inline constexpr Text firstclass{"firstclass", "默认班级"};
+inline constexpr Text currentclass{"currentclass", ""};
 inline constexpr Bool canrun{"canrun", false};
 inline constexpr Bool canautomin{"canautomin", false};
 inline constexpr Int mintime{"mintime", 5};

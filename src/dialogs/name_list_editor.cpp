@@ -1,5 +1,6 @@
 #include "dialogs/name_list_editor.h"
 
+#include "classes/class_list.h"
 #include "core/atomic_write.h"
 #include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +22,6 @@ NameListEditor::NameListEditor(const Context &context)
     , m_context(context)
 {
     setObjectName(QStringLiteral("nameListEditor"));
-    setWindowTitle(QStringLiteral("名单设置"));
     resize(390, 637);
     move(192, 131);
 
@@ -40,6 +41,21 @@ NameListEditor::NameListEditor(const Context &context)
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setAutoDefault(false); // Enter in the box is a new line, not a save
 
+    const auto classButton = [this](const char *name, const char *caption) {
+        auto *button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    newClassButton = classButton("newClassButton", "新建班级…");
+    renameClassButton = classButton("renameClassButton", "重命名…");
+    deleteClassButton = classButton("deleteClassButton", "删除班级");
+
+    auto *classRow = new QHBoxLayout;
+    classRow->addWidget(newClassButton);
+    classRow->addWidget(renameClassButton);
+    classRow->addWidget(deleteClassButton);
+    classRow->addStretch();
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     buttonRow->addWidget(saveButton);
@@ -47,6 +63,7 @@ NameListEditor::NameListEditor(const Context &context)
     layout->setContentsMargins(30, 12, 30, 12);
     layout->addWidget(countLabel);
     layout->addWidget(listEdit, 1);
+    layout->addLayout(classRow);
     layout->addLayout(buttonRow);
 
     loadList();
@@ -57,25 +74,104 @@ NameListEditor::NameListEditor(const Context &context)
             showCount();
     });
     connect(saveButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { save(); }); });
+    connect(newClassButton, &QPushButton::clicked, this, [this] {
+        if (const auto typed = askClassName(QStringLiteral("新建班级"), QString()))
+            guarded(m_context.messages, [this, &typed] { addClass(*typed); });
+    });
+    connect(renameClassButton, &QPushButton::clicked, this, [this] {
+        if (const auto typed = askClassName(QStringLiteral("重命名班级"), m_context.classes.current()))
+            guarded(m_context.messages, [this, &typed] { renameClass(*typed); });
+    });
+    connect(deleteClassButton, &QPushButton::clicked, this,
+            [this] { guarded(m_context.messages, [this] { deleteClass(); }); });
+}
+
+QString NameListEditor::listPath() const
+{
+    return m_context.classes.files(m_context.classes.current()).list;
+}
+
+std::optional<QString> NameListEditor::askClassName(const QString &title, const QString &text)
+{
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(this, title, QStringLiteral("班级名称："), QLineEdit::Normal, text, &ok);
+    return ok ? std::optional<QString>(typed) : std::nullopt;
+}
+
+bool NameListEditor::refused(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    m_context.messages.plainMessage(refusal);
+    return true;
+}
+
+void NameListEditor::addClass(const QString &typed)
+{
+    if (refused(m_context.classes.refusal(typed)))
+        return;
+    m_context.classes.add(typed);
+    m_context.switchClass(typed.trimmed());
+    loadList();
+}
+
+void NameListEditor::renameClass(const QString &typed)
+{
+    const QString current = m_context.classes.current();
+    if (refused(m_context.classes.refusal(typed, current)))
+        return;
+    m_context.classes.rename(current, typed);
+    m_context.classRenamed();
+    showTitle();
+}
+
+void NameListEditor::deleteClass()
+{
+    const QString current = m_context.classes.current();
+    if (m_context.classes.names().size() < 2) {
+        m_context.messages.plainMessage(QStringLiteral("“%1”是唯一的班级，不能删除。").arg(current));
+        return;
+    }
+    if (!m_context.messages.question(
+            QStringLiteral("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
+        return;
+    m_context.classes.remove(current);
+    m_context.switchClass(m_context.classes.current());
+    loadList();
+}
+
+// The first class's editor keeps its plain title; another class's name
+// follows it.
+void NameListEditor::showTitle()
+{
+    const QString current = m_context.classes.current();
+    setWindowTitle(m_context.classes.isFirst(current) ? QStringLiteral("名单设置")
+                                                      : QStringLiteral("名单设置 - %1").arg(current));
 }
 
 void NameListEditor::loadList()
 {
+    showTitle();
+    const QString path = listPath();
+    // Not the signal of an edit: a list read is not a list changed.
+    const QSignalBlocker quiet(listEdit);
     listEdit->clear();
     // No list yet (a first start): nothing to read, nothing to protect.
-    if (!QFileInfo::exists(m_context.listPath)) {
+    if (!QFileInfo::exists(path)) {
+        m_listUnread = false;
         showCount();
         return;
     }
     bool loaded = false;
-    guarded(m_context.messages, [this, &loaded] {
-        const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(m_context.listPath));
+    guarded(m_context.messages, [this, &loaded, &path] {
+        const DecodedText list = rollcall::decodeNameListChecked(rollcall::readNameListBytes(path));
         if (list.doubtful) {
             // Shown and saved, a misread list would replace the real one.
             m_context.messages.plainMessage(
                 QStringLiteral("名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。\n"
                                "请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。\n名单文件：%1")
-                    .arg(QDir::toNativeSeparators(m_context.listPath)));
+                    .arg(QDir::toNativeSeparators(path)));
             return;
         }
         // The box turns every kind of line end into a line of its own.
@@ -85,6 +181,8 @@ void NameListEditor::loadList()
     m_listUnread = !loaded;
     if (loaded)
         showCount();
+    else
+        countLabel->clear();
 }
 
 void NameListEditor::listChanged()
@@ -119,7 +217,7 @@ void NameListEditor::save()
     if (tidied != text)
         listEdit->setPlainText(tidied);
 
-    const QString path = m_context.listPath;
+    const QString path = listPath();
     writeFileAtomically(path, rollcall::encodeNameList(tidied));
     m_context.rollCall.reload(path);
     accept();

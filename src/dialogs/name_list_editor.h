@@ -2,11 +2,17 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class LineCountingEdit;
 class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace classes {
+class ClassList;
+}
 namespace platform {
 class Messages;
 }
@@ -14,22 +20,30 @@ namespace rollcall {
 class RollCall;
 }
 
-// The name-list editor: data.bak as plain text, one name per line, tidied
-// and saved on "保存", which reloads the list and starts a new cycle.
-// Closing it without saving discards the edits.
+// The name-list editor: the current class's list as plain text, one name
+// per line, tidied and saved on "保存", which reloads the list and starts a
+// new cycle. It also adds, renames and deletes classes; a class added
+// becomes the current one. Closing it, or turning to another class, without
+// saving discards the edits.
 class NameListEditor : public QDialog
 {
     Q_OBJECT
 
 public:
-    // What the editor works on: the list file, the roll call that calls from
-    // it, and where errors and messages go.
+    // What the editor works on: the classes, the roll call that calls from
+    // the current one, where errors and messages go, and what the program
+    // does when the current class changes.
     struct Context
     {
         QWidget &parent;
-        QString listPath;
+        classes::ClassList &classes;
         rollcall::RollCall &rollCall;
         platform::Messages &messages;
+        // The next call comes from the named class (added, or current after
+        // a deletion).
+        std::function<void(const QString &name)> switchClass;
+        // The current class has a new name.
+        std::function<void()> classRenamed;
     };
 
     explicit NameListEditor(const Context &context);
@@ -37,19 +51,33 @@ public:
     QLabel *countLabel = nullptr; // (共计：N)
     LineCountingEdit *listEdit = nullptr; // the list, CR LF line ends
     QPushButton *saveButton = nullptr; // 保存
+    QPushButton *newClassButton = nullptr; // 新建班级…
+    QPushButton *renameClassButton = nullptr; // 重命名…
+    QPushButton *deleteClassButton = nullptr; // 删除班级
 
     void loadList();
     void listChanged();
     void save();
+
+    // The class commands once the name is typed (the buttons ask for it).
+    // A refused name is told and changes nothing.
+    void addClass(const QString &typed);
+    void renameClass(const QString &typed);
+    // Asks first; the only class is never deleted.
+    void deleteClass();
 
     // The box's text with CR LF line ends, as it is saved.
     QString listText() const;
 
 private:
     void showCount();
+    void showTitle();
+    QString listPath() const;
+    bool refused(const QString &refusal);
+    std::optional<QString> askClassName(const QString &title, const QString &text);
 
     Context m_context;
-    // Set when data.bak could not be read at opening: until the text is
+    // Set when the list could not be read at opening: until the text is
     // changed, saving would overwrite a list that was only unreadable.
     bool m_listUnread = false;
 };

@@ -150,6 +150,12 @@ void RollCall::pick(int count)
         showNextNames();
 }
 
+void RollCall::cancelFlash()
+{
+    m_flashTimer.setEnabled(false);
+    m_flashTicksLeft = kFlashTicks;
+}
+
 // Random names, as many as the pick shows and no entry twice among them.
 void RollCall::flashTick()
 {
@@ -167,8 +173,7 @@ void RollCall::flashTick()
     }
     m_flashTicksLeft -= 1;
     if (m_flashTicksLeft < 1 || m_names.isEmpty()) {
-        m_flashTimer.setEnabled(false);
-        m_flashTicksLeft = kFlashTicks;
+        cancelFlash();
         showNextNames();
     }
 }

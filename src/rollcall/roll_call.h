@@ -85,13 +85,17 @@ public:
     void flashTick();
     // Stops a running flash; the ticks it has left stay for the next call's.
     void pauseFlash() { m_flashTimer.setEnabled(false); }
+    // Stops a running flash for good: the next call flashes from the start.
+    void cancelFlash();
+
+    // The round's names in calling order (continueRound takes them back).
+    NameList namesInCallingOrder() const;
 
 private:
     void showNextNames();
     int takeNextName(const std::vector<int> &picked);
     void newRound();
     void roundChanged();
-    NameList namesInCallingOrder() const;
 
     RollCallHost m_host;
     NameList m_names;

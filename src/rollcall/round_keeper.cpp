@@ -12,8 +12,8 @@ namespace rollcall {
 
 namespace {
 
-// round.txt begins with "Rolvex round <id> <called> <count>" on a line of
-// its own; round-position.txt is "<id> <called>".
+// The round file begins with "Rolvex round <id> <called> <count>" on a line of
+// its own; the position file is "<id> <called>".
 constexpr QByteArrayView kRoundMagic = "Rolvex round";
 
 std::optional<int> parseCount(const QByteArray &text)
@@ -37,19 +37,10 @@ void removeFile(const QString &path)
 
 } // namespace
 
-RoundKeeper::RoundKeeper(QString directory)
-    : m_directory(std::move(directory))
+RoundKeeper::RoundKeeper(QString roundFilePath, QString positionFilePath)
+    : m_roundFilePath(std::move(roundFilePath))
+    , m_positionFilePath(std::move(positionFilePath))
 {
-}
-
-QString RoundKeeper::roundFilePath() const
-{
-    return QDir(m_directory).filePath(QStringLiteral("round.txt"));
-}
-
-QString RoundKeeper::positionFilePath() const
-{
-    return QDir(m_directory).filePath(QStringLiteral("round-position.txt"));
 }
 
 std::optional<SavedRound> RoundKeeper::read() const

@@ -20,17 +20,18 @@ struct SavedRound
     int called = 0;
 };
 
-// Keeps the round being called in the program folder, so that calling goes
-// on after the program is closed or killed. round.txt holds the round's
+// Keeps the round being called in two files, so that calling goes on after
+// the program is closed or killed (the first class's are round.txt and
+// round-position.txt in the program folder). The round file holds the round's
 // names in calling order and is written when the round begins (or the list
-// changes); round-position.txt holds how many of them have been called and
+// changes); the position file holds how many of them have been called and
 // is the only file rewritten after a call, so a call costs the same for any
 // length of list. Both are replaced atomically; the position names its
 // round, so a position never applies to another round's names.
 class RoundKeeper
 {
 public:
-    explicit RoundKeeper(QString directory);
+    RoundKeeper(QString roundFilePath, QString positionFilePath);
 
     // The saved round; nothing when there is none or its files are damaged
     // (calling then starts a new round, which is all a lost round costs).
@@ -47,8 +48,8 @@ public:
     // AppError when a file stays.
     void forget();
 
-    QString roundFilePath() const;
-    QString positionFilePath() const;
+    const QString &roundFilePath() const { return m_roundFilePath; }
+    const QString &positionFilePath() const { return m_positionFilePath; }
     // The identifier of the round saved last, empty before the first save.
     const QString &savedRoundId() const { return m_roundId; }
 
@@ -56,7 +57,8 @@ private:
     void writeRound(const NameList &names, const CallOrderList &order, int called);
     void writePosition(int called);
 
-    QString m_directory;
+    QString m_roundFilePath;
+    QString m_positionFilePath;
     QString m_roundId;
     std::optional<std::uint64_t> m_savedRoundNumber; // the roll call's, of the round saved last
 };

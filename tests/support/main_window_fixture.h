@@ -30,4 +30,14 @@ protected:
         dir.write("data.bak", dataBak);
         return start();
     }
+    // Calls through the menu; the names shown in turn.
+    QStringList call(int times)
+    {
+        QStringList shown;
+        for (int i = 0; i < times; ++i) {
+            Drive::action(*window, "call")->trigger();
+            shown.append(Drive::nameText(*window));
+        }
+        return shown;
+    }
 };

@@ -28,6 +28,27 @@ struct WindowDriver
         return w.findChild<QAction *>(QString::fromLatin1(name));
     }
     static QMenu *menu(const MainWindow &w) { return w.m_menu; }
+    // The 班级 submenu.
+    static QMenu *classMenu(const MainWindow &w) { return w.findChild<QMenu *>(QStringLiteral("classes")); }
+    // Its items as shown, the checked one marked "*".
+    static QStringList classItems(const MainWindow &w)
+    {
+        QStringList items;
+        for (const QAction *action : classMenu(w)->actions())
+            items.append((action->isChecked() ? "*" : "") + action->text());
+        return items;
+    }
+    // Clicks the item of the class; false when there is none.
+    static bool chooseClass(const MainWindow &w, const QString &name)
+    {
+        for (QAction *action : classMenu(w)->actions()) {
+            if (action->text() == QString(name).replace(u'&', QStringLiteral("&&"))) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
     static NameLabel *nameLabel(const MainWindow &w) { return w.m_nameLabel; }
     static QString nameText(const MainWindow &w) { return w.m_nameLabel->text(); }
     static QLabel *countdownLabel(const MainWindow &w) { return w.m_countdownLabel; }

@@ -1,0 +1,322 @@
+// Several classes in the running program: the 班级 menu, calls and rounds
+// per class, what is stored, and the class commands of 名单设置.
+#include "dialogs/line_counting_edit.h"
+#include "dialogs/name_list_editor.h"
+#include "support/main_window_fixture.h"
+#include "support/system_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+class ClassesTest : public MainWindowTest
+{
+protected:
+    void writeClass(const QString &fileName, const QByteArray &bytes)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("classes"));
+        dir.write("classes/" + fileName, bytes);
+    }
+    void choose(const QString &name) { ASSERT_TRUE(Drive::chooseClass(*window, name)) << name.toStdString(); }
+    void restart()
+    {
+        Drive::shutDown(*window);
+        window.reset();
+        start();
+    }
+};
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+TEST_F(ClassesTest, TheClassMenuFollowsTheListEditor)
+{
+    writeClass("二班.txt", "");
+    writeClass("a&b.txt", "");
+    MainWindow &w = start("[set]\r\ncurrentclass=二班\r\n", "");
+    QStringList captions;
+    for (QAction *action : Drive::menu(w)->actions())
+        captions.append(action->text());
+    ASSERT_EQ(captions.indexOf("班级"), captions.indexOf("名单设置") + 1);
+    QMenu *menu = Drive::classMenu(w);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->menuAction(), Drive::menu(w)->actions()[captions.indexOf("班级")]);
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*二班", "a&&b"}));
+    EXPECT_TRUE(std::all_of(menu->actions().cbegin(), menu->actions().cend(),
+                            [](const QAction *action) { return action->isCheckable(); }));
+}
+
+// The next call comes from the class chosen; coming back, a class goes on
+// with its round where it was left.
+TEST_F(ClassesTest, SwitchingCallsFromTheChosenClassAndKeepsEachRound)
+{
+    for (const bool listOrder : {true, false}) {
+        SCOPED_TRACE(listOrder ? "list order" : "shuffled");
+        writeClass("二班.txt", "A\r\nB\r\nC\r\n");
+        start(listOrder ? "[set]\r\nshunxu=1\r\n" : "[set]\r\n", "甲\r\n乙\r\n丙\r\n");
+        QStringList first = call(2);
+        choose("二班");
+        EXPECT_EQ(Drive::nameText(*window), "ready");
+        EXPECT_EQ(Drive::classItems(*window), (QStringList{"默认班级", "*二班"}));
+        EXPECT_TRUE(dir.read("set.ini").contains("\r\ncurrentclass=二班\r\n"));
+        QStringList second = call(1);
+        choose("默认班级");
+        first += call(1);
+        choose("二班");
+        second += call(2);
+        EXPECT_EQ(sorted(first), (QStringList{"丙", "乙", "甲"}));
+        EXPECT_EQ(sorted(second), (QStringList{"A", "B", "C"}));
+        if (listOrder) {
+            EXPECT_EQ(first + second, (QStringList{"甲", "乙", "丙", "A", "B", "C"}));
+        }
+        Drive::shutDown(*window);
+        window.reset();
+    }
+}
+
+TEST_F(ClassesTest, EachRoundIsKeptAcrossARestart)
+{
+    writeClass("二班.txt", "A\r\nB\r\nC\r\nD\r\n");
+    start("[set]\r\nkeepround=1\r\n", "甲\r\n乙\r\n丙\r\n");
+    QStringList first = call(1);
+    choose("二班");
+    QStringList second = call(2);
+    EXPECT_TRUE(QFileInfo::exists(dir.file("round.txt")));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("classes/二班.round.txt")));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("classes/二班.round-position.txt")));
+
+    restart();
+    EXPECT_EQ(Drive::classItems(*window), (QStringList{"默认班级", "*二班"})) << "the class called from last";
+    second += call(2);
+    choose("默认班级");
+    first += call(2);
+    EXPECT_EQ(sorted(first), (QStringList{"丙", "乙", "甲"}));
+    EXPECT_EQ(sorted(second), (QStringList{"A", "B", "C", "D"}));
+}
+
+// Unticking 下次打开时接着本轮点名 forgets the saved round of every class.
+TEST_F(ClassesTest, UntickingTheKeptRoundForgetsEveryClasssRound)
+{
+    writeClass("二班.txt", "A\r\nB\r\n");
+    start("[set]\r\nkeepround=1\r\n", "甲\r\n乙\r\n");
+    call(1);
+    choose("二班");
+    call(1);
+    const QStringList roundFiles{"round.txt", "round-position.txt", "classes/二班.round.txt",
+                                 "classes/二班.round-position.txt"};
+    for (const QString &file : roundFiles)
+        ASSERT_TRUE(QFileInfo::exists(dir.file(file))) << file.toStdString();
+    const std::unique_ptr<OptionsDialog> options = Drive::optionsDialog(*window);
+    options->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
+    options->keepRoundBox->setChecked(false);
+    options->okButton->click();
+    for (const QString &file : roundFiles)
+        EXPECT_FALSE(QFileInfo::exists(dir.file(file))) << file.toStdString();
+}
+
+// With one class nothing about classes is written: set.ini stays byte for
+// byte as it was, and no classes folder appears.
+TEST_F(ClassesTest, ADataBakOnlySetUpIsUnchanged)
+{
+    const QByteArray setIni = "[set]\r\nshunxu=1\r\n";
+    MainWindow &w = start(setIni, "甲\r\n乙\r\n");
+    EXPECT_EQ(Drive::classItems(w), QStringList{"*默认班级"});
+    call(3);
+    choose("默认班级");
+    EXPECT_EQ(Drive::nameText(w), "甲") << "choosing the current class changes nothing";
+    EXPECT_EQ(dir.read("set.ini"), setIni);
+    Drive::shutDown(w);
+    EXPECT_FALSE(dir.read("set.ini").contains("class"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"data.bak", "set.ini"}));
+}
+
+TEST_F(ClassesTest, SwitchingCancelsARunningFlash)
+{
+    writeClass("二班.txt", "A\r\n");
+    MainWindow &w = start("[set]\r\ncanrun=1\r\n", "甲\r\n乙\r\n");
+    w.callName();
+    Drive::flashTick(w);
+    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
+    choose("二班");
+    EXPECT_FALSE(Drive::rollCall(w).isFlashing());
+    EXPECT_EQ(Drive::nameText(w), "ready");
+    w.callName();
+    for (int tick = 1; tick < rollcall::RollCall::kFlashTicks; ++tick)
+        Drive::flashTick(w);
+    EXPECT_TRUE(Drive::rollCall(w).isFlashing()) << "a whole flash again";
+    Drive::flashTick(w);
+    EXPECT_EQ(Drive::nameText(w), "A");
+}
+
+// A class file that cannot be read is told as data.bak is, and the editor
+// will not overwrite it with an unchanged save.
+TEST_F(ClassesTest, AnUnreadableClassFileIsToldAndNotOverwritten)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("classes/二班.txt"));
+    const QString path = QDir::toNativeSeparators(dir.file("classes/二班.txt"));
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "current at start" : "chosen");
+        recorded.messages->errors.clear();
+        recorded.messages->plain.clear();
+        MainWindow &w = start(atStart ? "[set]\r\ncurrentclass=二班\r\n" : "[set]\r\n", "甲\r\n");
+        if (!atStart)
+            choose("二班");
+        ASSERT_EQ(recorded.messages->errors.size(), 1);
+        EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
+        w.callName();
+        ASSERT_EQ(recorded.messages->plain.size(), 1);
+        EXPECT_TRUE(recorded.messages->plain[0].contains(path)) << "the empty list's message names the file";
+
+        {
+            NameListEditor editor(Drive::editorContext(w));
+            EXPECT_EQ(recorded.messages->errors.size(), 2);
+            editor.saveButton->click();
+            ASSERT_EQ(recorded.messages->plain.size(), 2);
+            EXPECT_TRUE(recorded.messages->plain[1].contains("不能保存"));
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        }
+        Drive::shutDown(w);
+        window.reset();
+    }
+}
+
+TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
+{
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    NameListEditor editor(Drive::editorContext(w));
+    EXPECT_EQ(editor.windowTitle(), "名单设置");
+    editor.listEdit->setPlainText("not saved");
+
+    editor.addClass(" 三年级二班 ");
+    EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级二班");
+    EXPECT_EQ(editor.listText(), "");
+    EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as on closing";
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级二班"}));
+    EXPECT_EQ(Drive::nameText(w), "ready");
+    editor.listEdit->setPlainText("张三\r\n");
+    editor.saveButton->click();
+    EXPECT_EQ(dir.read("classes/三年级二班.txt"), systemText("张三\r\n"));
+    EXPECT_EQ(call(1), QStringList{"张三"});
+
+    editor.renameClass("三年级三班");
+    EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级三班");
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"}));
+    EXPECT_EQ(QDir(dir.file("classes")).entryList(QDir::Files), QStringList{"三年级三班.txt"});
+    EXPECT_TRUE(dir.read("set.ini").contains("\r\ncurrentclass=三年级三班\r\n"));
+    EXPECT_EQ(call(1), QStringList{"张三"});
+
+    recorded.messages->answer = false;
+    editor.deleteClass();
+    ASSERT_EQ(recorded.messages->questions.size(), 1);
+    EXPECT_TRUE(recorded.messages->questions[0].contains("三年级三班"));
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"})) << "answered no";
+
+    recorded.messages->answer = true;
+    editor.deleteClass();
+    EXPECT_EQ(Drive::classItems(w), QStringList{"*默认班级"});
+    EXPECT_EQ(editor.windowTitle(), "名单设置");
+    EXPECT_EQ(editor.listText(), "甲\r\n");
+    EXPECT_TRUE(QDir(dir.file("classes")).isEmpty());
+    EXPECT_EQ(call(1), QStringList{"甲"});
+
+    editor.deleteClass();
+    EXPECT_EQ(recorded.messages->questions.size(), 2) << "the only class: no question";
+    ASSERT_EQ(recorded.messages->plain.size(), 1);
+    EXPECT_TRUE(recorded.messages->plain[0].contains("唯一的班级"));
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+TEST_F(ClassesTest, RefusedNamesChangeNothing)
+{
+    writeClass("二班.txt", "");
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    NameListEditor editor(Drive::editorContext(w));
+    const struct
+    {
+        const char *typed;
+        bool rename;
+        const char *message;
+    } cases[] = {
+        {"", false, "班级名称不能为空"},
+        {"二班", false, "已经有名为“二班”的班级"},
+        {"二班", true, "已经有名为“二班”的班级"},
+        {"默认班级", false, "已经有名为“默认班级”的班级"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        recorded.messages->plain.clear();
+        c.rename ? editor.renameClass(c.typed) : editor.addClass(c.typed);
+        ASSERT_EQ(recorded.messages->plain.size(), 1);
+        EXPECT_TRUE(recorded.messages->plain[0].startsWith(QString::fromUtf8(c.message)));
+        EXPECT_EQ(Drive::classItems(w), (QStringList{"*默认班级", "二班"}));
+        EXPECT_EQ(editor.windowTitle(), "名单设置");
+    }
+    EXPECT_EQ(dir.read("set.ini"), "[set]\r\n");
+}
+
+// data.bak always holds the first class: deleting it puts the next class in
+// its place, under its own name.
+TEST_F(ClassesTest, DeletingTheFirstClassInTheEditor)
+{
+    writeClass("二班.txt", "A\r\nB\r\n");
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    recorded.messages->answer = true;
+    NameListEditor editor(Drive::editorContext(w));
+    editor.deleteClass();
+    EXPECT_TRUE(recorded.messages->questions.value(0).contains("默认班级"));
+    EXPECT_EQ(Drive::classItems(w), QStringList{"*二班"});
+    EXPECT_EQ(editor.windowTitle(), "名单设置");
+    EXPECT_EQ(editor.listText(), "A\r\nB\r\n");
+    EXPECT_EQ(dir.read("data.bak"), "A\r\nB\r\n");
+    EXPECT_EQ(dir.read("set.ini"), "[set]\r\nfirstclass=二班\r\n");
+    EXPECT_TRUE(QDir(dir.file("classes")).isEmpty());
+    EXPECT_EQ(sorted(call(2)), (QStringList{"A", "B"}));
+}
+
+// The class commands ask for the name in an input box.
+TEST_F(ClassesTest, TheButtonsAskForTheName)
+{
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    NameListEditor editor(Drive::editorContext(w));
+    const auto answer = [](const QString &typed, QString *shown) {
+        QTimer::singleShot(0, [=] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            *shown = box->windowTitle() + u'|' + box->textValue();
+            box->setTextValue(typed);
+            box->accept();
+        });
+    };
+    QString shown;
+    answer("a/b", &shown);
+    editor.newClassButton->click();
+    EXPECT_EQ(shown, "新建班级|");
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a/b"}));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("classes/a%2Fb.txt")));
+
+    answer("a\\b", &shown);
+    editor.renameClassButton->click();
+    EXPECT_EQ(shown, "重命名班级|a/b");
+    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a\\b"}));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("classes/a%5Cb.txt")));
+    EXPECT_EQ(editor.renameClassButton->text(), "重命名…");
+    EXPECT_EQ(editor.newClassButton->text(), "新建班级…");
+    EXPECT_EQ(editor.deleteClassButton->text(), "删除班级");
+}
+
+} // namespace
