@@ -52,6 +52,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .clickRollCall = [this] { m_callAction->trigger(); },
           .clickCountdown = [this] { m_countdownAction->trigger(); },
       })
+    , m_history(historyFilePath())
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -115,6 +116,7 @@ void MainWindow::buildMenu()
     m_callAction = item("call", "点名", &MainWindow::callName);
     m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
+    item("history", "点名记录", &MainWindow::openHistory);
     item("options", "其它设置", &MainWindow::openOptions);
     item("minimize", "最小化", &MainWindow::minimize);
     m_borderlessAction = toggle("borderless", "无边框", &MainWindow::setBorderless);
@@ -127,6 +129,11 @@ void MainWindow::buildMenu()
 QString MainWindow::namesFilePath() const
 {
     return QDir(m_directory).filePath(QStringLiteral("data.bak"));
+}
+
+QString MainWindow::historyFilePath() const
+{
+    return history::historyFilePath(m_directory);
 }
 
 QFont MainWindow::nameFont() const
@@ -189,6 +196,7 @@ void MainWindow::readOptions(const SettingsFile &file)
 {
     m_options.speakNames = file.readBool(key::cantts);
     m_options.listOrder = file.readBool(key::shunxu);
+    m_options.recordHistory = file.readBool(key::savehistory);
     m_options.voiceName = file.readText(key::ttsname);
     m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
     m_options.minimizeAfterCall = file.readBool(key::canautomin);
@@ -267,6 +275,9 @@ void MainWindow::nameShown(const QString &name)
     if (m_options.speakNames)
         m_speaker.speak(name, m_options.voiceName);
     m_autoMinimize.afterName();
+    // A history that cannot be written is told; the call has happened.
+    if (m_options.recordHistory)
+        guarded([this, &name] { m_history.record(QDateTime::currentDateTime(), name); });
 }
 
 void MainWindow::startOrExtendCountdown()
@@ -284,6 +295,16 @@ void MainWindow::openNameListEditor()
 NameListEditor::Context MainWindow::nameListEditorContext()
 {
     return {*this, namesFilePath(), m_rollCall, *m_platform.messages};
+}
+
+void MainWindow::openHistory()
+{
+    runDialog([this] { return std::make_unique<HistoryDialog>(historyDialogContext()); });
+}
+
+HistoryDialog::Context MainWindow::historyDialogContext()
+{
+    return {*this, historyFilePath(), m_rollCall.names().toStringList(), *m_platform.messages};
 }
 
 void MainWindow::openOptions()
@@ -344,6 +365,10 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     file.writeBool(key::softautomin.name, wanted.minimizeAfterStart);
     file.writeBool(key::canrun.name, wanted.flashBeforeCall);
     file.writeBool(key::shunxu.name, wanted.listOrder);
+    // Off, as it is by default, it leaves set.ini as it was.
+    if (wanted.recordHistory || file.holds(key::savehistory))
+        file.writeBool(key::savehistory.name, wanted.recordHistory);
+    m_options.recordHistory = wanted.recordHistory;
 
     m_autoMinimize.setDelaySeconds(change.minimizeSeconds);
     m_options.minimizeAfterCall = wanted.minimizeAfterCall;

@@ -33,6 +33,11 @@ bool SettingsFile::holds(const key::Int &key) const
     return text && parseIntText(*text);
 }
 
+bool SettingsFile::holds(const key::Bool &key) const
+{
+    return read(key.name).has_value();
+}
+
 bool SettingsFile::readBool(const key::Bool &key) const
 {
     return readInt({key.name, key.defaultValue ? 1 : 0}) != 0;

@@ -20,6 +20,8 @@ public:
     bool readBool(const key::Bool &key) const;
     // Whether the file holds a number for the key (it is not left to its default).
     bool holds(const key::Int &key) const;
+    // Whether the file has the key at all, whatever its value.
+    bool holds(const key::Bool &key) const;
     // A colour key's text turned into a colour; the key's default colour when
     // the text names none.
     ColorValue readColor(const key::Text &key) const;

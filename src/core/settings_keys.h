@@ -42,6 +42,7 @@ inline constexpr Text ttsname{"ttsname", "Microsoft Simplified Chinese"};
 inline constexpr Text ttsname{"ttsname", ""};
 #endif
 inline constexpr Bool shunxu{"shunxu", false};
+inline constexpr Bool savehistory{"savehistory", false};
 inline constexpr Bool canrun{"canrun", false};
 inline constexpr Bool canautomin{"canautomin", false};
 inline constexpr Int mintime{"mintime", 5};

@@ -39,6 +39,7 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     secondsLabel = new QLabel(QStringLiteral("秒"), optionsGroup);
     minimizeAfterStartBox = new QCheckBox(QStringLiteral("软件打开5秒后最小化"), optionsGroup);
     listOrderBox = new QCheckBox(QStringLiteral("顺序点名"), optionsGroup);
+    recordHistoryBox = new QCheckBox(QStringLiteral("记录点名历史"), optionsGroup);
     callHotKeyLabel = new QLabel(QStringLiteral("随机点名全局热键"), optionsGroup);
     callHotKeyEdit = new HotKeyEdit(optionsGroup);
     countdownHotKeyLabel = new QLabel(QStringLiteral("倒计时全局热键"), optionsGroup);
@@ -79,6 +80,7 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     rowOf({minimizeAfterCallBox, minimizeSecondsEdit, secondsLabel});
     row(minimizeAfterStartBox, nullptr);
     row(listOrderBox, nullptr);
+    row(recordHistoryBox, nullptr);
     row(callHotKeyLabel, callHotKeyEdit);
     row(countdownHotKeyLabel, countdownHotKeyEdit);
     row(showHideHotKeyLabel, showHideHotKeyEdit);
@@ -117,6 +119,7 @@ void OptionsDialog::loadValues()
     minimizeAfterStartBox->setChecked(file.readBool(key::softautomin));
     flashBox->setChecked(file.readBool(key::canrun));
     listOrderBox->setChecked(file.readBool(key::shunxu));
+    recordHistoryBox->setChecked(file.readBool(key::savehistory));
     minimizeSecondsEdit->setText(file.readText(key::mintimeText));
     const std::array<HotKeyEdit *, 3> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
@@ -194,6 +197,7 @@ void OptionsDialog::confirm()
     change.options.minimizeAfterStart = minimizeAfterStartBox->isChecked();
     change.options.flashBeforeCall = flashBox->isChecked();
     change.options.listOrder = listOrderBox->isChecked();
+    change.options.recordHistory = recordHistoryBox->isChecked();
     change.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
     change.minimizeSeconds = *seconds;
     change.hotkeys = wanted;
