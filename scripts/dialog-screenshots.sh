@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the three dialogs from the real program:
+# Takes the README's pictures of the dialogs from the real program:
 #   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
-# The program runs beside the sample list; the dialogs are opened through the
-# right-click menu and the options dialog's font button, as a user opens them.
+# The program runs beside the sample list and a call history of a few weeks;
+# the dialogs are opened through the right-click menu and the options
+# dialog's font button, as a user opens them.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "$(dirname "$0")/../docs/screenshots")
@@ -11,6 +12,14 @@ trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp "$program" "$work/rolvex"
 cp "$(dirname "$0")/../data/sample-data.bak" "$work/data.bak"
 cd "$work"
+
+# Sixty calls over the last four weeks, some names more often than others;
+# the last name of the list never called.
+mapfile -t names < <(tr -d '\r' < data.bak | head -9)
+for i in $(seq 59 -1 0); do
+    when=$(date -d "$((i * 11)) hours ago" '+%Y-%m-%d %H:%M:%S')
+    printf '%s\t%s\n' "$when" "${names[$(((i * i + i / 4) % 9))]}"
+done > history.txt
 
 ./rolvex >/dev/null 2>&1 &
 pid=$!
@@ -32,7 +41,13 @@ shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
-options=$(open_from_menu 4 '其它设置')
+history=$(open_from_menu 4 '点名记录')
+shoot "$history" history.png
+xdotool windowactivate --sync "$history" key alt+F4
+sleep 1
+
+options=$(open_from_menu 5 '其它设置')
+sleep 6 # the voices are listed in the background before the box shows one
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"
 xdotool mousemove --window "$options" $((WIDTH - 150)) $((HEIGHT - 22)) click 1 # 字体设置...
