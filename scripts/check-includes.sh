@@ -2,7 +2,7 @@
 # Fails when a file under src/ includes a project header from a layer at or
 # above its own, naming both. Layers, bottom to top:
 #   0  platform/ (system services), core/ (the program's own basics)
-#   1  about/, classes/, rollcall/, countdown/, speech/, hotkeys/
+#   1  about/, classes/, rollcall/, countdown/, speech/, hotkeys/, history/
 #   2  dialogs/
 #   3  app/
 #   4  main.cpp, which may include anything
@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=([platform]=0 [core]=0
-                [about]=1 [classes]=1 [rollcall]=1 [countdown]=1 [speech]=1 [hotkeys]=1
+                [about]=1 [classes]=1 [rollcall]=1 [countdown]=1 [speech]=1 [hotkeys]=1 [history]=1
                 [dialogs]=2 [app]=3)
 
 status=0

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the three dialogs and of the 班级 submenu
-# from the real program:
+# Takes the README's pictures of the dialogs, of the 班级 submenu and of a
+# pick of four from the real program:
 #   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
-# The program runs beside the sample list, with three more classes; the
-# dialogs are opened through the right-click menu and the options dialog's
-# font button, and another class is chosen in the submenu, as a user does.
+# The program runs beside the sample list, with three more classes and a call
+# history of a few weeks; the dialogs are opened through the right-click menu
+# and the options dialog's font button, and another class is chosen in the
+# submenu, as a user does.
 set -euo pipefail
 program=$(realpath "$1")
 out=$(realpath "$(dirname "$0")/../docs/screenshots")
@@ -15,6 +16,14 @@ cp "$(dirname "$0")/../data/sample-data.bak" "$work/data.bak"
 cd "$work"
 mkdir classes
 for class in 三年级二班 三年级三班 四年级一班; do cp data.bak "classes/$class.txt"; done
+
+# Sixty calls over the last four weeks, some names more often than others;
+# the last name of the list never called.
+mapfile -t names < <(tr -d '\r' < data.bak | head -9)
+for i in $(seq 59 -1 0); do
+    when=$(date -d "$((i * 11)) hours ago" '+%Y-%m-%d %H:%M:%S')
+    printf '%s\t%s\n' "$when" "${names[$(((i * i + i / 4) % 9))]}"
+done > history.txt
 
 ./rolvex >/dev/null 2>&1 &
 pid=$!
@@ -31,12 +40,23 @@ open_from_menu() {
 }
 shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
 
-editor=$(open_from_menu 3 '名单设置')
+pick=$(open_from_menu 2 '抽取多人')
+xdotool windowactivate --sync "$pick" key ctrl+a type 4
+xdotool key Return
+shoot "$main" pick.png
+
+editor=$(open_from_menu 4 '名单设置')
 shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
-options=$(open_from_menu 5 '其它设置')
+history=$(open_from_menu 6 '点名记录')
+shoot "$history" history.png
+xdotool windowactivate --sync "$history" key alt+F4
+sleep 1
+
+options=$(open_from_menu 7 '其它设置')
+sleep 6 # the voices are listed in the background before the box shows one
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"
 xdotool mousemove --window "$options" $((WIDTH - 150)) $((HEIGHT - 22)) click 1 # 字体设置...
@@ -47,11 +67,11 @@ sleep 0.5
 xdotool windowactivate --sync "$options" key Escape
 sleep 1
 
-# 班级 is the fourth item; in its submenu, 三年级三班 the third.
+# 班级 is the fifth item; in its submenu, 三年级三班 the third.
 open_class_menu() {
     xdotool mousemove --window "$main" 200 70 click 3
     sleep 0.7
-    for _ in 1 2 3 4; do xdotool key Down; done
+    for _ in 1 2 3 4 5; do xdotool key Down; done
     xdotool key Right
     sleep 0.7
 }

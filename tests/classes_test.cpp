@@ -320,3 +320,23 @@ TEST_F(ClassesTest, TheButtonsAskForTheName)
 }
 
 } // namespace
+
+// With the history on, each class records its calls in its own history,
+// every name of a pick included.
+TEST_F(ClassesTest, EachClassHasItsOwnHistory)
+{
+    writeClass("二班.txt", "A\r\nB\r\nC\r\n");
+    start("[set]\r\nsavehistory=1\r\nshunxu=1\r\n", "甲\r\n乙\r\n丙\r\n");
+    call(1);
+    choose("二班");
+    Drive::rollCall(*window).pick(2);
+    const auto names = [](const QByteArray &history) {
+        QStringList result;
+        for (const QByteArray &line : history.split('\n'))
+            if (!line.isEmpty())
+                result.append(QString::fromUtf8(line.mid(line.indexOf('\t') + 1)));
+        return result;
+    };
+    EXPECT_EQ(names(dir.read("history.txt")), QStringList{"甲"});
+    EXPECT_EQ(names(dir.read("classes/二班.history.txt")), (QStringList{"A", "B"}));
+}

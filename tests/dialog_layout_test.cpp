@@ -2,6 +2,7 @@
 // at least the room its text needs and lies inside its dialog. The test runs
 // again with the display scaled to 200% (see CMakeLists.txt).
 #include "dialogs/font_dialog.h"
+#include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_dialog.h"
 #include "support/main_window_fixture.h"
@@ -56,6 +57,11 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     {
         SCOPED_TRACE("名单设置");
         NameListEditor dialog(Drive::editorContext(w));
+        expectTextsUnclipped(dialog);
+    }
+    {
+        SCOPED_TRACE("点名记录");
+        HistoryDialog dialog(Drive::historyContext(w));
         expectTextsUnclipped(dialog);
     }
 }

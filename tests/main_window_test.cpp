@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, MenuItemsInOrder)
     QStringList captions;
     for (QAction *action : Drive::menu(w)->actions())
         captions.append(action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(captions, (QStringList{"点名", "抽取多人…", "倒计时", "名单设置", "班级", "其它设置", "最小化", "无边框",
-                                     "窗口透明", "-", "关于", "退出软件"}));
+    EXPECT_EQ(captions, (QStringList{"点名", "抽取多人…", "倒计时", "名单设置", "班级", "点名记录", "其它设置",
+                                     "最小化", "无边框", "窗口透明", "-", "关于", "退出软件"}));
     EXPECT_TRUE(Drive::action(w, "borderless")->isCheckable());
     EXPECT_TRUE(Drive::action(w, "transparent")->isCheckable());
 }
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
                           "labelfontsize=24\r\nlabelfontname=Serif\r\nlabelfontcolor=clwhite\r\nbackcolor=$00FF0000\r\n"
                           "BorderStyleNone=1\r\nFormTransparent=1\r\ncantts=1\r\nshunxu=1\r\nttsname=V\r\n"
                           "HotKey_Key=0x70\r\nHotKey_Shift=2\r\nmintime=3\r\ncanautomin=1\r\nsoftautomin=1\r\n"
-                          "canrun=1\r\ncanplaywav=0\r\n",
+                          "canrun=1\r\ncanplaywav=0\r\nsavehistory=1\r\n",
                           "张三\r\n李四\r\n");
     EXPECT_EQ(w.size(), QSize(600, 200));
     EXPECT_EQ(w.pos(), QPoint(30, 40));
@@ -101,7 +101,8 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
     EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(Drive::action(w, "borderless")->isChecked() && Drive::action(w, "transparent")->isChecked());
     EXPECT_TRUE(Drive::options(w).speakNames && Drive::options(w).listOrder && Drive::options(w).flashBeforeCall &&
-                Drive::options(w).minimizeAfterCall && Drive::options(w).minimizeAfterStart);
+                Drive::options(w).minimizeAfterCall && Drive::options(w).minimizeAfterStart &&
+                Drive::options(w).recordHistory);
     EXPECT_FALSE(Drive::options(w).countdownEndSound);
     EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{0x70, 2}));
     EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 3000);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.minimizeAfterStartBox->text(), "软件打开5秒后最小化");
     EXPECT_EQ(d.listOrderBox->text(), "顺序点名");
     EXPECT_EQ(d.keepRoundBox->text(), "下次打开时接着本轮点名");
+    EXPECT_EQ(d.recordHistoryBox->text(), "记录点名历史");
     EXPECT_EQ(d.callHotKeyLabel->text(), "随机点名全局热键");
     EXPECT_EQ(d.countdownHotKeyLabel->text(), "倒计时全局热键");
     EXPECT_EQ(d.showHideHotKeyLabel->text(), "显示或隐藏窗体全局热键");
@@ -86,9 +88,9 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
 
     // Top to bottom as listed, every control inside the group box.
     const QList<QWidget *> order{
-        d.speakNamesBox,         d.voiceBox,           d.flashBox,       d.minimizeAfterCallBox,
-        d.minimizeAfterStartBox, d.listOrderBox,       d.keepRoundBox,   d.callHotKeyEdit,
-        d.countdownHotKeyEdit,   d.showHideHotKeyEdit, d.pickHotKeyEdit, d.backColorSwatch};
+        d.speakNamesBox,      d.voiceBox,       d.flashBox,         d.minimizeAfterCallBox, d.minimizeAfterStartBox,
+        d.listOrderBox,       d.keepRoundBox,   d.recordHistoryBox, d.callHotKeyEdit,       d.countdownHotKeyEdit,
+        d.showHideHotKeyEdit, d.pickHotKeyEdit, d.backColorSwatch};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
     for (QWidget *control : order)
@@ -455,6 +457,38 @@ TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
             EXPECT_EQ(Drive::nameLabel(*window)->palette().color(QPalette::Window), QColor(Qt::white));
             EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
         }
+    }
+}
+
+// The call history's key is written once the box has been ticked; never
+// ticked, set.ini stays as it was.
+TEST_F(ConfirmTest, CallHistoryKeyOnlyOnceTicked)
+{
+    struct Case
+    {
+        QByteArray setIni;
+        bool ticked;
+        QByteArray written; // after the other keys
+    };
+    const QByteArray others = "cantts=0\r\nmintime=5\r\ncanautomin=0\r\nsoftautomin=0\r\ncanrun=0\r\nshunxu=0\r\n";
+    for (const Case &c : {Case{"[set]\r\n", false, ""}, Case{"[set]\r\n", true, "savehistory=1\r\n"},
+                          Case{"[set]\r\nsavehistory=1\r\n", false, "savehistory=0\r\n"},
+                          Case{"[set]\r\nsavehistory=0\r\n", false, "savehistory=0\r\n"}}) {
+        SCOPED_TRACE(c.setIni.toStdString() + (c.ticked ? " ticked" : ""));
+        OptionsDialog &d = open(c.setIni);
+        EXPECT_EQ(d.recordHistoryBox->isChecked(), c.setIni.contains("savehistory=1"));
+        d.recordHistoryBox->setChecked(c.ticked);
+        EXPECT_FALSE(confirm(d).open);
+        const QByteArray file = dir.read("set.ini");
+        if (c.written.isEmpty())
+            EXPECT_FALSE(file.contains("savehistory")) << file.toStdString();
+        else
+            EXPECT_TRUE(file.contains(c.written)) << file.toStdString();
+        EXPECT_TRUE(file.contains(others));
+        EXPECT_EQ(Drive::options(*window).recordHistory, c.ticked);
+        Drive::rollCall(*window).call();
+        EXPECT_EQ(QFileInfo::exists(dir.file("history.txt")), c.ticked);
+        QFile::remove(dir.file("history.txt"));
     }
 }
 

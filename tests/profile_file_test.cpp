@@ -149,6 +149,31 @@ TEST(SettingsFile, TypedReadsFallBackToTheKeyDefault)
     }
 }
 
+// The call history is off unless set.ini says otherwise; whether the file
+// has its key at all decides whether unticking it writes one.
+TEST(SettingsFile, CallHistoryOffByDefaultAndHeldWhateverItsValue)
+{
+    const struct
+    {
+        QByteArray file;
+        bool on;
+        bool held;
+    } cases[] = {
+        {"", false, false},
+        {"[set]\nshunxu=1\n", false, false},
+        {"[set]\nsavehistory=1\n", true, true},
+        {"[set]\nsavehistory=0\n", false, true},
+        {"[set]\nsavehistory=\n", false, true},
+    };
+    for (const auto &c : cases) {
+        TempDir dir;
+        dir.write("set.ini", c.file);
+        const SettingsFile file = openSettings(dir.path());
+        EXPECT_EQ(file.readBool(key::savehistory), c.on) << c.file.toStdString();
+        EXPECT_EQ(file.holds(key::savehistory), c.held) << c.file.toStdString();
+    }
+}
+
 TEST(SettingsFile, BooleansAreWrittenAsOneOrZero)
 {
     TempDir dir;

@@ -60,6 +60,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .clickCountdown = [this] { m_countdownAction->trigger(); },
           .pickAgain = [this] { guarded([this] { pickAgain(); }); },
       })
+    , m_history(historyFilePath())
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -133,6 +134,7 @@ void MainWindow::buildMenu()
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
     m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
     m_classMenu->setObjectName(QStringLiteral("classes"));
+    item("history", "点名记录", &MainWindow::openHistory);
     item("options", "其它设置", &MainWindow::openOptions);
     item("minimize", "最小化", &MainWindow::minimize);
     m_borderlessAction = toggle("borderless", "无边框", &MainWindow::setBorderless);
@@ -170,6 +172,11 @@ void MainWindow::checkCurrentClass()
 {
     for (QAction *action : m_classActions->actions())
         action->setChecked(action->data().toString() == m_classes.current());
+}
+
+QString MainWindow::historyFilePath() const
+{
+    return m_classes.files(m_classes.current()).history;
 }
 
 QFont MainWindow::nameFont() const
@@ -234,6 +241,7 @@ void MainWindow::readOptions(const SettingsFile &file)
     m_options.listOrder = file.readBool(key::shunxu);
     m_options.keepRound = file.readBool(key::keepround);
     m_pickCount = file.readInt(key::pickcount);
+    m_options.recordHistory = file.readBool(key::savehistory);
     m_options.voiceName = file.readText(key::ttsname);
     m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
     m_options.minimizeAfterCall = file.readBool(key::canautomin);
@@ -292,6 +300,7 @@ void MainWindow::enterCurrentClass()
     const classes::ClassFiles files = m_classes.files(name);
     m_loadedClass = name;
     m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
+    m_history = history::CallRecorder(files.history);
     m_rollCall.clear();
     m_listMissing = !QFileInfo::exists(files.list);
     // A first start has no list: the offer to make one (after the window
@@ -328,6 +337,7 @@ void MainWindow::classRenamed()
     const classes::ClassFiles files = m_classes.files(m_classes.current());
     m_loadedClass = m_classes.current();
     m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
+    m_history = history::CallRecorder(files.history);
     refreshClassMenu();
 }
 
@@ -395,6 +405,14 @@ void MainWindow::nameShown(const QString &name)
     if (m_options.speakNames)
         m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
     m_autoMinimize.afterName();
+    // A history that cannot be written is told; the call has happened.
+    // Each name of a pick is recorded.
+    if (m_options.recordHistory)
+        guarded([this, &name] {
+            const QDateTime now = QDateTime::currentDateTime();
+            for (const QString &called : name.split(u'\n'))
+                m_history.record(now, called);
+        });
 }
 
 void MainWindow::startOrExtendCountdown()
@@ -423,6 +441,16 @@ NameListEditor::Context MainWindow::nameListEditorContext()
             },
         .classRenamed = [this] { classRenamed(); },
     };
+}
+
+void MainWindow::openHistory()
+{
+    runDialog([this] { return std::make_unique<HistoryDialog>(historyDialogContext()); });
+}
+
+HistoryDialog::Context MainWindow::historyDialogContext()
+{
+    return {*this, historyFilePath(), m_rollCall.names().toStringList(), *m_platform.messages};
 }
 
 void MainWindow::openOptions()
@@ -483,6 +511,10 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     file.writeBool(key::softautomin.name, wanted.minimizeAfterStart);
     file.writeBool(key::canrun.name, wanted.flashBeforeCall);
     file.writeBool(key::shunxu.name, wanted.listOrder);
+    // Off, as it is by default, it leaves set.ini as it was.
+    if (wanted.recordHistory || file.holds(key::savehistory))
+        file.writeBool(key::savehistory.name, wanted.recordHistory);
+    m_options.recordHistory = wanted.recordHistory;
 
     m_autoMinimize.setDelaySeconds(change.minimizeSeconds);
     m_options.minimizeAfterCall = wanted.minimizeAfterCall;

@@ -5,8 +5,10 @@
 #include "core/color_text.h"
 #include "core/options.h"
 #include "countdown/countdown.h"
+#include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_host.h"
+#include "history/call_recorder.h"
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
@@ -31,8 +33,8 @@ struct WindowDriver;
 
 // The main window: the called name in large type, the countdown label and
 // the context menu. It coordinates the roll call, the countdown, speech,
-// the hotkeys and the automatic minimise, which each own their state, and
-// runs the start-up and shutdown sequences.
+// the hotkeys, the call history and the automatic minimise, which each own
+// their state, and runs the start-up and shutdown sequences.
 class MainWindow : public QWidget, private OptionsHost
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
 
     // The current class's list.
     QString namesFilePath() const;
+    QString historyFilePath() const;
 
     // The menu's commands (the hotkeys click the first two).
     void callName();
@@ -57,6 +60,7 @@ public:
     // The next call comes from the named class; the round of the class left
     // waits for its return.
     void switchClass(const QString &name);
+    void openHistory();
     void openOptions();
     void minimize();
     void showAbout();
@@ -106,6 +110,7 @@ private:
     // Opens a dialog modally with the common steps around it.
     void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);
     NameListEditor::Context nameListEditorContext();
+    HistoryDialog::Context historyDialogContext();
     // Runs a handler; an error that escapes it goes to the error box.
     void guarded(const std::function<void()> &handler);
 
@@ -146,6 +151,7 @@ private:
     countdown::Countdown m_countdown;
     speech::Speaker m_speaker;
     hotkeys::GlobalHotKeys m_hotKeys;
+    history::CallRecorder m_history;
     std::unique_ptr<WindowModes> m_modes;
 
     int m_nameFontSize = 0;

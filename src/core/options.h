@@ -14,6 +14,7 @@ struct Options
     QString voiceName; // ttsname: the voice that reads it
     bool listOrder = false; // shunxu: call in list order, not shuffled
     bool keepRound = false; // keepround: the round goes on after a restart
+    bool recordHistory = false; // savehistory: append each called name to the call history
     bool flashBeforeCall = false; // canrun: flash random names before the called one
     bool minimizeAfterCall = false; // canautomin: minimise a while after a name or a countdown command
     bool minimizeAfterStart = false; // softautomin: minimise once, five seconds after start-up

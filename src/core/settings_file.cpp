@@ -35,7 +35,7 @@ bool SettingsFile::holds(const key::Int &key) const
 
 bool SettingsFile::holds(const key::Bool &key) const
 {
-    return holds(key::Int{key.name, 0});
+    return read(key.name).has_value();
 }
 
 bool SettingsFile::readBool(const key::Bool &key) const

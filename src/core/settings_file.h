@@ -20,6 +20,7 @@ public:
     bool readBool(const key::Bool &key) const;
     // Whether the file holds a number for the key (it is not left to its default).
     bool holds(const key::Int &key) const;
+    // Whether the file has the key at all, whatever its value.
     bool holds(const key::Bool &key) const;
     bool holds(const key::Text &key) const { return read(key.name).has_value(); }
     // A colour key's text turned into a colour; the key's default colour when

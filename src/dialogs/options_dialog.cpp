@@ -40,6 +40,7 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     minimizeAfterStartBox = new QCheckBox(QStringLiteral("软件打开5秒后最小化"), optionsGroup);
     listOrderBox = new QCheckBox(QStringLiteral("顺序点名"), optionsGroup);
     keepRoundBox = new QCheckBox(QStringLiteral("下次打开时接着本轮点名"), optionsGroup);
+    recordHistoryBox = new QCheckBox(QStringLiteral("记录点名历史"), optionsGroup);
     callHotKeyLabel = new QLabel(QStringLiteral("随机点名全局热键"), optionsGroup);
     callHotKeyEdit = new HotKeyEdit(optionsGroup);
     countdownHotKeyLabel = new QLabel(QStringLiteral("倒计时全局热键"), optionsGroup);
@@ -83,6 +84,7 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     row(minimizeAfterStartBox, nullptr);
     row(listOrderBox, nullptr);
     row(keepRoundBox, nullptr);
+    row(recordHistoryBox, nullptr);
     row(callHotKeyLabel, callHotKeyEdit);
     row(countdownHotKeyLabel, countdownHotKeyEdit);
     row(showHideHotKeyLabel, showHideHotKeyEdit);
@@ -123,6 +125,7 @@ void OptionsDialog::loadValues()
     flashBox->setChecked(file.readBool(key::canrun));
     listOrderBox->setChecked(file.readBool(key::shunxu));
     keepRoundBox->setChecked(file.readBool(key::keepround));
+    recordHistoryBox->setChecked(file.readBool(key::savehistory));
     minimizeSecondsEdit->setText(file.readText(key::mintimeText));
     const std::array<HotKeyEdit *, hotkeys::kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
@@ -201,6 +204,7 @@ void OptionsDialog::confirm()
     change.options.flashBeforeCall = flashBox->isChecked();
     change.options.listOrder = listOrderBox->isChecked();
     change.options.keepRound = keepRoundBox->isChecked();
+    change.options.recordHistory = recordHistoryBox->isChecked();
     change.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
     change.minimizeSeconds = *seconds;
     change.hotkeys = wanted;

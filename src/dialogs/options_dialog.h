@@ -16,8 +16,8 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-// "其它设置": speech and its voice, the flash, list order, the two automatic
-// minimisings and their delay, the three hotkeys and the name area's
+// "其它设置": speech and its voice, the flash, list order, the call history,
+// the two automatic minimisings and their delay, the three hotkeys and the name area's
 // background colour. It shows what the settings file holds; confirming
 // checks the values and hands them to the host, which writes the file and
 // puts them in force at once.
@@ -40,6 +40,7 @@ public:
     QCheckBox *minimizeAfterStartBox = nullptr; // 软件打开5秒后最小化
     QCheckBox *listOrderBox = nullptr; // 顺序点名
     QCheckBox *keepRoundBox = nullptr; // 下次打开时接着本轮点名
+    QCheckBox *recordHistoryBox = nullptr; // 记录点名历史
     QLabel *callHotKeyLabel = nullptr;
     HotKeyEdit *callHotKeyEdit = nullptr; // roll call
     QLabel *countdownHotKeyLabel = nullptr;

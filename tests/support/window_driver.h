@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/name_label.h"
 #include "countdown/countdown.h"
+#include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_dialog.h"
 #include "hotkeys/global_hotkeys.h"
@@ -21,8 +22,8 @@
 // parts behind it for what they hold.
 struct WindowDriver
 {
-    // "call", "countdown", "nameList", "options", "minimize", "borderless",
-    // "transparent", "about", "quit".
+    // "call", "countdown", "nameList", "history", "options", "minimize",
+    // "borderless", "transparent", "about", "quit".
     static QAction *action(const MainWindow &w, const char *name)
     {
         return w.findChild<QAction *>(QString::fromLatin1(name));
@@ -71,6 +72,7 @@ struct WindowDriver
         return std::make_unique<OptionsDialog>(static_cast<OptionsHost &>(w));
     }
     static NameListEditor::Context editorContext(MainWindow &w) { return w.nameListEditorContext(); }
+    static HistoryDialog::Context historyContext(MainWindow &w) { return w.historyDialogContext(); }
     static NameFont &nameFont(MainWindow &w) { return w; }
     static void runDialog(MainWindow &w, const std::function<std::unique_ptr<QDialog>()> &createDialog)
     {

@@ -1,0 +1,204 @@
+#include "dialogs/history_dialog.h"
+
+#include "core/app_error.h"
+#include "core/atomic_write.h"
+#include "dialogs/call_chart.h"
+#include "dialogs/error_box.h"
+#include "history/call_tally.h"
+#include "history/csv_text.h"
+#include "platform/messages.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+#include <optional>
+
+namespace {
+
+// Names sort as a Chinese reader looks them up: by pinyin.
+class NameItem : public QTableWidgetItem
+{
+public:
+    explicit NameItem(const QString &name)
+        : QTableWidgetItem(name)
+    {
+    }
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        static const QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
+        return collator.compare(text(), other.text()) < 0;
+    }
+};
+
+// The period of each entry of the filter, in its order.
+constexpr history::Period kPeriods[] = {history::Period::ThisWeek, history::Period::ThisMonth, history::Period::All};
+
+} // namespace
+
+QString askCsvPath(const QString &proposed, QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出点名记录"), proposed,
+                                        QStringLiteral("CSV 文件 (*.csv)"));
+}
+
+HistoryDialog::HistoryDialog(const Context &context)
+    : QDialog(&context.parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                   Qt::WindowMaximizeButtonHint)
+    , m_history(context.historyPath)
+    , m_names(context.names)
+    , m_messages(context.messages)
+{
+    setObjectName(QStringLiteral("historyDialog"));
+    setWindowTitle(QStringLiteral("点名记录"));
+
+    auto *periodLabel = new QLabel(QStringLiteral("时间范围："), this);
+    periodBox = new QComboBox(this);
+    periodBox->addItems({QStringLiteral("本周"), QStringLiteral("本月"), QStringLiteral("全部")});
+    periodBox->setCurrentIndex(2);
+    periodLabel->setBuddy(periodBox);
+
+    table = new QTableWidget(0, 3, this);
+    table->setHorizontalHeaderLabels({QStringLiteral("姓名"), QStringLiteral("次数"), QStringLiteral("最近点名")});
+    // The first click on a count or a time shows the most first.
+    for (const int column : {CountColumn, LastCallColumn})
+        table->horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // In the list's order until a heading is clicked.
+    table->horizontalHeader()->setSectionsClickable(true);
+    table->horizontalHeader()->setSortIndicatorShown(true);
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    chart = new CallChart;
+    auto *chartArea = new QScrollArea(this);
+    chartArea->setWidget(chart);
+    chartArea->setWidgetResizable(true);
+    chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    exportButton = new QPushButton(QStringLiteral("导出"), this);
+    clearButton = new QPushButton(QStringLiteral("清空"), this);
+    closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    for (QPushButton *button : {exportButton, clearButton, closeButton})
+        button->setAutoDefault(false);
+
+    auto *filter = new QHBoxLayout;
+    filter->addWidget(periodLabel);
+    filter->addWidget(periodBox);
+    filter->addStretch();
+    auto *views = new QHBoxLayout;
+    views->addWidget(table, 1);
+    views->addWidget(chartArea, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(exportButton);
+    buttons->addWidget(clearButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filter);
+    layout->addLayout(views, 1);
+    layout->addLayout(buttons);
+
+    connect(periodBox, &QComboBox::currentIndexChanged, this,
+            [this] { guarded(m_messages, [this] { showPeriod(); }); });
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                table->sortItems(column, order);
+                showChart();
+            });
+    connect(exportButton, &QPushButton::clicked, this, [this] { guarded(m_messages, [this] { exportTable(); }); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { guarded(m_messages, [this] { clearHistory(); }); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    resize(720, 460);
+    guarded(m_messages, [this] { showPeriod(); });
+}
+
+void HistoryDialog::showPeriod()
+{
+    QByteArray bytes;
+    std::optional<AppError> unread;
+    try {
+        bytes = m_history.read();
+    } catch (const AppError &error) {
+        unread = error;
+    }
+    // An unreadable history still lists the names, each with 0, and says why.
+    fillTable(bytes);
+    if (unread)
+        throw *unread;
+}
+
+void HistoryDialog::fillTable(const QByteArray &historyBytes)
+{
+    const history::Period period = kPeriods[std::max(0, periodBox->currentIndex())];
+    const QList<history::NameCalls> rows = history::callsOfNames(
+        m_names, history::tallyCalls(historyBytes, history::periodStart(period, QDate::currentDate())));
+    table->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        table->setItem(i, NameColumn, new NameItem(rows[i].name));
+        auto *count = new QTableWidgetItem;
+        count->setData(Qt::DisplayRole, rows[i].count); // sorts as a number
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(i, CountColumn, count);
+        table->setItem(i, LastCallColumn, new QTableWidgetItem(rows[i].lastCall)); // its text sorts as time does
+    }
+    const QHeaderView *header = table->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0)
+        table->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    showChart();
+}
+
+void HistoryDialog::showChart()
+{
+    QList<CallChart::Bar> bars;
+    for (int i = 0; i < table->rowCount(); ++i)
+        bars.append(
+            {table->item(i, NameColumn)->text(), table->item(i, CountColumn)->data(Qt::DisplayRole).toLongLong()});
+    chart->setBars(std::move(bars));
+}
+
+QList<QStringList> HistoryDialog::tableText() const
+{
+    QList<QStringList> rows;
+    QStringList headings;
+    for (int column = 0; column < table->columnCount(); ++column)
+        headings.append(table->horizontalHeaderItem(column)->text());
+    rows.append(headings);
+    for (int i = 0; i < table->rowCount(); ++i) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->item(i, column)->text());
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void HistoryDialog::exportTable()
+{
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(QStringLiteral("点名记录.csv"));
+    const QString path = chooseSavePath(proposed, this);
+    if (!path.isEmpty())
+        writeFileAtomically(path, history::csvText(tableText()));
+}
+
+void HistoryDialog::clearHistory()
+{
+    if (!m_messages.question(QStringLiteral("确定清空全部点名记录吗？清空后无法恢复。")))
+        return;
+    m_history.clear();
+    showPeriod();
+}

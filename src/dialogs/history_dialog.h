@@ -1,0 +1,77 @@
+#pragma once
+
+#include "history/call_history.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class CallChart;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace platform {
+class Messages;
+}
+
+// Asks where to save a file, the given path proposed; empty when the user
+// cancels. The dialog holds one so that tests can answer in its place.
+using ChooseSavePath = std::function<QString(const QString &proposed, QWidget *parent)>;
+
+// The system's save dialog for a CSV file.
+QString askCsvPath(const QString &proposed, QWidget *parent);
+
+// "点名记录": every name of the list with how often and when it was last
+// called in the chosen period, as a table sorted by any column and as a bar
+// chart in the table's order; the table exported as CSV, the history
+// cleared after a question.
+class HistoryDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // What the dialog shows: the history file and the names of the list.
+    struct Context
+    {
+        QWidget &parent;
+        QString historyPath;
+        QStringList names;
+        platform::Messages &messages;
+    };
+
+    enum Column
+    {
+        NameColumn,
+        CountColumn,
+        LastCallColumn,
+    };
+
+    explicit HistoryDialog(const Context &context);
+
+    QComboBox *periodBox = nullptr; // 本周, 本月, 全部
+    QTableWidget *table = nullptr; // 姓名, 次数, 最近点名
+    CallChart *chart = nullptr;
+    QPushButton *exportButton = nullptr; // 导出
+    QPushButton *clearButton = nullptr; // 清空
+    QPushButton *closeButton = nullptr; // 关闭
+
+    ChooseSavePath chooseSavePath = askCsvPath;
+
+    // Reads the history again and shows the chosen period.
+    void showPeriod();
+    void exportTable();
+    void clearHistory();
+
+    // The table's cells as shown, row by row, under its headings.
+    QList<QStringList> tableText() const;
+
+private:
+    void fillTable(const QByteArray &historyBytes);
+    void showChart();
+
+    history::CallHistory m_history;
+    QStringList m_names;
+    platform::Messages &m_messages;
+};

@@ -1,0 +1,62 @@
+#include "history/call_history.h"
+
+#include "core/app_error.h"
+#include "core/atomic_write.h"
+#include "history/call_tally.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace history {
+
+namespace {
+
+[[noreturn]] void refused(const QString &path)
+{
+    throw AppError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+CallHistory::CallHistory(QString path)
+    : m_path(std::move(path))
+{
+}
+
+void CallHistory::append(const QDateTime &when, const QString &name) const
+{
+    QFile file(m_path);
+    // Unbuffered: the line goes to the system in one write, so another
+    // program's reader never sees half of it, and a refusal is seen here.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        refused(m_path);
+    QByteArray line;
+    // After a torn last line the new one starts on a line of its own.
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
+        line += '\n';
+    line += timeText(when) + '\t' + name.toUtf8() + '\n';
+    if (file.write(line) != line.size())
+        refused(m_path);
+}
+
+QByteArray CallHistory::read() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    return file.readAll();
+}
+
+void CallHistory::clear() const
+{
+    if (QFileInfo::exists(m_path))
+        writeFileAtomically(m_path, {});
+}
+
+} // namespace history
