@@ -2,10 +2,12 @@
 // renaming and deleting them, as stored on disk.
 #include "classes/class_list.h"
 #include "core/app_error.h"
+#include "support/system_text.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +70,9 @@ TEST_F(ClassListTest, TheFolderSaysWhichClassesExist)
     writeClass("李老师.history.txt", "");
     writeClass("notes.md", "");
     writeClass("一班.txt", ""); // the first class's name again
+#ifndef Q_OS_WIN // Windows makes no file of a device's name
     writeClass("CON.txt", ""); // not as this program spells the name
+#endif
     EXPECT_EQ(read().names(), (QStringList{"一班", "李老师", "王老师", "张老师", "a/b"}))
         << "the first class, then the others as Chinese sorts them";
     EXPECT_EQ(read().files("a/b").list, dir.file("classes/a%2Fb.txt"));
@@ -83,10 +87,10 @@ TEST_F(ClassListTest, TheCurrentClassIsStoredOnceItIsNotTheFirst)
     writeClass("二班.txt", "");
     ClassList list = read();
     list.setCurrent("二班");
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\ncurrentclass=二班\r\n");
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\ncurrentclass=二班\r\n"));
     EXPECT_EQ(read().current(), "二班");
     list.setCurrent("默认班级");
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\ncurrentclass=默认班级\r\n") << "kept true once there";
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\ncurrentclass=默认班级\r\n")) << "kept true once there";
     EXPECT_EQ(read().current(), "默认班级");
 
     dir.write("set.ini", "[set]\r\ncurrentclass=三班\r\n");
@@ -133,7 +137,10 @@ TEST_F(ClassListTest, AddingMakesTheFolderAndAnEmptyList)
     ClassList list = read();
     list.add("  a/b ");
     list.add("a%2Fb");
-    EXPECT_EQ(list.names(), (QStringList{"默认班级", "a/b", "a%2Fb"}));
+    // The order of names that differ only in punctuation is the system's.
+    ASSERT_EQ(list.names().size(), 3);
+    EXPECT_EQ(list.names()[0], "默认班级");
+    EXPECT_EQ(QSet<QString>(list.names().begin() + 1, list.names().end()), (QSet<QString>{"a/b", "a%2Fb"}));
     EXPECT_EQ(list.current(), "默认班级");
     EXPECT_EQ(classFiles(), (QStringList{"a%252Fb.txt", "a%2Fb.txt"}));
     EXPECT_EQ(dir.read("classes/a%2Fb.txt"), "");
@@ -152,10 +159,10 @@ TEST_F(ClassListTest, RenamingMovesTheClassFiles)
                                          "三年级二班.round.txt", "三年级二班.txt"}));
     EXPECT_EQ(dir.read("classes/三年级二班.txt"), "甲\r\n");
     EXPECT_EQ(list.current(), "三年级二班");
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\ncurrentclass=三年级二班\r\n");
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\ncurrentclass=三年级二班\r\n"));
 
     list.rename("默认班级", "一班");
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\ncurrentclass=三年级二班\r\nfirstclass=一班\r\n");
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\ncurrentclass=三年级二班\r\nfirstclass=一班\r\n"));
     EXPECT_EQ(read().names(), (QStringList{"一班", "三年级二班"}));
     EXPECT_EQ(read().current(), "三年级二班");
 }
@@ -196,7 +203,7 @@ TEST_F(ClassListTest, DeletingTheFirstClassMovesTheNextIntoDataBak)
     EXPECT_FALSE(QFileInfo::exists(dir.file("round-position.txt")));
     EXPECT_FALSE(QFileInfo::exists(dir.file("history.txt")));
     EXPECT_EQ(classFiles(), (QStringList{"张.history.txt", "张.txt"}));
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\nfirstclass=李\r\n");
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\nfirstclass=李\r\n"));
     EXPECT_EQ(read().names(), list.names());
 
     list.remove("李");

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -53,7 +54,11 @@ TEST_F(ClassesTest, TheClassMenuFollowsTheListEditor)
     QMenu *menu = Drive::classMenu(w);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->menuAction(), Drive::menu(w)->actions()[captions.indexOf("班级")]);
-    EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*二班", "a&&b"}));
+    // Latin after or before Chinese as the system collates.
+    const QStringList items = Drive::classItems(w);
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], "默认班级");
+    EXPECT_EQ(QSet<QString>(items.begin() + 1, items.end()), (QSet<QString>{"*二班", "a&&b"}));
     EXPECT_TRUE(std::all_of(menu->actions().cbegin(), menu->actions().cend(),
                             [](const QAction *action) { return action->isCheckable(); }));
 }
@@ -70,7 +75,7 @@ TEST_F(ClassesTest, SwitchingCallsFromTheChosenClassAndKeepsEachRound)
         choose("二班");
         EXPECT_EQ(Drive::nameText(*window), "ready");
         EXPECT_EQ(Drive::classItems(*window), (QStringList{"默认班级", "*二班"}));
-        EXPECT_TRUE(dir.read("set.ini").contains("\r\ncurrentclass=二班\r\n"));
+        EXPECT_TRUE(dir.read("set.ini").contains(systemText("\r\ncurrentclass=二班\r\n")));
         QStringList second = call(1);
         choose("默认班级");
         first += call(1);
@@ -216,7 +221,7 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级三班");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"}));
     EXPECT_EQ(QDir(dir.file("classes")).entryList(QDir::Files), QStringList{"三年级三班.txt"});
-    EXPECT_TRUE(dir.read("set.ini").contains("\r\ncurrentclass=三年级三班\r\n"));
+    EXPECT_TRUE(dir.read("set.ini").contains(systemText("\r\ncurrentclass=三年级三班\r\n")));
     EXPECT_EQ(call(1), QStringList{"张三"});
 
     recorded.messages->answer = false;
@@ -282,7 +287,7 @@ TEST_F(ClassesTest, DeletingTheFirstClassInTheEditor)
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     EXPECT_EQ(editor.listText(), "A\r\nB\r\n");
     EXPECT_EQ(dir.read("data.bak"), "A\r\nB\r\n");
-    EXPECT_EQ(dir.read("set.ini"), "[set]\r\nfirstclass=二班\r\n");
+    EXPECT_EQ(dir.read("set.ini"), systemText("[set]\r\nfirstclass=二班\r\n"));
     EXPECT_TRUE(QDir(dir.file("classes")).isEmpty());
     EXPECT_EQ(sorted(call(2)), (QStringList{"A", "B"}));
 }

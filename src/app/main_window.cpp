@@ -378,8 +378,9 @@ void MainWindow::pickSeveral()
     if (chosen < 2)
         return;
     m_pickCount = chosen;
-    openSettings(m_directory).writeInt(key::pickcount.name, chosen);
     m_rollCall.pick(chosen);
+    // Remembered for the next start; a refused write is told after the pick.
+    openSettings(m_directory).writeInt(key::pickcount.name, chosen);
 }
 
 void MainWindow::pickAgain()
@@ -405,8 +406,8 @@ void MainWindow::nameShown(const QString &name)
     if (m_options.speakNames)
         m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
     m_autoMinimize.afterName();
-    // A history that cannot be written is told; the call has happened.
-    // Each name of a pick is recorded.
+    // Each name of a pick is recorded. A history that cannot be written is
+    // told; the call has happened.
     if (m_options.recordHistory)
         guarded([this, &name] {
             const QDateTime now = QDateTime::currentDateTime();

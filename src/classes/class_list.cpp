@@ -180,11 +180,16 @@ void ClassList::remove(const QString &name)
         // data.bak always holds the first class: the next one moves in.
         const QString next = m_names[1];
         const ClassFiles moving = files(next);
-        QFile list(moving.list);
-        if (!list.open(QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(moving.list), list.errorString()));
-        writeFileAtomically(gone.list, list.readAll());
+        QByteArray bytes;
+        {
+            // Closed before its file is removed below: Windows removes no open file.
+            QFile list(moving.list);
+            if (!list.open(QIODevice::ReadOnly))
+                throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+                                   .arg(QDir::toNativeSeparators(moving.list), list.errorString()));
+            bytes = list.readAll();
+        }
+        writeFileAtomically(gone.list, bytes);
         openSettings(m_directory).writeText(key::firstclass.name, next);
         removeFile(gone.round);
         removeFile(gone.roundPosition);
