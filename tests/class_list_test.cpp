@@ -73,7 +73,10 @@ TEST_F(ClassListTest, TheFolderSaysWhichClassesExist)
 #ifndef Q_OS_WIN // Windows makes no file of a device's name
     writeClass("CON.txt", ""); // not as this program spells the name
 #endif
-    EXPECT_EQ(read().names(), (QStringList{"一班", "李老师", "王老师", "张老师", "a/b"}))
+    // Where Latin names go among Chinese ones is the system's collation.
+    QStringList names = read().names();
+    EXPECT_TRUE(names.removeOne("a/b"));
+    EXPECT_EQ(names, (QStringList{"一班", "李老师", "王老师", "张老师"}))
         << "the first class, then the others as Chinese sorts them";
     EXPECT_EQ(read().files("a/b").list, dir.file("classes/a%2Fb.txt"));
     EXPECT_EQ(read().files("李老师").round, dir.file("classes/李老师.round.txt"));
