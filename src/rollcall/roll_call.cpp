@@ -101,15 +101,16 @@ SavedRound RollCall::round() const
 }
 
 // The entry at the position, or the first after it not in the pick (the
-// round began anew part-way through the pick): that one is brought forward
-// and the other waits its turn later in the round.
+// round began anew part-way through the pick): that one is brought forward,
+// and the entries it passes keep their order after it, so that a round in
+// list order stays in list order.
 int RollCall::takeNextName(const std::vector<int> &picked)
 {
     const auto inPick = [&picked](int index) { return std::find(picked.begin(), picked.end(), index) != picked.end(); };
     auto next = m_order.begin() + m_position;
     const auto free = std::find_if_not(next, m_order.end(), inPick);
     if (free != next) {
-        std::iter_swap(next, free);
+        std::rotate(next, free, free + 1);
         ++m_roundNumber; // the order differs from the one drawn: saved anew
     }
     const int taken = *next;
