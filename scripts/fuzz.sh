@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each on its seed corpus: a fixed
-# number of inputs from a fixed seed (FUZZ_RUNS, default 30000), so that the
-# test command is repeatable; FUZZ_SECONDS instead runs each that long, for
-# longer searches. A finding stops the script non-zero.
+# number of inputs from a fixed seed (FUZZ_RUNS, default 30000; the targets
+# that write files take a hundredth of it, the round's model a thousandth),
+# so that the test command is repeatable; FUZZ_SECONDS instead runs each that
+# long, for longer searches. A finding stops the script non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -n "${FUZZ_SECONDS:-}" ]; then
-    budget=(-max_total_time="$FUZZ_SECONDS")
-else
-    budget=(-runs="${FUZZ_RUNS:-30000}" -seed=1)
-fi
+runs=${FUZZ_RUNS:-30000}
+budget() {
+    if [ -n "${FUZZ_SECONDS:-}" ]; then
+        echo -max_total_time="$FUZZ_SECONDS"
+    else
+        case $1 in
+        round_files) echo -runs=$((runs / 100 + 1)) -seed=1 ;;
+        round) echo -runs=$((runs / 1000 + 1)) -seed=1 ;;
+        *) echo -runs="$runs" -seed=1 ;;
+        esac
+    fi
+}
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DROLVEX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_profile fuzz_numbers fuzz_names fuzz_tidy fuzz_scramble
+targets=(profile numbers names tidy scramble round_files history class_names round)
+cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
-for target in profile numbers names tidy scramble; do
+for target in "${targets[@]}"; do
     work=$(mktemp -d)
     cp fuzz/corpus/$target/* "$work/"
-    build-fuzz/fuzz/fuzz_$target "${budget[@]}" -max_len=4096 "$work" 2>"$work.log" \
+    # shellcheck disable=SC2046 # the budget is two words or one
+    build-fuzz/fuzz/fuzz_$target $(budget "$target") -max_len=4096 "$work" 2>"$work.log" \
         || { cat "$work.log"; exit 1; }
     echo "fuzz_$target: $(grep -E '^#[0-9]+.*DONE' "$work.log" | tail -1)"
     rm -rf "$work" "$work.log"

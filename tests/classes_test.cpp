@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,6 +35,15 @@ protected:
         Drive::shutDown(*window);
         window.reset();
         start();
+    }
+    // 其它设置 opened, changed and confirmed.
+    void changeOptions(const std::function<void(OptionsDialog &)> &change)
+    {
+        const std::unique_ptr<OptionsDialog> options = Drive::optionsDialog(*window);
+        options->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
+        change(*options);
+        options->okButton->click();
     }
 };
 
@@ -123,13 +134,66 @@ TEST_F(ClassesTest, UntickingTheKeptRoundForgetsEveryClasssRound)
                                  "classes/二班.round-position.txt"};
     for (const QString &file : roundFiles)
         ASSERT_TRUE(QFileInfo::exists(dir.file(file))) << file.toStdString();
-    const std::unique_ptr<OptionsDialog> options = Drive::optionsDialog(*window);
-    options->show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
-    options->keepRoundBox->setChecked(false);
-    options->okButton->click();
+    changeOptions([](OptionsDialog &options) { options.keepRoundBox->setChecked(false); });
     for (const QString &file : roundFiles)
         EXPECT_FALSE(QFileInfo::exists(dir.file(file))) << file.toStdString();
+}
+
+// Switching 顺序点名 while another class is current starts a new round in
+// the class left too, from its beginning: in memory, and with the round
+// kept in its files.
+TEST_F(ClassesTest, SwitchingTheOrderStartsANewRoundInEveryClass)
+{
+    const QStringList six{"A1", "A2", "A3", "A4", "A5", "A6"};
+    for (const bool toListOrder : {true, false}) {
+        for (const bool keepRound : {false, true}) {
+            SCOPED_TRACE(std::string(toListOrder ? "to list order" : "to shuffled") +
+                         (keepRound ? ", round kept" : ""));
+            for (const char *file :
+                 {"round.txt", "round-position.txt", "classes/二班.round.txt", "classes/二班.round-position.txt"})
+                QFile::remove(dir.file(file));
+            writeClass("二班.txt", "B1\r\nB2\r\nB3\r\n");
+            start(QByteArray("[set]\r\n") + (toListOrder ? "" : "shunxu=1\r\n") + (keepRound ? "keepround=1\r\n" : ""),
+                  (six.join("\r\n") + "\r\n").toUtf8());
+            call(2);
+            choose("二班");
+            call(1);
+            changeOptions([&](OptionsDialog &options) { options.listOrderBox->setChecked(toListOrder); });
+            if (keepRound)
+                restart();
+            choose("默认班级");
+            EXPECT_EQ(Drive::rollCall(*window).position(), 0) << "a new round";
+            const QStringList next = call(6);
+            if (toListOrder)
+                EXPECT_EQ(next, six);
+            else
+                EXPECT_EQ(sorted(next), six);
+            Drive::shutDown(*window);
+            window.reset();
+        }
+    }
+}
+
+// A class whose list cannot be read for a moment keeps its round for the
+// list that reads next: left and chosen again, calling goes on where it was.
+TEST_F(ClassesTest, AnUnreadableListKeepsTheClasssRound)
+{
+    const QByteArray four = "B1\r\nB2\r\nB3\r\nB4\r\n";
+    writeClass("二班.txt", four);
+    start("[set]\r\n", "甲\r\n");
+    choose("二班");
+    const QStringList before = call(2);
+    choose("默认班级");
+    ASSERT_TRUE(QFile::remove(dir.file("classes/二班.txt")));
+    QDir(dir.path()).mkpath(QStringLiteral("classes/二班.txt"));
+    choose("二班");
+    EXPECT_EQ(recorded.messages->errors.size(), 1) << "told";
+    choose("默认班级");
+    ASSERT_TRUE(QDir(dir.file("classes/二班.txt")).removeRecursively());
+    writeClass("二班.txt", four);
+    choose("二班");
+    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
+    EXPECT_EQ(sorted(before + call(2)), (QStringList{"B1", "B2", "B3", "B4"}));
 }
 
 // With one class nothing about classes is written: set.ini stays byte for

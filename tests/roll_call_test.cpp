@@ -214,6 +214,20 @@ TEST_F(RollCallTest, PicksRepeatNoNameAndKeepTheRoundsWhole)
     }
 }
 
+// In list order the names that a pick past the end of a round leaves in the
+// new round still come in list order.
+TEST_F(RollCallTest, APickPastTheRoundsEndInListOrderLeavesTheRestInListOrder)
+{
+    settings.listOrder = true;
+    settings.keepRound = true;
+    useNames({"A", "B", "C", "D", "E"});
+    EXPECT_EQ(call(3), (QStringList{"A", "B", "C"}));
+    useNames({"A", "D", "E", "B", "C"}); // the called B and C moved down
+    roll.pick(4);
+    EXPECT_EQ(label.text(), "D\nE\nA\nB");
+    EXPECT_EQ(call(3), (QStringList{"D", "E", "C"}));
+}
+
 TEST_F(RollCallTest, APickIsShownOnceAndStopsAtTheListsSize)
 {
     settings.listOrder = true;

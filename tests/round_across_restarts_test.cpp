@@ -1,8 +1,12 @@
 // With "下次打开时接着本轮点名" on, a round goes on across restarts of the
 // program: no name comes twice before every name has come once.
+#include "dialogs/line_counting_edit.h"
+#include "dialogs/name_list_editor.h"
 #include "support/main_window_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <algorithm>
 #include <functional>
@@ -106,6 +110,54 @@ TEST_F(RoundAcrossRestartsTest, ListOrderGoesOnAtTheNextName)
     EXPECT_EQ(call(2), (QStringList{"甲", "乙"}));
     restart(list);
     EXPECT_EQ(call(3), (QStringList{"丙", "丁", "甲"}));
+}
+
+// In list order the names not yet called come next, in list order, however
+// the list changed between two lessons; the called ones wait for the next
+// round.
+TEST_F(RoundAcrossRestartsTest, ListOrderCallsTheNamesNotYetCalledInTheChangedList)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray after;
+        QStringList next;
+    } cases[] = {
+        {"a name added after the last one called", "甲\n乙\n戊\n丙\n丁\n", {"戊", "丙", "丁", "甲"}},
+        {"a called name moved down", "甲\n丙\n乙\n丁\n", {"丙", "丁", "甲", "丙"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(dir.file("round.txt"));
+        start("[set]\r\nkeepround=1\r\nshunxu=1\r\n", "甲\n乙\n丙\n丁\n");
+        EXPECT_EQ(call(2), (QStringList{"甲", "乙"}));
+        restart(c.after);
+        EXPECT_EQ(call(int(c.next.size())), c.next);
+        window.reset();
+    }
+}
+
+// A list that cannot be read at a start keeps the saved round: once a list
+// is saved in 名单设置, calling goes on where the round stood.
+TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)
+{
+    const QByteArray list = "甲\n乙\n丙\n丁\n";
+    start(kKeepRound, list);
+    const QStringList before = call(2);
+    Drive::shutDown(*window);
+    window.reset();
+    ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
+    QDir(dir.path()).mkpath(QStringLiteral("data.bak"));
+    start();
+    EXPECT_EQ(recorded.messages->errors.size(), 1) << "told";
+    ASSERT_TRUE(QDir(dir.file("data.bak")).removeRecursively());
+    {
+        NameListEditor editor(Drive::editorContext(*window));
+        editor.listEdit->setPlainText(QString::fromUtf8(list));
+        editor.saveButton->click();
+    }
+    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
+    EXPECT_EQ(sorted(before + call(2)), (QStringList{"丁", "丙", "乙", "甲"}));
 }
 
 // A state file that is lost or damaged costs the round, nothing more: a new

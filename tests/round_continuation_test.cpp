@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 using rollcall::continueRound;
@@ -117,34 +118,87 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// In list order the order stays the list's, and calling goes on at the first
-// name still to come, or after the last called name the list still has.
-TEST(ListOrderRound, GoesOnAtTheNextName)
+namespace {
+
+struct ListOrderCase
 {
-    const struct
-    {
-        QStringList round;
-        int called;
-        QStringList list;
-        int position;
-    } cases[] = {
-        {{"甲", "乙", "丙", "丁"}, 2, {"甲", "乙", "丙", "丁"}, 2},
-        {{"甲", "乙", "丙", "丁"}, 2, {"甲", "戊", "乙", "丙", "丁"}, 3}, // added before: the next is still 丙
-        {{"甲", "乙", "丙", "丁"}, 2, {"甲", "乙", "丁"}, 2}, // the next one removed
-        {{"甲", "乙", "丙", "丁"}, 2, {"甲", "乙", "戊"}, 2}, // all to come removed: after 乙
-        {{"甲", "乙", "丙"}, 3, {"甲", "乙", "丙"}, 3}, // the round was over
-        {{"甲", "乙"}, 0, {"子", "丑"}, 0},
-    };
-    for (const auto &c : cases) {
-        RandomGenerator generator;
-        const RoundPlace place = continueRound(NameList(c.round), c.called, NameList(c.list), true, generator);
-        SCOPED_TRACE(c.list.join(' ').toStdString());
-        EXPECT_EQ(place.position, c.position);
-        ASSERT_EQ(place.order.size(), std::size_t(c.list.size()));
-        for (std::size_t i = 0; i < place.order.size(); ++i)
-            EXPECT_EQ(place.order[i], int(i));
-    }
+    const char *what;
+    QStringList round;
+    int called;
+    QStringList list;
+    QStringList calledPart; // the names counted as called, in calling order
+    QStringList toCome; // the names still to come, in calling order
+};
+
+class ListOrderRound : public ::testing::TestWithParam<ListOrderCase>
+{
+};
+
+} // namespace
+
+// In list order the entries of the list not yet called in the round come
+// next, in list order, wherever lines were added or moved; the called ones
+// wait for the next round.
+TEST_P(ListOrderRound, CallsTheNamesNotYetCalledInListOrder)
+{
+    const ListOrderCase &c = GetParam();
+    const NameList list(c.list);
+    RandomGenerator generator;
+    const RoundPlace place = continueRound(NameList(c.round), c.called, list, true, generator);
+
+    ASSERT_TRUE(isPermutation(place.order, int(list.size())));
+    EXPECT_EQ(namesAt(list, place, 0, place.position), c.calledPart);
+    EXPECT_EQ(namesAt(list, place, place.position, int(list.size())), c.toCome);
 }
+
+const QStringList kFour{"甲", "乙", "丙", "丁"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ListChanges, ListOrderRound,
+    ::testing::Values(
+        ListOrderCase{"unchanged", kFour, 2, kFour, {"甲", "乙"}, {"丙", "丁"}},
+        ListOrderCase{
+            "added before the position", kFour, 2, {"戊", "甲", "乙", "丙", "丁"}, {"甲", "乙"}, {"戊", "丙", "丁"}},
+        ListOrderCase{"added right after the last called",
+                      kFour,
+                      2,
+                      {"甲", "乙", "戊", "丙", "丁"},
+                      {"甲", "乙"},
+                      {"戊", "丙", "丁"}},
+        ListOrderCase{
+            "added after the position", kFour, 2, {"甲", "乙", "丙", "丁", "戊"}, {"甲", "乙"}, {"丙", "丁", "戊"}},
+        ListOrderCase{
+            "a called line moved after the position", kFour, 2, {"甲", "丙", "乙", "丁"}, {"甲", "乙"}, {"丙", "丁"}},
+        ListOrderCase{
+            "a line to come moved to the top", kFour, 2, {"丁", "甲", "乙", "丙"}, {"甲", "乙"}, {"丁", "丙"}},
+        ListOrderCase{
+            "a called line duplicated", kFour, 2, {"甲", "乙", "丙", "丁", "乙"}, {"甲", "乙"}, {"丙", "丁", "乙"}},
+        ListOrderCase{"a called line duplicated before the position",
+                      kFour,
+                      2,
+                      {"甲", "甲", "乙", "丙", "丁"},
+                      {"甲", "乙"},
+                      {"甲", "丙", "丁"}},
+        ListOrderCase{
+            "a line to come duplicated", kFour, 2, {"甲", "乙", "丙", "丙", "丁"}, {"甲", "乙"}, {"丙", "丙", "丁"}},
+        ListOrderCase{"one of two equal names called",
+                      {"王伟", "李娜", "王伟"},
+                      1,
+                      {"王伟", "李娜", "王伟"},
+                      {"王伟"},
+                      {"李娜", "王伟"}},
+        ListOrderCase{"the next one removed", kFour, 2, {"甲", "乙", "丁"}, {"甲", "乙"}, {"丁"}},
+        ListOrderCase{"a called one removed", kFour, 2, {"乙", "丙", "丁"}, {"乙"}, {"丙", "丁"}},
+        ListOrderCase{"all to come removed, one added", kFour, 2, {"甲", "乙", "戊"}, {"甲", "乙"}, {"戊"}},
+        ListOrderCase{"the round was over", {"甲", "乙", "丙"}, 3, {"甲", "乙", "丙"}, {"甲", "乙", "丙"}, {}},
+        ListOrderCase{"a new class", {"甲", "乙"}, 0, {"子", "丑"}, {}, {"子", "丑"}},
+        ListOrderCase{"a shuffled round", {"丙", "甲", "丁", "乙"}, 2, kFour, {"丙", "甲"}, {"乙", "丁"}}),
+    [](const auto &info) {
+        std::string name = info.param.what;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 // A new name may come at any place of the part still to come, first and last
 // included, not always at its end.

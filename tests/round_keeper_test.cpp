@@ -77,16 +77,30 @@ TEST_F(RoundKeeperTest, ForgetRemovesBothFiles)
     EXPECT_TRUE(keeper.read());
 }
 
-// A list that did not read leaves the saved round for a start that reads it.
+// A list that did not read leaves the saved round for a start that reads
+// it, and the round waits in the roll call for the list that reads next.
 TEST_F(RoundKeeperTest, AnUnreadListKeepsTheSavedRound)
 {
-    useNames("甲\n乙\n");
+    options.keepRound = true;
+    useNames("甲\n乙\n丙\n");
     roll.call();
+    const QString called = label.text();
     const QByteArray round = dir.read("round.txt");
     ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
     EXPECT_ANY_THROW(roll.reload(dir.file("data.bak")));
     EXPECT_EQ(dir.read("round.txt"), round);
     EXPECT_EQ(keeper.read()->called, 1);
+    EXPECT_EQ(roll.round().called, 1);
+
+    useNames("甲\n乙\n丙\n");
+    EXPECT_EQ(roll.position(), 1);
+    EXPECT_EQ(keeper.read()->called, 1);
+    QStringList rest;
+    for (int i = 0; i < 2; ++i) {
+        roll.call();
+        rest.append(label.text());
+    }
+    EXPECT_FALSE(rest.contains(called));
 }
 
 // Whatever state the files are in, reading them never fails: a damaged

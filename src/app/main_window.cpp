@@ -28,7 +28,6 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     , m_platform(platform)
     , m_directory(std::move(directory))
     , m_classes(m_directory)
-    , m_roundKeeper(m_classes.files(m_classes.current()).round, m_classes.files(m_classes.current()).roundPosition)
     , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
     , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
@@ -296,37 +295,17 @@ void MainWindow::writeWindowState()
 // in this run or (with the round kept) in an earlier one.
 void MainWindow::enterCurrentClass()
 {
-    const QString name = m_classes.current();
-    const classes::ClassFiles files = m_classes.files(name);
-    m_loadedClass = name;
-    m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
-    m_history = history::CallRecorder(files.history);
-    m_rollCall.clear();
-    m_listMissing = !QFileInfo::exists(files.list);
+    m_history = history::CallRecorder(historyFilePath());
     // A first start has no list: the offer to make one (after the window
     // shows) says all there is to say.
-    if (!m_listMissing)
-        guarded([this, &files] { m_rollCall.load(files.list); });
-    if (const auto left = m_classRounds.find(name); left != m_classRounds.end()) {
-        const rollcall::SavedRound round = std::move(left->second);
-        m_classRounds.erase(left);
-        m_rollCall.continueRound(round.names, round.called);
-    } else if (m_options.keepRound) {
-        m_roundKeeper.resume(m_rollCall);
-    } else {
-        m_rollCall.reorder();
-    }
+    m_listMissing = !QFileInfo::exists(namesFilePath());
+    guarded([this] { m_classRounds.enterCurrentClass(); });
 }
 
 void MainWindow::switchClass(const QString &name)
 {
-    if (name == m_loadedClass && m_classes.names().contains(name))
+    if (!m_classRounds.leaveFor(name))
         return;
-    m_rollCall.cancelFlash();
-    m_classes.setCurrent(name);
-    if (m_classes.names().contains(m_loadedClass) && !m_rollCall.names().isEmpty())
-        m_classRounds[m_loadedClass] = {m_rollCall.namesInCallingOrder(), m_rollCall.position()};
-    std::erase_if(m_classRounds, [this](const auto &kept) { return !m_classes.names().contains(kept.first); });
     enterCurrentClass();
     m_nameLabel->setText(QStringLiteral("ready"));
 }
@@ -334,10 +313,8 @@ void MainWindow::switchClass(const QString &name)
 // The current class's files have moved with its name; its round goes on.
 void MainWindow::classRenamed()
 {
-    const classes::ClassFiles files = m_classes.files(m_classes.current());
-    m_loadedClass = m_classes.current();
-    m_roundKeeper = rollcall::RoundKeeper(files.round, files.roundPosition);
-    m_history = history::CallRecorder(files.history);
+    m_classRounds.currentRenamed();
+    m_history = history::CallRecorder(historyFilePath());
     refreshClassMenu();
 }
 
@@ -520,11 +497,12 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     m_autoMinimize.setDelaySeconds(change.minimizeSeconds);
     m_options.minimizeAfterCall = wanted.minimizeAfterCall;
     m_options.flashBeforeCall = wanted.flashBeforeCall;
-    // A new order starts a new round; any other change leaves the round
-    // being called alone, so that no name comes twice in it.
+    // A new order starts a new round in every class; any other change
+    // leaves the rounds being called alone, so that no name comes twice in
+    // one.
     if (m_options.listOrder != wanted.listOrder) {
         m_options.listOrder = wanted.listOrder;
-        m_rollCall.reorder();
+        m_classRounds.beginNewRounds();
     }
     // Stored only once asked for, so that set.ini stays as it was for
     // everyone who never ticks it; the saved round goes with the option.
@@ -533,9 +511,9 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     if (m_options.keepRound != wanted.keepRound) {
         m_options.keepRound = wanted.keepRound;
         if (wanted.keepRound)
-            saveRound();
+            m_classRounds.saveAll();
         else
-            forgetRounds();
+            m_classRounds.forgetSaved();
     }
 
     if (!applyHotKeys(file, change.hotkeys))
@@ -596,24 +574,12 @@ void MainWindow::reportEmptyList()
 // calls go on, unsaved.
 void MainWindow::saveRound()
 {
-    if (!m_options.keepRound)
-        return;
     try {
-        m_roundKeeper.save(m_rollCall);
+        m_classRounds.saveCurrent();
     } catch (const AppError &error) {
         if (std::exchange(m_roundSaveFailed, true))
             return;
         QTimer::singleShot(0, this, [this, text = error.text()] { m_platform.messages->errorBox(text); });
-    }
-}
-
-// Every class's saved round goes with the option.
-void MainWindow::forgetRounds()
-{
-    m_roundKeeper.forget();
-    for (const QString &name : m_classes.names()) {
-        const classes::ClassFiles files = m_classes.files(name);
-        rollcall::RoundKeeper(files.round, files.roundPosition).forget();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/auto_minimize.h"
+#include "app/class_rounds.h"
 #include "classes/class_list.h"
 #include "core/color_text.h"
 #include "core/options.h"
@@ -12,13 +13,11 @@
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
-#include "rollcall/round_keeper.h"
 #include "speech/speaker.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 class NameLabel;
@@ -99,7 +98,6 @@ private:
     void nameShown(const QString &name);
     void reportEmptyList();
     void saveRound();
-    void forgetRounds();
     void enterCurrentClass();
     void classRenamed();
     void refreshClassMenu();
@@ -131,10 +129,6 @@ private:
     QString m_directory;
     Options m_options;
     classes::ClassList m_classes;
-    QString m_loadedClass; // whose list the roll call holds
-    // The rounds of the classes left in this run, for their return.
-    std::map<QString, rollcall::SavedRound> m_classRounds;
-    rollcall::RoundKeeper m_roundKeeper;
 
     NameLabel *m_nameLabel = nullptr;
     QLabel *m_countdownLabel = nullptr;
@@ -148,6 +142,7 @@ private:
 
     AutoMinimize m_autoMinimize;
     rollcall::RollCall m_rollCall;
+    ClassRounds m_classRounds{m_classes, m_rollCall, m_options};
     countdown::Countdown m_countdown;
     speech::Speaker m_speaker;
     hotkeys::GlobalHotKeys m_hotKeys;

@@ -18,25 +18,28 @@ RollCall::RollCall(RollCallHost host)
 
 void RollCall::load(const QString &path)
 {
+    // The round as it stands waits, should the new list not read.
+    SavedRound round = this->round();
     clear();
+    m_waitingRound = std::move(round);
     m_names = readNameListFile(path);
+    m_listRead = true;
+    m_waitingRound = {};
 }
 
 void RollCall::reload(const QString &path)
 {
-    if (!m_host.options.keepRound) {
-        load(path);
-        reorder();
-        return;
-    }
-    const NameList round = namesInCallingOrder();
-    const int called = m_position;
+    const SavedRound round = this->round();
     load(path);
-    continueRound(round, called);
+    if (m_host.options.keepRound)
+        continueRound(round.names, round.called);
+    else
+        reorder();
 }
 
 void RollCall::reorder()
 {
+    m_waitingRound = {};
     newRound();
     roundChanged();
 }
@@ -50,6 +53,10 @@ void RollCall::newRound()
 
 void RollCall::continueRound(const NameList &roundNames, int called)
 {
+    if (!m_listRead) {
+        m_waitingRound = {roundNames, called};
+        return;
+    }
     if (roundNames.isEmpty()) {
         reorder();
         return;
@@ -72,6 +79,8 @@ void RollCall::clear()
     m_order.clear();
     m_position = 0;
     ++m_roundNumber;
+    m_listRead = false;
+    m_waitingRound = {};
 }
 
 void RollCall::roundChanged()
@@ -80,25 +89,28 @@ void RollCall::roundChanged()
         m_host.roundChanged();
 }
 
-NameList RollCall::namesInCallingOrder() const
+SavedRound RollCall::round() const
 {
+    if (!m_listRead)
+        return m_waitingRound;
     QStringList names;
     names.reserve(static_cast<qsizetype>(m_order.size()));
     for (const int index : m_order)
         names.append(m_names[index]);
-    return NameList(names);
+    return {NameList(names), m_position};
 }
 
 // The entry at the position, or the first after it not in the pick (the
-// round began anew part-way through the pick): that one is brought forward
-// and the other waits its turn later in the round.
+// round began anew part-way through the pick): that one is brought forward,
+// and the entries it passes keep their order after it, so that a round in
+// list order stays in list order.
 int RollCall::takeNextName(const std::vector<int> &picked)
 {
     const auto inPick = [&picked](int index) { return std::find(picked.begin(), picked.end(), index) != picked.end(); };
     auto next = m_order.begin() + m_position;
     const auto free = std::find_if_not(next, m_order.end(), inPick);
     if (free != next) {
-        std::iter_swap(next, free);
+        std::rotate(next, free, free + 1);
         ++m_roundNumber; // the order differs from the one drawn: saved anew
     }
     const int taken = *next;

@@ -4,6 +4,7 @@
 #include "rollcall/call_order.h"
 #include "rollcall/name_list.h"
 #include "rollcall/random_generator.h"
+#include "rollcall/saved_round.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ public:
     explicit RollCall(RollCallHost host);
 
     const NameList &names() const { return m_names; }
+    // Whether a list has read since the last clear(): names() is that list,
+    // perhaps empty, and round() is called from it.
+    bool hasList() const { return m_listRead; }
     const CallOrderList &order() const { return m_order; }
     // The next call's place in order().
     int position() const { return m_position; }
@@ -54,21 +58,27 @@ public:
 
     // Replaces the names with the name-list file's entries. The order and the
     // position are emptied with the old list, so they never point into a
-    // list that is gone; on failure the list stays empty and the AppError
-    // propagates. reorder() makes the order for the new list.
+    // list that is gone. A list that does not read leaves no names, and the
+    // round as it stood waits for the next list that reads (see round()):
+    // a list unreadable for a moment costs no round. The AppError
+    // propagates. reorder() or continueRound() makes the order for the new
+    // list.
     void load(const QString &path);
     // load(), then a new order from the first name on; with the round kept
     // (Options::keepRound), the round being called goes on in the new list
     // instead (continueRound).
     void reload(const QString &path);
     // A new order of the names, in list order or shuffled as the options
-    // say, called from its first name on.
+    // say, called from its first name on; a round waiting for its list is
+    // dropped.
     void reorder();
     // Goes on with a round drawn earlier, perhaps for another list: the
     // names of that round in calling order, the first `called` of them
     // called. A new round begins when the list has no name left to call.
+    // Until a list has read, the round waits for it.
     void continueRound(const NameList &roundNames, int called);
-    // Empties the list, the order and the position (shutdown).
+    // Empties the list, the order and the position; no list has read
+    // (shutdown, or before another class's list is loaded).
     void clear();
 
     // The command: shows the next name, after the flash if the options ask
@@ -88,8 +98,9 @@ public:
     // Stops a running flash for good: the next call flashes from the start.
     void cancelFlash();
 
-    // The round's names in calling order (continueRound takes them back).
-    NameList namesInCallingOrder() const;
+    // The round as far as it has been called (continueRound takes it back);
+    // while no list has read, the round waiting for one.
+    SavedRound round() const;
 
 private:
     void showNextNames();
@@ -98,6 +109,8 @@ private:
     void roundChanged();
 
     RollCallHost m_host;
+    bool m_listRead = false;
+    SavedRound m_waitingRound; // while no list has read
     NameList m_names;
     CallOrderList m_order;
     int m_position = 0;

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <numeric>
 
 namespace rollcall {
 
@@ -56,33 +55,33 @@ RoundPlace continueRound(const NameList &roundNames, int called, const NameList 
     called = std::clamp(called, 0, static_cast<int>(roundNames.size()));
     IndicesByText indices(names);
     std::vector<bool> matched(n, false);
-
-    CallOrderList calledPart;
-    int lastCalled = -1;
-    for (qsizetype i = 0; i < called; ++i) {
-        const int index = indices.take(roundNames.view(i));
-        if (index < 0)
-            continue;
-        calledPart.push_back(index);
-        matched[std::size_t(index)] = true;
-        lastCalled = index;
-    }
-    CallOrderList toCome;
-    for (qsizetype i = called; i < roundNames.size(); ++i) {
-        const int index = indices.take(roundNames.view(i));
-        if (index < 0)
-            continue;
-        toCome.push_back(index);
-        matched[std::size_t(index)] = true;
-    }
+    // The list's entries for the round's names from `from` to `to`, each
+    // marked as a name of the round.
+    const auto match = [&](qsizetype from, qsizetype to) {
+        CallOrderList found;
+        for (qsizetype i = from; i < to; ++i) {
+            const int index = indices.take(roundNames.view(i));
+            if (index < 0)
+                continue;
+            found.push_back(index);
+            matched[std::size_t(index)] = true;
+        }
+        return found;
+    };
 
     RoundPlace place;
+    place.order = match(0, called);
+    place.position = static_cast<int>(place.order.size());
+    place.order.reserve(n);
     if (listOrder) {
-        place.order.resize(n);
-        std::iota(place.order.begin(), place.order.end(), 0);
-        place.position = toCome.empty() ? lastCalled + 1 : toCome.front();
+        // Whatever moved or joined, the entries not yet called come next in
+        // list order; the called ones wait for the next round.
+        for (std::size_t i = 0; i < n; ++i)
+            if (!matched[i])
+                place.order.push_back(static_cast<int>(i));
         return place;
     }
+    const CallOrderList toCome = match(called, roundNames.size());
 
     // Each new name draws a place among the names to come (0 = before the
     // first); names drawing one place keep the order of their draws.
@@ -92,9 +91,6 @@ RoundPlace continueRound(const NameList &roundNames, int called, const NameList 
             added.emplace_back(generator.draw(static_cast<std::uint32_t>(toCome.size() + 1)), static_cast<int>(i));
     std::stable_sort(added.begin(), added.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 
-    place.order = std::move(calledPart);
-    place.position = static_cast<int>(place.order.size());
-    place.order.reserve(n);
     auto next = added.begin();
     for (std::size_t slot = 0; slot <= toCome.size(); ++slot) {
         for (; next != added.end() && next->first == slot; ++next)

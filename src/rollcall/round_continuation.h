@@ -19,9 +19,9 @@ struct RoundPlace
 // `called` of them called already. A name is its line's text; a text that
 // occurs k times is k names, matched in list order. Names of the round that
 // the list no longer has leave it; names of the list that the round does not
-// have join the part still to come at random places (shuffled rounds) or
-// where the list puts them (list order, where calling goes on after the
-// last name called that is still on the list).
+// have join the part still to come at random places. In list order the
+// part still to come is every entry of the list not counted as called, in
+// list order, wherever the lines have moved.
 RoundPlace continueRound(const NameList &roundNames, int called, const NameList &names, bool listOrder,
                          RandomGenerator &generator);
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <numeric>
+
 namespace rollcall {
 
 namespace {
@@ -83,7 +85,7 @@ void RoundKeeper::resume(RollCall &rollCall) const
 
 void RoundKeeper::save(const RollCall &rollCall)
 {
-    if (rollCall.names().isEmpty())
+    if (!rollCall.hasList())
         return;
     if (m_savedRoundNumber == rollCall.roundNumber()) {
         writePosition(rollCall.position());
@@ -91,6 +93,14 @@ void RoundKeeper::save(const RollCall &rollCall)
     }
     writeRound(rollCall.names(), rollCall.order(), rollCall.position());
     m_savedRoundNumber = rollCall.roundNumber();
+}
+
+void RoundKeeper::save(const SavedRound &round)
+{
+    CallOrderList order(static_cast<std::size_t>(round.names.size()));
+    std::iota(order.begin(), order.end(), 0);
+    writeRound(round.names, order, round.called);
+    m_savedRoundNumber.reset();
 }
 
 void RoundKeeper::writeRound(const NameList &names, const CallOrderList &order, int called)

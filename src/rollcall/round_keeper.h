@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rollcall/name_list.h"
+#include "rollcall/saved_round.h"
 #include "rollcall/shuffled_order.h"
 
 #include <QString>
@@ -11,14 +12,6 @@
 namespace rollcall {
 
 class RollCall;
-
-// A round as it was saved: its names in calling order, the first `called`
-// of them called.
-struct SavedRound
-{
-    NameList names;
-    int called = 0;
-};
 
 // Keeps the round being called in two files, so that calling goes on after
 // the program is closed or killed (the first class's are round.txt and
@@ -40,10 +33,13 @@ public:
     // as it is now; a new round begins when none is saved.
     void resume(RollCall &rollCall) const;
     // Saves the roll call's round: all of it when it is not the round saved
-    // last, otherwise how far it has been called. A roll call without names
-    // (a list that did not read) leaves the saved round for a later start.
+    // last, otherwise how far it has been called. A roll call whose list did
+    // not read leaves the saved round for a list that reads.
     // Throws AppError when a file cannot be written.
     void save(const RollCall &rollCall);
+    // Saves a round that is not being called, all of it: the round of a
+    // class left in this run, or one waiting for its list.
+    void save(const SavedRound &round);
     // Removes both files; the next save writes the whole round. Throws
     // AppError when a file stays.
     void forget();
