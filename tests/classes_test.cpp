@@ -206,10 +206,12 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     editor.listEdit->setPlainText("not saved");
 
+    recorded.messages->saveAnswer = platform::Messages::SaveChoice::Discard;
     editor.addClass(" 三年级二班 ");
+    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
     EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级二班");
     EXPECT_EQ(editor.listText(), "");
-    EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as on closing";
+    EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as answered";
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级二班"}));
     EXPECT_EQ(Drive::nameText(w), "ready");
     editor.listEdit->setPlainText("张三\r\n");
@@ -240,6 +242,7 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
 
     editor.deleteClass();
     EXPECT_EQ(recorded.messages->questions.size(), 2) << "the only class: no question";
+    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1) << "saved edits: no question";
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].contains("唯一的班级"));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
@@ -345,3 +348,101 @@ TEST_F(ClassesTest, EachClassHasItsOwnHistory)
     EXPECT_EQ(names(dir.read("history.txt")), QStringList{"甲"});
     EXPECT_EQ(names(dir.read("classes/二班.history.txt")), (QStringList{"A", "B"}));
 }
+
+// Names typed into 名单设置 (on a first start, the first class's list not
+// yet saved) and a class command pressed before 保存: the editor asks, and
+// 保存 saves them first, 不保存 goes on without them, 取消 keeps them in the
+// box and does nothing.
+enum class ClassCommand
+{
+    Add,
+    Rename,
+    Delete
+};
+
+struct UnsavedEditsCase
+{
+    const char *name;
+    ClassCommand command;
+    platform::Messages::SaveChoice answer;
+    bool confirmDelete; // the answer to 删除班级's own question
+    bool saved; // data.bak then holds the typed names
+    bool done; // the command took place
+};
+
+class UnsavedEdits : public ClassesTest, public ::testing::WithParamInterface<UnsavedEditsCase>
+{
+};
+
+TEST_P(UnsavedEdits, AreAskedAboutBeforeAClassCommand)
+{
+    const UnsavedEditsCase &c = GetParam();
+    writeClass("二班.txt", "A\r\n");
+    dir.write("set.ini", "[set]\r\nshunxu=1\r\n");
+    MainWindow &w = start(); // a first start: no data.bak yet
+    NameListEditor editor(Drive::editorContext(w));
+    QString typed;
+    for (int i = 1; i <= 40; ++i)
+        typed += QStringLiteral("n%1\r\n").arg(i);
+    editor.listEdit->setPlainText(typed);
+    recorded.messages->saveAnswer = c.answer;
+    recorded.messages->answer = c.confirmDelete;
+
+    const auto answerName = [](const QString &name) {
+        QTimer::singleShot(0, [name] {
+            if (auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                box->setTextValue(name);
+                box->accept();
+            }
+        });
+    };
+    QStringList doneItems;
+    switch (c.command) {
+    case ClassCommand::Add:
+        answerName("三班");
+        editor.newClassButton->click();
+        doneItems = {"默认班级", "二班", "*三班"};
+        break;
+    case ClassCommand::Rename:
+        answerName("一班");
+        editor.renameClassButton->click();
+        doneItems = {"*一班", "二班"};
+        break;
+    case ClassCommand::Delete:
+        editor.deleteClassButton->click();
+        doneItems = {"*二班"};
+        break;
+    }
+
+    ASSERT_EQ(recorded.messages->saveQuestions.size(), 1);
+    EXPECT_TRUE(recorded.messages->saveQuestions[0].contains("默认班级"));
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    EXPECT_EQ(Drive::classItems(w), c.done ? doneItems : (QStringList{"*默认班级", "二班"}));
+    if (c.saved) {
+        EXPECT_EQ(dir.read("data.bak"), typed.toLatin1());
+    } else if (c.done && c.command == ClassCommand::Delete) {
+        EXPECT_EQ(dir.read("data.bak"), "A\r\n") << "the next class moved in";
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(dir.file("data.bak")));
+    }
+    if (!c.done) {
+        EXPECT_EQ(editor.listText(), typed) << "the typed names stay in the box";
+    }
+    if (c.saved && !c.done) {
+        EXPECT_EQ(call(1), QStringList{"n1"}) << "the saved list is called";
+    }
+}
+
+using Choice = platform::Messages::SaveChoice;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsavedEdits,
+    ::testing::Values(UnsavedEditsCase{"AddSave", ClassCommand::Add, Choice::Save, false, true, true},
+                      UnsavedEditsCase{"AddDiscard", ClassCommand::Add, Choice::Discard, false, false, true},
+                      UnsavedEditsCase{"AddCancel", ClassCommand::Add, Choice::Cancel, false, false, false},
+                      UnsavedEditsCase{"RenameSave", ClassCommand::Rename, Choice::Save, false, true, true},
+                      UnsavedEditsCase{"RenameDiscard", ClassCommand::Rename, Choice::Discard, false, false, true},
+                      UnsavedEditsCase{"RenameCancel", ClassCommand::Rename, Choice::Cancel, false, false, false},
+                      UnsavedEditsCase{"DeleteSaveThenKeep", ClassCommand::Delete, Choice::Save, false, true, false},
+                      UnsavedEditsCase{"DeleteDiscard", ClassCommand::Delete, Choice::Discard, true, false, true},
+                      UnsavedEditsCase{"DeleteCancel", ClassCommand::Delete, Choice::Cancel, true, false, false}),
+    [](const ::testing::TestParamInfo<UnsavedEditsCase> &info) { return std::string(info.param.name); });
