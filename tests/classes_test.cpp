@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -263,6 +264,9 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
         {"二班", false, "已经有名为“二班”的班级"},
         {"二班", true, "已经有名为“二班”的班级"},
         {"默认班级", false, "已经有名为“默认班级”的班级"},
+        // set.ini keeps a name on one line.
+        {"a\nb", false, "班级名称里不能有换行"},
+        {"a\rb", true, "班级名称里不能有换行"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -446,3 +450,59 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsavedEditsCase{"DeleteDiscard", ClassCommand::Delete, Choice::Discard, true, false, true},
                       UnsavedEditsCase{"DeleteCancel", ClassCommand::Delete, Choice::Cancel, true, false, false}),
     [](const ::testing::TestParamInfo<UnsavedEditsCase> &info) { return std::string(info.param.name); });
+
+// Names that look like the settings file's own syntax, or lie outside the
+// system's code page, come back from set.ini exactly after a restart: as the
+// class called from (currentclass) and as the first class's new name
+// (firstclass).
+struct AwkwardName
+{
+    const char *label;
+    const char *name; // UTF-8
+};
+
+const AwkwardName kAwkwardNames[] = {
+    {"DoubleQuoted", "\"A\""},
+    {"SingleQuoted", "'A'"},
+    {"QuotedChinese", "\"实验班\""},
+    {"OnlyQuotes", "\"\""},
+    {"QuoteInside", "a\"b"},
+    {"OpeningQuote", "\"A"},
+    {"Equals", "a=b"},
+    {"Section", "[set]"},
+    {"Semicolon", ";一班"},
+    {"Tab", "a\tb"},
+    {"Percent", "a%2Fb"},
+    {"Ampersand", "a&b"},
+    {"GbkBytesAlsoUtf8", "实"},
+    {"OutsideGbk", "한국어반"},
+    {"Emoji", "😀班"},
+};
+
+class AwkwardNames : public ClassesTest, public ::testing::WithParamInterface<std::tuple<AwkwardName, bool>>
+{
+};
+
+TEST_P(AwkwardNames, ComeBackAfterARestart)
+{
+    const QString name = QString::fromUtf8(std::get<0>(GetParam()).name);
+    const bool first = std::get<1>(GetParam());
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    {
+        NameListEditor editor(Drive::editorContext(w));
+        first ? editor.renameClass(name) : editor.addClass(name);
+    }
+    const QString item = QString(name).replace(u'&', QStringLiteral("&&"));
+    const QStringList expected = first ? QStringList{"*" + item} : QStringList{"默认班级", "*" + item};
+    ASSERT_EQ(Drive::classItems(*window), expected);
+    restart();
+    EXPECT_EQ(Drive::classItems(*window), expected);
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AwkwardNames, ::testing::Combine(::testing::ValuesIn(kAwkwardNames), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<AwkwardName, bool>> &info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "AsFirstClass" : "AsCurrentClass");
+                         });
