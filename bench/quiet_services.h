@@ -13,6 +13,7 @@ inline platform::Services quietServices()
         void plainMessage(const QString &) override {}
         void messageBox(const QString &, const QString &) override {}
         bool question(const QString &) override { return false; }
+        SaveChoice askToSave(const QString &) override { return SaveChoice::Cancel; }
     };
     platform::Services services = platform::createServices();
     services.messages = std::make_unique<QuietMessages>();

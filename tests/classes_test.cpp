@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -270,10 +271,12 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     editor.listEdit->setPlainText("not saved");
 
+    recorded.messages->saveAnswer = platform::Messages::SaveChoice::Discard;
     editor.addClass(" 三年级二班 ");
+    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
     EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级二班");
     EXPECT_EQ(editor.listText(), "");
-    EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as on closing";
+    EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as answered";
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级二班"}));
     EXPECT_EQ(Drive::nameText(w), "ready");
     editor.listEdit->setPlainText("张三\r\n");
@@ -304,6 +307,7 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
 
     editor.deleteClass();
     EXPECT_EQ(recorded.messages->questions.size(), 2) << "the only class: no question";
+    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1) << "saved edits: no question";
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].contains("唯一的班级"));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
@@ -324,6 +328,9 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
         {"二班", false, "已经有名为“二班”的班级"},
         {"二班", true, "已经有名为“二班”的班级"},
         {"默认班级", false, "已经有名为“默认班级”的班级"},
+        // set.ini keeps a name on one line.
+        {"a\nb", false, "班级名称里不能有换行"},
+        {"a\rb", true, "班级名称里不能有换行"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -409,3 +416,157 @@ TEST_F(ClassesTest, EachClassHasItsOwnHistory)
     EXPECT_EQ(names(dir.read("history.txt")), QStringList{"甲"});
     EXPECT_EQ(names(dir.read("classes/二班.history.txt")), (QStringList{"A", "B"}));
 }
+
+// Names typed into 名单设置 (on a first start, the first class's list not
+// yet saved) and a class command pressed before 保存: the editor asks, and
+// 保存 saves them first, 不保存 goes on without them, 取消 keeps them in the
+// box and does nothing.
+enum class ClassCommand
+{
+    Add,
+    Rename,
+    Delete
+};
+
+struct UnsavedEditsCase
+{
+    const char *name;
+    ClassCommand command;
+    platform::Messages::SaveChoice answer;
+    bool confirmDelete; // the answer to 删除班级's own question
+    bool saved; // data.bak then holds the typed names
+    bool done; // the command took place
+};
+
+class UnsavedEdits : public ClassesTest, public ::testing::WithParamInterface<UnsavedEditsCase>
+{
+};
+
+TEST_P(UnsavedEdits, AreAskedAboutBeforeAClassCommand)
+{
+    const UnsavedEditsCase &c = GetParam();
+    writeClass("二班.txt", "A\r\n");
+    dir.write("set.ini", "[set]\r\nshunxu=1\r\n");
+    MainWindow &w = start(); // a first start: no data.bak yet
+    NameListEditor editor(Drive::editorContext(w));
+    QString typed;
+    for (int i = 1; i <= 40; ++i)
+        typed += QStringLiteral("n%1\r\n").arg(i);
+    editor.listEdit->setPlainText(typed);
+    recorded.messages->saveAnswer = c.answer;
+    recorded.messages->answer = c.confirmDelete;
+
+    const auto answerName = [](const QString &name) {
+        QTimer::singleShot(0, [name] {
+            if (auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                box->setTextValue(name);
+                box->accept();
+            }
+        });
+    };
+    QStringList doneItems;
+    switch (c.command) {
+    case ClassCommand::Add:
+        answerName("三班");
+        editor.newClassButton->click();
+        doneItems = {"默认班级", "二班", "*三班"};
+        break;
+    case ClassCommand::Rename:
+        answerName("一班");
+        editor.renameClassButton->click();
+        doneItems = {"*一班", "二班"};
+        break;
+    case ClassCommand::Delete:
+        editor.deleteClassButton->click();
+        doneItems = {"*二班"};
+        break;
+    }
+
+    ASSERT_EQ(recorded.messages->saveQuestions.size(), 1);
+    EXPECT_TRUE(recorded.messages->saveQuestions[0].contains("默认班级"));
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    EXPECT_EQ(Drive::classItems(w), c.done ? doneItems : (QStringList{"*默认班级", "二班"}));
+    if (c.saved) {
+        EXPECT_EQ(dir.read("data.bak"), typed.toLatin1());
+    } else if (c.done && c.command == ClassCommand::Delete) {
+        EXPECT_EQ(dir.read("data.bak"), "A\r\n") << "the next class moved in";
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(dir.file("data.bak")));
+    }
+    if (!c.done) {
+        EXPECT_EQ(editor.listText(), typed) << "the typed names stay in the box";
+    }
+    if (c.saved && !c.done) {
+        EXPECT_EQ(call(1), QStringList{"n1"}) << "the saved list is called";
+    }
+}
+
+using Choice = platform::Messages::SaveChoice;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsavedEdits,
+    ::testing::Values(UnsavedEditsCase{"AddSave", ClassCommand::Add, Choice::Save, false, true, true},
+                      UnsavedEditsCase{"AddDiscard", ClassCommand::Add, Choice::Discard, false, false, true},
+                      UnsavedEditsCase{"AddCancel", ClassCommand::Add, Choice::Cancel, false, false, false},
+                      UnsavedEditsCase{"RenameSave", ClassCommand::Rename, Choice::Save, false, true, true},
+                      UnsavedEditsCase{"RenameDiscard", ClassCommand::Rename, Choice::Discard, false, false, true},
+                      UnsavedEditsCase{"RenameCancel", ClassCommand::Rename, Choice::Cancel, false, false, false},
+                      UnsavedEditsCase{"DeleteSaveThenKeep", ClassCommand::Delete, Choice::Save, false, true, false},
+                      UnsavedEditsCase{"DeleteDiscard", ClassCommand::Delete, Choice::Discard, true, false, true},
+                      UnsavedEditsCase{"DeleteCancel", ClassCommand::Delete, Choice::Cancel, true, false, false}),
+    [](const ::testing::TestParamInfo<UnsavedEditsCase> &info) { return std::string(info.param.name); });
+
+// Names that look like the settings file's own syntax, or lie outside the
+// system's code page, come back from set.ini exactly after a restart: as the
+// class called from (currentclass) and as the first class's new name
+// (firstclass).
+struct AwkwardName
+{
+    const char *label;
+    const char *name; // UTF-8
+};
+
+const AwkwardName kAwkwardNames[] = {
+    {"DoubleQuoted", "\"A\""},
+    {"SingleQuoted", "'A'"},
+    {"QuotedChinese", "\"实验班\""},
+    {"OnlyQuotes", "\"\""},
+    {"QuoteInside", "a\"b"},
+    {"OpeningQuote", "\"A"},
+    {"Equals", "a=b"},
+    {"Section", "[set]"},
+    {"Semicolon", ";一班"},
+    {"Tab", "a\tb"},
+    {"Percent", "a%2Fb"},
+    {"Ampersand", "a&b"},
+    {"GbkBytesAlsoUtf8", "实"},
+    {"OutsideGbk", "한국어반"},
+    {"Emoji", "😀班"},
+};
+
+class AwkwardNames : public ClassesTest, public ::testing::WithParamInterface<std::tuple<AwkwardName, bool>>
+{
+};
+
+TEST_P(AwkwardNames, ComeBackAfterARestart)
+{
+    const QString name = QString::fromUtf8(std::get<0>(GetParam()).name);
+    const bool first = std::get<1>(GetParam());
+    MainWindow &w = start("[set]\r\n", "甲\r\n");
+    {
+        NameListEditor editor(Drive::editorContext(w));
+        first ? editor.renameClass(name) : editor.addClass(name);
+    }
+    const QString item = QString(name).replace(u'&', QStringLiteral("&&"));
+    const QStringList expected = first ? QStringList{"*" + item} : QStringList{"默认班级", "*" + item};
+    ASSERT_EQ(Drive::classItems(*window), expected);
+    restart();
+    EXPECT_EQ(Drive::classItems(*window), expected);
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AwkwardNames, ::testing::Combine(::testing::ValuesIn(kAwkwardNames), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<AwkwardName, bool>> &info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "AsFirstClass" : "AsCurrentClass");
+                         });

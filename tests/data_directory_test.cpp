@@ -1,6 +1,8 @@
 #include "core/data_directory.h"
+#include "support/recorders.h"
 #include "support/sandbox.h"
 #include "support/temp_dir.h"
+#include "support/window_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,20 @@ TEST(DataDirectory, PortableOrInstalled)
     EXPECT_EQ(chooseDataDirectory(program, program, config).path, program);
 }
 
+// Everything the program keeps in its folder: settings, the first class's
+// list, round and history, and a second class with its own.
+const char *const kProgramFiles[][2] = {
+    {"set.ini", "[set]\r\nformwidth=600\r\nkeepround=1\r\ncurrentclass=二班\r\n"},
+    {"data.bak", "a\r\n"},
+    {"round.txt", "Rolvex round 1 1 1\na\n"},
+    {"round-position.txt", "1 1\n"},
+    {"history.txt", "2026-12-01 08:00:00\ta\n"},
+    {"classes/二班.txt", "B\r\nC\r\n"},
+    {"classes/二班.round.txt", "Rolvex round 2 1 2\nC\nB\n"},
+    {"classes/二班.round-position.txt", "2 1\n"},
+    {"classes/二班.history.txt", "2026-12-01 08:01:00\tC\n"},
+};
+
 // The program's folder as an administrator may leave it: mounted read-only,
 // which refuses every write even to root.
 TEST(DataDirectoryChild, ReadOnlyFolder)
@@ -49,37 +65,77 @@ TEST(DataDirectoryChild, ReadOnlyFolder)
         GTEST_SKIP() << "runs inside a namespace started by the tests below";
     const QString program = qEnvironmentVariable("ROLVEX_TEST_DIR");
     const QString config = qEnvironmentVariable("ROLVEX_CONFIG_DIR");
+    // A file the per-user folder refuses (a folder stands in its way).
+    const QString blocked = qEnvironmentVariable("ROLVEX_BLOCKED");
     const bool filesHere = QDir(program).exists("data.bak");
 
     const DataDirectory first = chooseDataDirectory(program, QStringLiteral("/nonexistent/bin"), config);
     EXPECT_EQ(first.path, config);
     EXPECT_EQ(first.carriedOverFrom, filesHere ? program : QString());
     if (filesHere) {
-        EXPECT_EQ(readAll(QDir(config).filePath("data.bak")), "a\r\n");
-        EXPECT_EQ(readAll(QDir(config).filePath("set.ini")), "[set]\r\nformwidth=600\r\n");
+        for (const auto &[name, bytes] : kProgramFiles) {
+            if (QString::fromUtf8(name) != blocked) {
+                EXPECT_EQ(readAll(QDir(config).filePath(QString::fromUtf8(name))), bytes) << name;
+            }
+        }
         const QString message = carriedOverMessage(first);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(config)));
+        if (blocked.isEmpty()) {
+            EXPECT_TRUE(first.leftBehind.isEmpty());
+            EXPECT_TRUE(message.endsWith("原来的文件都已复制过去。"));
+        } else {
+            const QString left = QDir(program).filePath(blocked);
+            EXPECT_EQ(first.leftBehind, QStringList{left});
+            EXPECT_TRUE(
+                message.endsWith("下面的文件没能复制过去，仍在原来的文件夹：\n" + QDir::toNativeSeparators(left)))
+                << message.toStdString();
+        }
     }
     // Told once: the next start finds the files where they now live.
     const DataDirectory second = chooseDataDirectory(program, QStringLiteral("/nonexistent/bin"), config);
     EXPECT_EQ(second.path, config);
     EXPECT_TRUE(second.carriedOverFrom.isEmpty());
+    if (!filesHere || !blocked.isEmpty())
+        return;
+
+    // The program starts in the per-user folder where it was left: in the
+    // second class, going on with its round.
+    RecordingServices recorded;
+    MainWindow window(recorded.services, config);
+    EXPECT_EQ(Drive::classItems(window), (QStringList{"默认班级", "*二班"}));
+    Drive::action(window, "call")->trigger();
+    EXPECT_EQ(Drive::nameText(window), "B");
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
 TEST(DataDirectory, ReadOnlyProgramFolderMovesToTheUsersFolder)
 {
-    for (const bool filesHere : {true, false}) {
-        SCOPED_TRACE(filesHere ? "with a list and settings" : "empty");
+    const struct
+    {
+        const char *name;
+        bool filesHere;
+        const char *blocked;
+    } cases[] = {
+        {"with every file", true, ""},
+        {"empty", false, ""},
+        {"one file refused", true, "classes/二班.history.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir program;
         TempDir config;
-        if (filesHere) {
-            program.write("set.ini", "[set]\r\nformwidth=600\r\n");
-            program.write("data.bak", "a\r\n");
+        if (c.filesHere) {
+            QDir(program.path()).mkpath("classes");
+            for (const auto &[name, bytes] : kProgramFiles)
+                program.write(QString::fromUtf8(name), bytes);
         }
-        const int rc =
-            runTestInNamespace("DataDirectoryChild.ReadOnlyFolder",
-                               QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(program.path()),
-                               {}, {"ROLVEX_TEST_DIR=" + program.path(), "ROLVEX_CONFIG_DIR=" + config.path()});
+        if (*c.blocked)
+            QDir(config.path()).mkpath(QString::fromUtf8(c.blocked));
+        const int rc = runTestInNamespace(
+            "DataDirectoryChild.ReadOnlyFolder",
+            QStringLiteral("mount --bind %1 %1 && mount -o remount,bind,ro %1").arg(program.path()), {},
+            {"ROLVEX_TEST_DIR=" + program.path(), "ROLVEX_CONFIG_DIR=" + config.path(),
+             "ROLVEX_BLOCKED=" + QString::fromUtf8(c.blocked)});
         if (rc == -1)
             GTEST_SKIP() << "user and mount namespaces are not available here";
         EXPECT_EQ(rc, 0);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -19,6 +20,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -650,7 +656,10 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_NE(Drive::nameText(*window), "ready");
 }
 
-TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
+// A hotkey refused after others changed: the dialog stays open and
+// nothing of the change is in force, the hotkey changed before it included;
+// another choice then puts everything in force.
+TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
 {
     OptionsDialog &d = open();
     recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
@@ -663,27 +672,118 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenWithTheEarlierStepsInForce)
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
-    // Steps before the registration stand, and so does hotkey 1 ...
-    EXPECT_TRUE(Drive::options(*window).flashBeforeCall);
-    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 9000);
-    EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77)); // hotkey 1, Ctrl+F8
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{0x77, 2}));
-    // ... while hotkey 2 keeps F3, in force and in the file.
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{0x72, 0}));
-    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key2), 0x72);
-    EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
-    // ... the colour does not.
+    EXPECT_EQ(refused.file, "");
+    EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
+    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 5000);
     EXPECT_EQ(window->nameBackColor(), colors::clBlack);
+    // Hotkey 1 is back on F4, hotkey 2 keeps F3.
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{0x73, 0}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{0x72, 0}));
+    EXPECT_TRUE(recorded.hotkeys->holds(0, 0x73));
+    EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
+    EXPECT_FALSE(recorded.hotkeys->holds(2, 0x77));
 
-    // Another choice: only hotkey 2 registers now.
+    // Another choice: everything now.
     QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F9, Qt::ControlModifier);
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
     EXPECT_TRUE(done.plain.isEmpty());
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77));
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x78));
+    EXPECT_FALSE(recorded.hotkeys->holds(0, 0x73));
+    EXPECT_TRUE(Drive::options(*window).flashBeforeCall);
+    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 9000);
     EXPECT_EQ(window->nameBackColor(), colors::clWhite);
+    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 0x77);
+    EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key2), 0x78);
 }
+
+// The round options changed together with a hotkey another program holds,
+// then the dialog closed: every file (set.ini, each class's round) is as it
+// was and the round being called goes on.
+struct RoundOptionCase
+{
+    const char *name;
+    QByteArray setIni;
+    QCheckBox *OptionsDialog::*box;
+};
+
+class RefusedWithRoundOption : public ConfirmTest, public ::testing::WithParamInterface<RoundOptionCase>
+{
+protected:
+    std::map<QString, QByteArray> files() const
+    {
+        std::map<QString, QByteArray> contents;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            contents[QDir(dir.path()).relativeFilePath(path)] = dir.read(QDir(dir.path()).relativeFilePath(path));
+        }
+        return contents;
+    }
+    // The combinations held, in any order.
+    std::vector<std::pair<quint16, quint16>> held() const
+    {
+        std::vector<std::pair<quint16, quint16>> combinations;
+        for (const RecordingHotKeys::Held &h : recorded.hotkeys->held)
+            combinations.emplace_back(h.modifiers, h.key);
+        std::sort(combinations.begin(), combinations.end());
+        return combinations;
+    }
+    QString callOne()
+    {
+        Drive::action(*window, "call")->trigger();
+        return Drive::nameText(*window);
+    }
+};
+
+TEST_P(RefusedWithRoundOption, ClosingDiscardsEverything)
+{
+    QDir(dir.path()).mkpath("classes");
+    dir.write("classes/二班.txt", "A\r\nB\r\nC\r\n");
+    start(GetParam().setIni, kNames);
+    QStringList called{callOne(), callOne()};
+    ASSERT_TRUE(Drive::chooseClass(*window, "二班"));
+    callOne();
+    ASSERT_TRUE(Drive::chooseClass(*window, "默认班级"));
+    const std::map<QString, QByteArray> before = files();
+    const Options optionsBefore = Drive::options(*window);
+    const auto heldBefore = held();
+
+    OptionsDialog &d = reopen();
+    QCheckBox *box = d.*GetParam().box;
+    box->setChecked(!box->isChecked());
+    recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
+    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    const Confirmed refused = confirm(d);
+    EXPECT_TRUE(refused.open);
+    EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
+    d.close();
+
+    EXPECT_EQ(files(), before);
+    const Options &after = Drive::options(*window);
+    EXPECT_EQ(after.keepRound, optionsBefore.keepRound);
+    EXPECT_EQ(after.listOrder, optionsBefore.listOrder);
+    EXPECT_EQ(after.recordHistory, optionsBefore.recordHistory);
+    EXPECT_EQ(held(), heldBefore);
+    // The round goes on: the three names not yet called come next.
+    for (int i = 0; i < 3; ++i)
+        called.append(callOne());
+    QStringList everyone{"张三", "李四", "王五", "赵六", "钱七"};
+    everyone.sort();
+    called.sort();
+    EXPECT_EQ(called, everyone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWithRoundOption,
+    ::testing::Values(RoundOptionCase{"UntickKeptRound", "[set]\r\nkeepround=1\r\n", &OptionsDialog::keepRoundBox},
+                      RoundOptionCase{"TickKeptRound", "[set]\r\n", &OptionsDialog::keepRoundBox},
+                      RoundOptionCase{"ToListOrder", "[set]\r\nkeepround=1\r\n", &OptionsDialog::listOrderBox},
+                      RoundOptionCase{"ToShuffled", "[set]\r\nkeepround=1\r\nshunxu=1\r\n",
+                                      &OptionsDialog::listOrderBox},
+                      RoundOptionCase{"TickHistory", "[set]\r\nkeepround=1\r\n", &OptionsDialog::recordHistoryBox}),
+    [](const ::testing::TestParamInfo<RoundOptionCase> &info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialogTest, OpenedFromTheMenu)
 {

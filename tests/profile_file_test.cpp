@@ -1,10 +1,12 @@
 #include "core/app_error.h"
 #include "core/profile_file.h"
 #include "core/settings_file.h"
+#include "core/system_text.h"
 #include "support/system_text.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,13 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
         // A value set to what it reads as keeps its bytes: GBK, quotes, blanks.
         {"[set]\r\nname=\xCB\xCE\xCC\xE5\r\n", "name", "宋体", "[set]\r\nname=\xCB\xCE\xCC\xE5\r\n"},
         {"[set]\nc=\"2\"\nd= 3 \n", "c", "2", "[set]\nc=\"2\"\nd= 3 \n"},
+        // A value that reading would change goes in quotes, which reading drops.
+        {"[set]\n", "c", "\"A\"", "[set]\nc=\"\"A\"\"\n"},
+        {"[set]\n", "c", "'A'", "[set]\nc=\"'A'\"\n"},
+        {"[set]\n", "c", "\"\"", "[set]\nc=\"\"\"\"\n"},
+        {"[set]\n", "c", " a\t", "[set]\nc=\" a\t\"\n"},
+        {"[set]\n", "c", "\"A", "[set]\nc=\"A\n"},
+        {"[set]\n", "c", "a\"b'", "[set]\nc=a\"b'\n"},
     };
     for (const auto &c : cases) {
         TempDir dir;
@@ -193,4 +202,29 @@ TEST(SettingsFile, ClassKeysAndTheirDefaults)
     EXPECT_FALSE(file.holds(key::firstclass));
     EXPECT_EQ(file.readText(key::currentclass), "");
     EXPECT_TRUE(file.holds(key::currentclass)) << "present, although empty";
+}
+
+// What Windows does with its code page, here with GBK: a text is written in
+// the code page where those bytes read back as the text, otherwise in UTF-8.
+TEST(SystemText, WrittenSoThatItReadsBackExactly)
+{
+    QStringEncoder gbk("GBK");
+    if (!gbk.isValid())
+        GTEST_SKIP() << "no GBK converter";
+    const struct
+    {
+        const char *text;
+        bool inCodePage;
+    } cases[] = {
+        {"A", true},         {"宋体", true}, {"\"实验班\"", true}, {"实", false}, // its GBK bytes are valid UTF-8 ("ʵ")
+        {"한국어반", false}, // outside the code page
+        {"😀班", false},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QByteArray inGbk = gbk.encode(text);
+        const QByteArray written = encodeSystemText(text, inGbk);
+        EXPECT_EQ(written, c.inCodePage ? inGbk : text.toUtf8()) << c.text;
+        EXPECT_EQ(decodeSystemText(written).text, text) << c.text;
+    }
 }

@@ -475,6 +475,11 @@ void MainWindow::dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalP
 
 bool MainWindow::applyOptions(const OptionsChange &change)
 {
+    // The hotkeys are the one part another program can refuse: they are
+    // tried first, so that a refusal, with the dialog left open, has written
+    // and changed nothing, and closing the dialog then discards it all.
+    if (!m_hotKeys.reregisterAll(change.hotkeys))
+        return false;
     const Options &wanted = change.options;
     SettingsFile file = openSettings(m_directory);
     if (!wanted.voiceName.isEmpty()) {
@@ -516,8 +521,7 @@ bool MainWindow::applyOptions(const OptionsChange &change)
             m_classRounds.forgetSaved();
     }
 
-    if (!applyHotKeys(file, change.hotkeys))
-        return false;
+    writeHotKeys(file, change.hotkeys);
 
     if (!m_transparentAction->isChecked()) {
         setNameBackColor(change.backColor);
@@ -529,23 +533,17 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     return true;
 }
 
-// Hotkey 1, 2, 3 in turn: a changed one is registered first, and only a
-// combination in force reaches the settings file. The first refusal stops
-// here, with the refused hotkey's previous combination still working and
-// stored.
-bool MainWindow::applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted)
+// The combinations now in force.
+void MainWindow::writeHotKeys(SettingsFile &file, const hotkeys::HotKeys &inForce)
 {
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i] != m_hotKeys.combinations()[i] && !m_hotKeys.reregister(static_cast<int>(i) + 1, wanted[i]))
-            return false;
+    for (std::size_t i = 0; i < inForce.size(); ++i) {
         // A hotkey that was never set (抽取多人's at first) adds no keys to
         // set.ini.
-        if (wanted[i].key == 0 && !file.holds(key::kHotKeys[i].key))
+        if (inForce[i].key == 0 && !file.holds(key::kHotKeys[i].key))
             continue;
-        file.writeInt(key::kHotKeys[i].key.name, wanted[i].key);
-        file.writeInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);
+        file.writeInt(key::kHotKeys[i].key.name, inForce[i].key);
+        file.writeInt(key::kHotKeys[i].shift.name, inForce[i].modifiers);
     }
-    return true;
 }
 
 void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog)

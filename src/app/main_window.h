@@ -103,7 +103,7 @@ private:
     void refreshClassMenu();
     void checkCurrentClass();
     void offerNewList();
-    bool applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted);
+    void writeHotKeys(SettingsFile &file, const hotkeys::HotKeys &inForce);
 
     // Opens a dialog modally with the common steps around it.
     void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);

@@ -119,6 +119,9 @@ QString ClassList::refusal(const QString &typed, const QString &renamed) const
         if (existing != renamed && sameName(existing, name))
             return QStringLiteral("已经有名为“%1”的班级，请换一个名称。").arg(existing);
     }
+    // set.ini keeps the name on one line.
+    if (name.contains(u'\n') || name.contains(u'\r'))
+        return QStringLiteral("班级名称里不能有换行。");
     if ((fileBaseName(name) + kListSuffix).toUtf8().size() > kMaxFileNameBytes)
         return QStringLiteral("班级名称太长，请缩短后再试。");
     return {};

@@ -10,6 +10,11 @@
 namespace {
 
 const QString kFiles[] = {QStringLiteral("set.ini"), QStringLiteral("data.bak")};
+// The first class's round and history, beside its list.
+const QString kSideFiles[] = {QStringLiteral("round.txt"), QStringLiteral("round-position.txt"),
+                              QStringLiteral("history.txt")};
+// The other classes' files.
+const QString kClassesFolder = QStringLiteral("classes");
 
 bool takesNewFiles(const QString &directory)
 {
@@ -29,6 +34,29 @@ bool filesWritable(const QDir &directory)
     return true;
 }
 
+// Copies the program's data from one folder into another; gives back the
+// files that could not be copied. A copy never replaces a file.
+QStringList carryOver(const QDir &from, const QDir &to)
+{
+    QStringList names;
+    for (const QString &name : kFiles)
+        names.append(name);
+    for (const QString &name : kSideFiles)
+        names.append(name);
+    const QDir classes(from.filePath(kClassesFolder));
+    if (classes.exists()) {
+        to.mkpath(kClassesFolder);
+        for (const QString &name : classes.entryList(QDir::Files | QDir::Hidden))
+            names.append(kClassesFolder + u'/' + name);
+    }
+    QStringList leftBehind;
+    for (const QString &name : names) {
+        if (from.exists(name) && !QFile::copy(from.filePath(name), to.filePath(name)))
+            leftBehind.append(from.filePath(name));
+    }
+    return leftBehind;
+}
+
 } // namespace
 
 DataDirectory chooseDataDirectory(const QString &programDirectory, const QString &installedBinDirectory,
@@ -37,22 +65,17 @@ DataDirectory chooseDataDirectory(const QString &programDirectory, const QString
     const QDir program(programDirectory);
     const bool filesHere = program.exists(kFiles[0]) || program.exists(kFiles[1]);
     if (filesHere && (takesNewFiles(programDirectory) || filesWritable(program)))
-        return {programDirectory, {}};
+        return {programDirectory, {}, {}};
     const bool installed =
         QFileInfo(programDirectory).canonicalFilePath() == QFileInfo(installedBinDirectory).canonicalFilePath();
     if (!filesHere && !installed && takesNewFiles(programDirectory))
-        return {programDirectory, {}};
+        return {programDirectory, {}, {}};
 
     QDir().mkpath(userConfigDirectory);
     const QDir config(userConfigDirectory);
-    bool carried = false;
-    if (filesHere && !config.exists(kFiles[0]) && !config.exists(kFiles[1])) {
-        for (const QString &name : kFiles) {
-            if (program.exists(name))
-                carried = QFile::copy(program.filePath(name), config.filePath(name)) || carried;
-        }
-    }
-    return {userConfigDirectory, carried ? programDirectory : QString()};
+    if (filesHere && !config.exists(kFiles[0]) && !config.exists(kFiles[1]))
+        return {userConfigDirectory, programDirectory, carryOver(program, config)};
+    return {userConfigDirectory, {}, {}};
 }
 
 DataDirectory dataDirectory()
@@ -63,6 +86,14 @@ DataDirectory dataDirectory()
 
 QString carriedOverMessage(const DataDirectory &directory)
 {
-    return QStringLiteral("Rolvex 所在的文件夹不能写入：%1\n名单和设置已复制到下面的文件夹，以后在那里读取和保存：\n%2")
-        .arg(QDir::toNativeSeparators(directory.carriedOverFrom), QDir::toNativeSeparators(directory.path));
+    QString message =
+        QStringLiteral(
+            "Rolvex 所在的文件夹不能写入：%1\n名单、设置、各班级和点名记录以后在下面的文件夹读取和保存：\n%2\n")
+            .arg(QDir::toNativeSeparators(directory.carriedOverFrom), QDir::toNativeSeparators(directory.path));
+    if (directory.leftBehind.isEmpty())
+        return message + QStringLiteral("原来的文件都已复制过去。");
+    message += QStringLiteral("下面的文件没能复制过去，仍在原来的文件夹：");
+    for (const QString &path : directory.leftBehind)
+        message += u'\n' + QDir::toNativeSeparators(path);
+    return message;
 }

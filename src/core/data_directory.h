@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where set.ini and data.bak live, and whether they were just moved there.
 struct DataDirectory
@@ -9,6 +10,9 @@ struct DataDirectory
     // The program's folder, when its files were copied from there into the
     // per-user folder by this choice (once: later choices find them there).
     QString carriedOverFrom;
+    // The files of the program's folder that could not be copied, where
+    // they are.
+    QStringList leftBehind;
 };
 
 // Beside the program when it is used as a portable program: its folder
@@ -16,7 +20,9 @@ struct DataDirectory
 // file, or the files there are writable), or it takes a new file and is not
 // the folder an installation put it in. Otherwise, in the user's
 // configuration folder (made when missing), into which files found beside
-// the program are carried over when the folder there has none of its own.
+// the program are carried over when the folder there has none of its own:
+// set.ini and data.bak, the first class's round and history beside them, and
+// the classes folder with the other classes' lists, rounds and histories.
 // Whether a folder takes a new file is found out by making one, which is the
 // only test that the system's access rules (NTFS rights among them) answer
 // truly.
@@ -26,5 +32,6 @@ DataDirectory chooseDataDirectory(const QString &programDirectory, const QString
 // The choice for this process.
 DataDirectory dataDirectory();
 
-// What the user is told once when the files have been carried over.
+// What the user is told once when the files have been carried over: where
+// they now live, and each file left behind.
 QString carriedOverMessage(const DataDirectory &directory);

@@ -40,6 +40,15 @@ std::optional<QByteArrayView> sectionName(QByteArrayView line)
     return trimmed(inner);
 }
 
+// A value as reading takes it, after its blanks: without one pair of
+// enclosing quotes.
+QByteArrayView unquoted(QByteArrayView value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
 // Cuts a text in the system's encoding to at most max bytes without
 // splitting a character: a UTF-8 sequence, or a double-byte character of a
 // Windows ANSI code page.
@@ -134,9 +143,7 @@ qsizetype ProfileText::findKey(QByteArrayView section, QByteArrayView key) const
 QString ProfileText::valueOf(qsizetype keyLine) const
 {
     const QByteArrayView text = m_lines[keyLine].text;
-    QByteArrayView value = trimmed(text.sliced(text.indexOf('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.sliced(1, value.size() - 2);
+    const QByteArrayView value = unquoted(trimmed(text.sliced(text.indexOf('=') + 1)));
     // Each value on its own: a file copied from Windows holds the legacy
     // code page, and lines this program has since written hold UTF-8.
     return decodeSystemText(cutToBytes(value, kMaxValueBytes)).text;
@@ -167,8 +174,13 @@ void ProfileText::set(QByteArrayView section, QByteArrayView key, const QString 
 {
     // A line end inside a value would start new lines that read as other
     // keys or sections; it is written as a blank instead.
-    QByteArray valueBytes = value.toLocal8Bit();
+    QByteArray valueBytes = encodeSystemText(value);
     valueBytes.replace('\r', ' ').replace('\n', ' ');
+    // One that reading would change (blanks at either end, a pair of
+    // enclosing quotes, as in a class named "A") is written in quotes,
+    // which reading drops.
+    if (unquoted(trimmed(valueBytes)) != valueBytes)
+        valueBytes = '"' + valueBytes + '"';
 
     const QByteArray eol = newLineEnd();
     const QByteArray entry = key.toByteArray() + '=' + valueBytes;

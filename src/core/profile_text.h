@@ -11,10 +11,13 @@
 // and key names match regardless of letter case, blanks around a value and
 // one pair of enclosing quotes are dropped on reading, a value is at most
 // 2047 bytes, and setting a value replaces it in place and keeps every other
-// line, line end included, as it was. Values are written in the system's
-// 8-bit encoding (UTF-8 on Linux, the ANSI code page on Windows) and read as
-// UTF-8 or else the legacy Chinese code page, each value on its own; a value
-// set to what it reads as keeps its bytes. A UTF-8 byte-order mark at the
+// line, line end included, as it was. A value set reads back as it was set
+// (but for line ends, written as blanks): one that has blanks at either end
+// or enclosing quotes is written in a further pair of quotes, and values are
+// written in the system's 8-bit encoding (UTF-8 on Linux, the ANSI code page
+// on Windows) where that reads back exactly, otherwise in UTF-8. They are
+// read as UTF-8 or else the legacy Chinese code page, each value on its own;
+// a value set to what it reads as keeps its bytes. A UTF-8 byte-order mark at the
 // start is read past and kept.
 class ProfileText
 {

@@ -20,3 +20,14 @@ DecodedText decodeSystemText(QByteArrayView bytes)
     return {std::move(text), legacy.hasError()};
 #endif
 }
+
+QByteArray encodeSystemText(const QString &text)
+{
+    return encodeSystemText(text, text.toLocal8Bit());
+}
+
+QByteArray encodeSystemText(const QString &text, const QByteArray &inSystemEncoding)
+{
+    const DecodedText reading = decodeSystemText(inSystemEncoding);
+    return !reading.doubtful && reading.text == text ? inSystemEncoding : text.toUtf8();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -15,3 +16,13 @@ struct DecodedText
     bool doubtful = false;
 };
 DecodedText decodeSystemText(QByteArrayView bytes);
+
+// The bytes that decodeSystemText reads back as exactly the text: the text
+// in the system's 8-bit encoding (which other programs on Windows read)
+// where those bytes read back as it, otherwise its UTF-8. On Windows a
+// character the ANSI code page lacks would come back as "?", and a few GBK
+// texts are also valid UTF-8 ("实" is the bytes of "ʵ").
+QByteArray encodeSystemText(const QString &text);
+// The same choice, given the text's bytes in the system's 8-bit encoding
+// (tests give those of a code page of their choice).
+QByteArray encodeSystemText(const QString &text, const QByteArray &inSystemEncoding);

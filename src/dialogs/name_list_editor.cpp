@@ -107,9 +107,25 @@ bool NameListEditor::refused(const QString &refusal)
     return true;
 }
 
+bool NameListEditor::editsSettled()
+{
+    if (!m_edited)
+        return true;
+    switch (m_context.messages.askToSave(
+        QStringLiteral("“%1”的名单已修改，还没有保存。要先保存吗？").arg(m_context.classes.current()))) {
+    case platform::Messages::SaveChoice::Save:
+        return writeList();
+    case platform::Messages::SaveChoice::Discard:
+        return true;
+    case platform::Messages::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void NameListEditor::addClass(const QString &typed)
 {
-    if (refused(m_context.classes.refusal(typed)))
+    if (refused(m_context.classes.refusal(typed)) || !editsSettled())
         return;
     m_context.classes.add(typed);
     m_context.switchClass(typed.trimmed());
@@ -119,11 +135,15 @@ void NameListEditor::addClass(const QString &typed)
 void NameListEditor::renameClass(const QString &typed)
 {
     const QString current = m_context.classes.current();
-    if (refused(m_context.classes.refusal(typed, current)))
+    if (refused(m_context.classes.refusal(typed, current)) || !editsSettled())
         return;
     m_context.classes.rename(current, typed);
     m_context.classRenamed();
-    showTitle();
+    // Edits still unsaved are the ones to discard.
+    if (m_edited)
+        loadList();
+    else
+        showTitle();
 }
 
 void NameListEditor::deleteClass()
@@ -133,7 +153,8 @@ void NameListEditor::deleteClass()
         m_context.messages.plainMessage(QStringLiteral("“%1”是唯一的班级，不能删除。").arg(current));
         return;
     }
-    if (!m_context.messages.question(
+    if (!editsSettled() ||
+        !m_context.messages.question(
             QStringLiteral("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
         return;
     m_context.classes.remove(current);
@@ -157,6 +178,7 @@ void NameListEditor::loadList()
     // Not the signal of an edit: a list read is not a list changed.
     const QSignalBlocker quiet(listEdit);
     listEdit->clear();
+    m_edited = false;
     // No list yet (a first start): nothing to read, nothing to protect.
     if (!QFileInfo::exists(path)) {
         m_listUnread = false;
@@ -188,6 +210,7 @@ void NameListEditor::loadList()
 void NameListEditor::listChanged()
 {
     m_listUnread = false;
+    m_edited = true;
     showCount();
 }
 
@@ -207,10 +230,16 @@ QString NameListEditor::listText() const
 
 void NameListEditor::save()
 {
+    if (writeList())
+        accept();
+}
+
+bool NameListEditor::writeList()
+{
     if (m_listUnread) {
         m_context.messages.plainMessage(
             QStringLiteral("名单文件没有读出来，名单未作修改时不能保存，以免覆盖原有的名单。"));
-        return;
+        return false;
     }
     const QString text = listText();
     const QString tidied = dialogs::tidyNameList(text);
@@ -219,6 +248,7 @@ void NameListEditor::save()
 
     const QString path = listPath();
     writeFileAtomically(path, rollcall::encodeNameList(tidied));
+    m_edited = false;
     m_context.rollCall.reload(path);
-    accept();
+    return true;
 }

@@ -23,7 +23,8 @@ class RollCall;
 // The name-list editor: the current class's list as plain text, one name
 // per line, tidied and saved on "保存", which reloads the list and starts a
 // new cycle. It also adds, renames and deletes classes; a class added
-// becomes the current one. Closing it, or turning to another class, without
+// becomes the current one. With edits not yet saved, each class command
+// first asks whether to save them (保存, 不保存, 取消). Closing it without
 // saving discards the edits.
 class NameListEditor : public QDialog
 {
@@ -60,7 +61,8 @@ public:
     void save();
 
     // The class commands once the name is typed (the buttons ask for it).
-    // A refused name is told and changes nothing.
+    // A refused name is told and changes nothing, as does 取消 to the
+    // question about unsaved edits.
     void addClass(const QString &typed);
     void renameClass(const QString &typed);
     // Asks first; the only class is never deleted.
@@ -74,10 +76,17 @@ private:
     void showTitle();
     QString listPath() const;
     bool refused(const QString &refusal);
+    // Writes the box's list, tidied; false when it is left unwritten (a list
+    // that could not be read and has not been changed).
+    bool writeList();
+    // Before a class command: true once unsaved edits are saved or are to be
+    // discarded, false when the teacher cancels.
+    bool editsSettled();
     std::optional<QString> askClassName(const QString &title, const QString &text);
 
     Context m_context;
     // Set when the list could not be read at opening: until the text is
     // changed, saving would overwrite a list that was only unreadable.
     bool m_listUnread = false;
+    bool m_edited = false; // the box differs from the list on disk
 };

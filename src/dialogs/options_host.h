@@ -41,6 +41,7 @@ public:
     virtual const hotkeys::HotKeys &hotKeysInForce() const = 0;
     virtual ColorValue nameBackColor() const = 0;
     // Writes the change to the settings file and puts it in force. False
-    // when a changed hotkey was refused (and told): the dialog stays open.
+    // when a changed hotkey was refused (and told): the dialog stays open,
+    // and nothing has been written or changed.
     virtual bool applyOptions(const OptionsChange &change) = 0;
 };

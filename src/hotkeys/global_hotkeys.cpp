@@ -117,6 +117,21 @@ bool GlobalHotKeys::reregister(int n, HotKey wanted)
     return false;
 }
 
+bool GlobalHotKeys::reregisterAll(const HotKeys &wanted)
+{
+    const HotKeys previous = m_combinations;
+    for (int i = 0; i < kHotKeyCount; ++i) {
+        if (wanted[i] == previous[i] || reregister(i + 1, wanted[i]))
+            continue;
+        for (int back = i - 1; back >= 0; --back) {
+            if (wanted[back] != previous[back])
+                reregister(back + 1, previous[back]);
+        }
+        return false;
+    }
+    return true;
+}
+
 void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
 {
     const HotKey pressed{key, modifiers};

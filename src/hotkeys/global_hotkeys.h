@@ -65,6 +65,11 @@ public:
     // change once this has succeeded. Where the desktop binds the keys, its
     // settings change them; the combination is kept for a later start.
     bool reregister(int n, HotKey wanted);
+    // Every hotkey whose combination differs becomes the wanted one, in
+    // turn, as reregister does. At the first refusal (told) the ones changed
+    // before it go back to their previous combinations and false is
+    // returned: all change, or none.
+    bool reregisterAll(const HotKeys &wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
     void onHotKey(quint16 modifiers, quint16 key);
     // Runs hotkey n's action (1 to 3), as the hotkey does; requests from

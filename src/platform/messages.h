@@ -32,6 +32,16 @@ public:
     virtual void messageBox(const QString &text, const QString &caption) = 0;
     // A question with Yes and No under the application title; true for Yes.
     virtual bool question(const QString &text) = 0;
+
+    enum class SaveChoice
+    {
+        Save,
+        Discard,
+        Cancel
+    };
+    // A question about changes not yet saved, with 保存, 不保存 and 取消
+    // under the application title; Esc or closing the box cancels.
+    virtual SaveChoice askToSave(const QString &text) = 0;
 };
 
 // The error box's text: a full stop is appended when the last character

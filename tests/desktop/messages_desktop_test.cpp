@@ -109,6 +109,8 @@ const struct
     {"plain message", [](platform::Messages &m) { m.plainMessage("随机点名全局热键被占用"); }},
     {"message box", [](platform::Messages &m) { m.messageBox("关于 Rolvex", "关于"); }},
     {"question", [](platform::Messages &m) { (void)m.question("还没有名单。现在创建名单吗？"); }},
+    {"question about unsaved edits",
+     [](platform::Messages &m) { (void)m.askToSave("“默认班级”的名单已修改，还没有保存。要先保存吗？"); }},
 };
 
 void expectOnTopWithTheKeyboard(const Seen &seen)

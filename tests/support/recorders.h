@@ -17,6 +17,8 @@ struct RecordingMessages final : platform::Messages
     QStringList boxes; // "caption|text"
     QStringList questions;
     bool answer = false; // to every question
+    QStringList saveQuestions;
+    SaveChoice saveAnswer = SaveChoice::Cancel; // to every question about unsaved changes
 
     void errorBox(const QString &text) override { errors.append(platform::errorBoxText(text)); }
     void plainMessage(const QString &text) override { plain.append(text); }
@@ -25,6 +27,11 @@ struct RecordingMessages final : platform::Messages
     {
         questions.append(text);
         return answer;
+    }
+    SaveChoice askToSave(const QString &text) override
+    {
+        saveQuestions.append(text);
+        return saveAnswer;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -35,19 +36,42 @@ public:
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
+    SaveChoice askToSave(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, messageOwner());
+        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        switch (show(box)) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+        }
+    }
+
 private:
-    // Qt centres the box on its owner, or on the screen when it has none.
     int show(QMessageBox::Icon icon, const QString &caption, const QString &text, QMessageBox::StandardButtons buttons)
     {
-        QWidget *owner = messageOwner();
-        QMessageBox box(icon, caption, text, buttons, owner);
+        QMessageBox box(icon, caption, text, buttons, messageOwner());
+        return show(box);
+    }
+
+    // Qt centres the box on its owner, or on the screen when it has none.
+    int show(QMessageBox &box)
+    {
         // Texts come from files and the system; none is markup.
         box.setTextFormat(Qt::PlainText);
-        if (buttons & QMessageBox::Yes)
+        if (box.standardButtons() & QMessageBox::Yes)
             box.setDefaultButton(QMessageBox::Yes);
+        if (box.standardButtons() & QMessageBox::Save)
+            box.setDefaultButton(QMessageBox::Save);
         // With no window of its own to stand over, the box must not open
         // under the main window, which stays on top.
-        if (!owner)
+        if (!box.parentWidget())
             box.setWindowFlag(Qt::WindowStaysOnTopHint);
         return box.exec();
     }
