@@ -561,8 +561,9 @@ bool MainWindow::applyHotKeys(SettingsFile &file, const hotkeys::HotKeys &wanted
         if (wanted[i] != m_hotKeys.combinations()[i] && !m_hotKeys.reregister(static_cast<int>(i) + 1, wanted[i]))
             return false;
         // A hotkey that was never set (抽取多人's at first) adds no keys to
-        // set.ini.
-        if (wanted[i].key == 0 && !file.holds(key::kHotKeys[i].key))
+        // set.ini; one turned off is written, as 0, over the key its
+        // absence would give.
+        if (wanted[i].key == 0 && !file.holds(key::kHotKeys[i].key) && key::kHotKeys[i].key.defaultValue == 0)
             continue;
         file.writeInt(key::kHotKeys[i].key.name, wanted[i].key);
         file.writeInt(key::kHotKeys[i].shift.name, wanted[i].modifiers);

@@ -49,11 +49,16 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     showHideHotKeyEdit = new HotKeyEdit(optionsGroup);
     pickHotKeyLabel = new QLabel(QStringLiteral("抽取多人全局热键"), optionsGroup);
     pickHotKeyEdit = new HotKeyEdit(optionsGroup);
+    callHotKeyEdit->setObjectName(QStringLiteral("callHotKeyEdit"));
+    countdownHotKeyEdit->setObjectName(QStringLiteral("countdownHotKeyEdit"));
+    showHideHotKeyEdit->setObjectName(QStringLiteral("showHideHotKeyEdit"));
+    pickHotKeyEdit->setObjectName(QStringLiteral("pickHotKeyEdit"));
     backColorLabel = new QLabel(QStringLiteral("窗口背景颜色（透明时无效）："), optionsGroup);
     backColorSwatch = new ColorSwatch(optionsGroup);
     backColorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), optionsGroup);
     fontButton = new QPushButton(QStringLiteral("字体设置..."), this);
     okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     for (QPushButton *button : {okButton, fontButton})
         button->setAutoDefault(false); // Enter in the delay field confirms nothing
 
