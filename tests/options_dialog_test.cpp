@@ -728,6 +728,8 @@ struct ClearCase
     int n; // the hotkey's number, 1 to 4
     QPair<quint16, quint16> before; // (modifiers, key) held before
     std::function<void(HotKeyEdit &)> clear;
+
+    friend void PrintTo(const ClearCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class HotKeyClearTest : public OptionsDialogTest, public ::testing::WithParamInterface<ClearCase>
