@@ -45,20 +45,19 @@ TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
     }
 }
 
-// The clear button shows while the field holds a key and turns it off.
-TEST(HotKeyEdit, TheClearButtonShowsWhileAKeyIsSet)
+// 清除 is offered while the field holds a key, and turns it off.
+TEST(HotKeyEdit, ClearIsOfferedWhileAKeyIsSet)
 {
     HotKeyEdit edit;
-    auto *clear = edit.findChild<QAction *>(QStringLiteral("clearHotKey"));
-    ASSERT_NE(clear, nullptr);
-    EXPECT_FALSE(clear->isVisible()) << "nothing to clear at 无";
+    QAction *clear = edit.clearAction();
+    EXPECT_EQ(clear->text(), "清除");
+    EXPECT_FALSE(clear->isEnabled()) << "nothing to clear at 无";
     QTest::keyClick(&edit, Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_TRUE(clear->isVisible());
-    EXPECT_FALSE(clear->toolTip().isEmpty());
+    EXPECT_TRUE(clear->isEnabled());
     clear->trigger();
     EXPECT_EQ(edit.value(), 0);
     EXPECT_EQ(edit.text(), "无");
-    EXPECT_FALSE(clear->isVisible());
+    EXPECT_FALSE(clear->isEnabled());
 }
 
 TEST(HotKeyEdit, ModifiersAloneAndUnknownKeysChangeNothing)

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -732,6 +733,15 @@ struct ClearCase
     friend void PrintTo(const ClearCase &c, std::ostream *os) { *os << c.name; }
 };
 
+// The 清除 button beside the field, as a teacher clicks it.
+void clickClear(HotKeyEdit &edit)
+{
+    auto *button = edit.window()->findChild<QToolButton *>(edit.objectName() + "Clear");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "清除");
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 class HotKeyClearTest : public OptionsDialogTest, public ::testing::WithParamInterface<ClearCase>
 {
 };
@@ -782,35 +792,29 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HotKeyClearTest,
-    ::testing::Values(
-        ClearCase{"PickByBackspace",
-                  "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                  "pickHotKeyEdit",
-                  4,
-                  {2, 65},
-                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }},
-        ClearCase{"PickByDelete",
-                  "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                  "pickHotKeyEdit",
-                  4,
-                  {2, 65},
-                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Delete); }},
-        ClearCase{"PickByItsButton",
-                  "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                  "pickHotKeyEdit",
-                  4,
-                  {2, 65},
-                  [](HotKeyEdit &edit) { edit.findChild<QAction *>(QStringLiteral("clearHotKey"))->trigger(); }},
-        ClearCase{"CallByItsButton",
-                  {},
-                  "callHotKeyEdit",
-                  1,
-                  {0, 0x73},
-                  [](HotKeyEdit &edit) { edit.findChild<QAction *>(QStringLiteral("clearHotKey"))->trigger(); }},
-        ClearCase{"CountdownByBackspace",
-                  {},
-                  "countdownHotKeyEdit",
-                  3,
-                  {0, 0x75},
-                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }}),
+    ::testing::Values(ClearCase{"PickByBackspace",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }},
+                      ClearCase{"PickByDelete",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Delete); }},
+                      ClearCase{"PickByItsButton",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                clickClear},
+                      ClearCase{"CallByItsButton", {}, "callHotKeyEdit", 1, {0, 0x73}, clickClear},
+                      ClearCase{"CountdownByBackspace",
+                                {},
+                                "countdownHotKeyEdit",
+                                3,
+                                {0, 0x75},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }}),
     [](const ::testing::TestParamInfo<ClearCase> &info) { return std::string(info.param.name); });

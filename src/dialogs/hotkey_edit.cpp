@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QStyle>
 
 HotKeyEdit::HotKeyEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -15,7 +14,7 @@ HotKeyEdit::HotKeyEdit(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Every key pressed in the field becomes a combination, so the way back
     // to no hotkey is a button of its own as well as Backspace or Delete.
-    m_clearAction = addAction(style()->standardIcon(QStyle::SP_LineEditClearButton), QLineEdit::TrailingPosition);
+    m_clearAction = new QAction(QStringLiteral("清除"), this);
     m_clearAction->setObjectName(QStringLiteral("clearHotKey"));
     m_clearAction->setToolTip(QStringLiteral("清除热键（设为无）"));
     connect(m_clearAction, &QAction::triggered, this, [this] { setValue(0); });
@@ -26,7 +25,7 @@ void HotKeyEdit::setValue(int value)
 {
     m_value = value;
     setText(hotkeys::field::textOf(value));
-    m_clearAction->setVisible(value != 0);
+    m_clearAction->setEnabled(value != 0);
 }
 
 void HotKeyEdit::keyPressEvent(QKeyEvent *event)

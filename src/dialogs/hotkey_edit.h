@@ -9,9 +9,9 @@ class QAction;
 // Windows user reads it ("F4", "Ctrl + F4", "Alt + Shift + F5"). A key typed
 // alone or with Shift alone is taken with Alt added, so that a plain key
 // cannot be typed; combinations with Ctrl or Alt are taken as typed. A value
-// the program sets is shown as it is. Backspace or Delete alone, or the
-// clear button the field shows while it holds a key, turns the hotkey off
-// ("无").
+// the program sets is shown as it is. Backspace or Delete alone, or
+// clearAction() (清除, enabled while the field holds a key, for a button
+// beside the field), turns the hotkey off ("无").
 class HotKeyEdit : public QLineEdit
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 
     int value() const { return m_value; }
     void setValue(int value);
+    QAction *clearAction() const { return m_clearAction; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 OptionsDialog::OptionsDialog(OptionsHost &host)
     : QDialog(&host.dialogOwner(),
@@ -90,10 +91,22 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     row(listOrderBox, nullptr);
     row(keepRoundBox, nullptr);
     row(recordHistoryBox, nullptr);
-    row(callHotKeyLabel, callHotKeyEdit);
-    row(countdownHotKeyLabel, countdownHotKeyEdit);
-    row(showHideHotKeyLabel, showHideHotKeyEdit);
-    row(pickHotKeyLabel, pickHotKeyEdit);
+    // Each hotkey field with its 清除 button, named after the field.
+    const auto hotKeyRow = [grid, this](QLabel *label, HotKeyEdit *edit) {
+        auto *clear = new QToolButton(optionsGroup);
+        clear->setObjectName(edit->objectName() + QStringLiteral("Clear"));
+        clear->setDefaultAction(edit->clearAction());
+        auto *line = new QHBoxLayout;
+        line->addWidget(edit);
+        line->addWidget(clear);
+        const int at = grid->rowCount();
+        grid->addWidget(label, at, 0);
+        grid->addLayout(line, at, 1);
+    };
+    hotKeyRow(callHotKeyLabel, callHotKeyEdit);
+    hotKeyRow(countdownHotKeyLabel, countdownHotKeyEdit);
+    hotKeyRow(showHideHotKeyLabel, showHideHotKeyEdit);
+    hotKeyRow(pickHotKeyLabel, pickHotKeyEdit);
     rowOf({backColorLabel, backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 
