@@ -155,6 +155,9 @@ TEST(CsvText, OpensInASpreadsheetAsShown)
                                              {"-x", "0", ""},
                                              {"@SUM(A1)", "0", ""},
                                              {"=A1,B1", "0", ""},
+                                             {"\t=1+2", "0", ""},
+                                             {"\r=1+2", "0", ""},
+                                             {"王\t五", "0", ""},
                                              {"two\nlines", "0", ""}});
     EXPECT_EQ(csv, "\xEF\xBB\xBF"
                    "姓名,次数,最近点名\r\n"
@@ -165,6 +168,9 @@ TEST(CsvText, OpensInASpreadsheetAsShown)
                    "'-x,0,\r\n"
                    "'@SUM(A1),0,\r\n"
                    "\"'=A1,B1\",0,\r\n"
+                   "'\t=1+2,0,\r\n"
+                   "\"'\r=1+2\",0,\r\n"
+                   "王\t五,0,\r\n"
                    "\"two\nlines\",0,\r\n");
 }
 

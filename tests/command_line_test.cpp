@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "support/remote_window_fixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class CommandLineTest : public RemoteWindowTest
 
 } // namespace
 
-TEST(CommandLine, OptionsOfItsOwnDecideAndQtsOwnAreLeftToQt)
+TEST(CommandLine, OptionsOfItsOwnDecideQtsOwnAreLeftToQtAndOthersAreRefused)
 {
     const struct
     {
@@ -26,12 +27,21 @@ TEST(CommandLine, OptionsOfItsOwnDecideAndQtsOwnAreLeftToQt)
     } cases[] = {
         {{"rolvex"}, Kind::Start, RemoteAction::Call},
         {{"rolvex", "-platform", "xcb"}, Kind::Start, RemoteAction::Call},
-        {{"rolvex", "-display", ":0", "names"}, Kind::Start, RemoteAction::Call},
+        {{"rolvex", "--platform", "xcb", "-display", ":0"}, Kind::Start, RemoteAction::Call},
+        {{"rolvex", "-session", "10a1b2_42", "-name", "rolvex"}, Kind::Start, RemoteAction::Call},
+        {{"rolvex", "-style=Fusion", "-reverse"}, Kind::Start, RemoteAction::Call},
+        {{"rolvex", "-display", ":0", "names"}, Kind::Error, RemoteAction::Call},
+        {{"rolvex", "--cal"}, Kind::Error, RemoteAction::Call},
+        {{"rolvex", "--countdwon"}, Kind::Error, RemoteAction::Call},
+        {{"rolvex", "-x"}, Kind::Error, RemoteAction::Call},
+        {{"rolvex", "-platform"}, Kind::Error, RemoteAction::Call}, // without its value
+        {{"rolvex", "-call"}, Kind::Request, RemoteAction::Call},
         {{"rolvex", "--call"}, Kind::Request, RemoteAction::Call},
         {{"rolvex", "--toggle"}, Kind::Request, RemoteAction::ToggleWindow},
         {{"rolvex", "--countdown"}, Kind::Request, RemoteAction::Countdown},
         {{"rolvex", "--help"}, Kind::Help, RemoteAction::Call},
         {{"rolvex", "-h"}, Kind::Help, RemoteAction::Call},
+        {{"rolvex", "--help-all"}, Kind::HelpAll, RemoteAction::Call},
         {{"rolvex", "--call", "--toggle"}, Kind::Error, RemoteAction::Call},
         {{"rolvex", "--call", "now"}, Kind::Error, RemoteAction::Call},
         {{"rolvex", "--call", "--bogus"}, Kind::Error, RemoteAction::Call},
@@ -78,13 +88,38 @@ TEST_F(CommandLineTest, HelpListsTheOptions)
 {
     const RolvexRun run = rolvex({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char *option : {"--call", "--toggle", "--countdown", "--help"})
+    for (const char *option : {"--call", "--toggle", "--countdown", "--help", "--help-all"})
         EXPECT_TRUE(run.out.contains(option)) << option;
+    EXPECT_FALSE(run.out.contains("--platform")) << "Qt's options only with --help-all";
+}
+
+// Every option the help lists is taken: --help-all adds Qt's options for a
+// GUI program, and each of them is taken too (a start, which needs a
+// display here).
+TEST_F(CommandLineTest, EveryListedOptionIsTaken)
+{
+    const RolvexRun all = rolvex({"--help-all"});
+    EXPECT_EQ(all.status, 0) << all.err.toStdString();
+    for (const char *option : {"--call", "--help-all", "--platform", "--display", "--session", "--style"})
+        EXPECT_TRUE(all.out.contains(option)) << option;
+    static const QRegularExpression listed(QStringLiteral("^  (?:-\\S, )?(--\\S+)(?: <[^>]*>)?"),
+                                           QRegularExpression::MultilineOption);
+    int count = 0;
+    for (const QRegularExpressionMatch &match : listed.globalMatch(QString::fromLocal8Bit(all.out))) {
+        QStringList arguments{"rolvex", match.captured(1)};
+        if (match.captured(0).contains('<'))
+            arguments.append("value");
+        ++count;
+        const CommandLine parsed = parseCommandLine(arguments);
+        EXPECT_NE(parsed.kind, Kind::Error) << arguments.join(' ').toStdString() << ": " << parsed.error.toStdString();
+    }
+    EXPECT_GT(count, 15);
 }
 
 TEST_F(CommandLineTest, MisuseIsToldInOneLineWithAStatusOfItsOwn)
 {
-    for (const QStringList &arguments : {QStringList{"--call", "--countdown"}, QStringList{"--toggle", "now"}}) {
+    for (const QStringList &arguments : {QStringList{"--call", "--countdown"}, QStringList{"--toggle", "now"},
+                                         QStringList{"--cal"}, QStringList{"--countdwon"}, QStringList{"names.txt"}}) {
         const RolvexRun run = rolvex(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();

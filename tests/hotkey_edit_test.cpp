@@ -2,6 +2,7 @@
 #include "hotkeys/hot_key.h"
 #include "hotkeys/virtual_keys.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
         {Qt::Key_PageUp, Qt::ControlModifier, 0x4021, "Ctrl + Page Up"},
         {Qt::Key_Semicolon, Qt::AltModifier, 0x80BA, "Alt + ;"},
         {Qt::Key_F24, Qt::ControlModifier, 0x4087, "Ctrl + F24"},
+        {Qt::Key_Backspace, Qt::NoModifier, 0, "无"}, // alone: the hotkey off
+        {Qt::Key_Delete, Qt::NoModifier, 0, "无"},
+        {Qt::Key_Delete, Qt::KeypadModifier, 0, "无"},
+        {Qt::Key_Delete, Qt::ControlModifier, 0x402E, "Ctrl + Delete"},
+        {Qt::Key_Backspace, Qt::ShiftModifier, 0xA008, "Alt + Shift + Backspace"},
     };
     for (const Case &c : cases) {
         HotKeyEdit edit;
@@ -37,6 +43,21 @@ TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
         EXPECT_EQ(edit.value(), c.value) << c.text;
         EXPECT_EQ(edit.text(), c.text);
     }
+}
+
+// 清除 is offered while the field holds a key, and turns it off.
+TEST(HotKeyEdit, ClearIsOfferedWhileAKeyIsSet)
+{
+    HotKeyEdit edit;
+    QAction *clear = edit.clearAction();
+    EXPECT_EQ(clear->text(), "清除");
+    EXPECT_FALSE(clear->isEnabled()) << "nothing to clear at 无";
+    QTest::keyClick(&edit, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(clear->isEnabled());
+    clear->trigger();
+    EXPECT_EQ(edit.value(), 0);
+    EXPECT_EQ(edit.text(), "无");
+    EXPECT_FALSE(clear->isEnabled());
 }
 
 TEST(HotKeyEdit, ModifiersAloneAndUnknownKeysChangeNothing)

@@ -298,6 +298,32 @@ TEST_F(MainWindowTest, PickSeveralAsksHowManyAndRemembersIt)
     EXPECT_EQ(shown, (QStringList{"丁", "丙", "乙", "己", "戊", "甲"})) << "as many as the list holds";
 }
 
+// A pick of four as the window paints it fills the name area in two rows
+// of large type, with the name font sized in points or, as a negative
+// labelfontsize says, in pixels.
+TEST_F(MainWindowTest, APickFillsTheNameAreaWhateverTheFontsUnit)
+{
+    for (const QByteArray nameSize : {"60", "-80"}) {
+        SCOPED_TRACE(nameSize.toStdString());
+        window.reset();
+        MainWindow &w = start("[set]\nshunxu=1\nlabelfontsize=" + nameSize + "\n", "欧阳娜娜\n王五\n李四\n张三\n");
+        w.show();
+        Drive::rollCall(w).pick(4);
+        NameLabel &label = *Drive::nameLabel(w);
+        const QImage shot = label.grab().toImage();
+        // The rows and columns that hold some of the names' colour.
+        QRect ink;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) == label.palette().color(QPalette::WindowText))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_GT(ink.height(), label.height() * 2 / 3) << "two rows of large type";
+        EXPECT_GT(ink.width(), label.width() / 2);
+    }
+}
+
 TEST_F(MainWindowTest, PickSeveralNeedsTwoNames)
 {
     MainWindow &w = start("", "甲\n");

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <map>
@@ -816,3 +817,104 @@ TEST_F(OptionsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
     EXPECT_EQ(window->nameFontSize(), 60);
     EXPECT_TRUE(d.isVisible());
 }
+
+namespace {
+
+// A hotkey turned off in the options dialog opened from the menu.
+struct ClearCase
+{
+    const char *name;
+    QByteArray setIni;
+    const char *field; // the hotkey field's object name
+    int n; // the hotkey's number, 1 to 4
+    QPair<quint16, quint16> before; // (modifiers, key) held before
+    std::function<void(HotKeyEdit &)> clear;
+
+    friend void PrintTo(const ClearCase &c, std::ostream *os) { *os << c.name; }
+};
+
+// The 清除 button beside the field, as a teacher clicks it.
+void clickClear(HotKeyEdit &edit)
+{
+    auto *button = edit.window()->findChild<QToolButton *>(edit.objectName() + "Clear");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "清除");
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class HotKeyClearTest : public OptionsDialogTest, public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+} // namespace
+
+TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
+{
+    const ClearCase &c = GetParam();
+    MainWindow &w = start(c.setIni, kNames);
+    ASSERT_TRUE(recorded.hotkeys->holds(c.before.first, c.before.second));
+    const qsizetype othersHeld = recorded.hotkeys->held.size() - 1;
+    QString shown;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *edit = d->findChild<HotKeyEdit *>(QString::fromLatin1(c.field));
+        auto *ok = d->findChild<QPushButton *>(QStringLiteral("okButton"));
+        EXPECT_TRUE(edit && ok);
+        if (edit && ok) {
+            c.clear(*edit);
+            shown = edit->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, 10000));
+            ok->click();
+            closed = QTest::qWaitFor([d] { return !d->isVisible(); });
+        }
+        if (d->isVisible())
+            d->reject();
+    });
+    Drive::action(w, "options")->trigger();
+    EXPECT_EQ(shown, "无");
+    EXPECT_TRUE(closed) << recorded.messages->plain.join('\n').toStdString();
+    EXPECT_FALSE(recorded.hotkeys->holds(c.before.first, c.before.second)) << "given back";
+    EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld) << "the other hotkeys stay";
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[std::size_t(c.n - 1)], hotkeys::HotKey{});
+    const SettingsFile file = openSettings(dir.path());
+    EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].key), 0);
+    EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].shift), 0);
+
+    // Off after a restart too.
+    window.reset();
+    recorded.hotkeys->held.clear();
+    MainWindow &again = start();
+    EXPECT_EQ(Drive::hotKeys(again).combinations()[std::size_t(c.n - 1)], hotkeys::HotKey{});
+    EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HotKeyClearTest,
+    ::testing::Values(ClearCase{"PickByBackspace",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }},
+                      ClearCase{"PickByDelete",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Delete); }},
+                      ClearCase{"PickByItsButton",
+                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                                "pickHotKeyEdit",
+                                4,
+                                {2, 65},
+                                clickClear},
+                      ClearCase{"CallByItsButton", {}, "callHotKeyEdit", 1, {0, 0x73}, clickClear},
+                      ClearCase{"CountdownByBackspace",
+                                {},
+                                "countdownHotKeyEdit",
+                                3,
+                                {0, 0x75},
+                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }}),
+    [](const ::testing::TestParamInfo<ClearCase> &info) { return std::string(info.param.name); });

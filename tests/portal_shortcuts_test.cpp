@@ -40,11 +40,17 @@ protected:
     }
 };
 
+// A portal without the registry of application ids, and a current one
+// that creates no session for a caller without an id.
+class PortalBindTest : public PortalShortcutsTest, public ::testing::WithParamInterface<FakePortal::Registry>
+{
+};
+
 } // namespace
 
-TEST_F(PortalShortcutsTest, BindsTheShortcutsAndDeliversTheirPresses)
+TEST_P(PortalBindTest, BindsTheShortcutsAndDeliversTheirPresses)
 {
-    FakePortal portal(bus.connect());
+    FakePortal portal(bus.connect(), GetParam());
     bindThree();
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == 2; }));
     ASSERT_EQ(portal.bound.size(), 3);
@@ -68,7 +74,17 @@ TEST_F(PortalShortcutsTest, BindsTheShortcutsAndDeliversTheirPresses)
     QTest::qWait(20);
     EXPECT_EQ(activated, (QStringList{"countdown", "call"}));
     EXPECT_EQ(declined, 0);
+    // Where the portal keeps application ids, the desktop file's name.
+    EXPECT_EQ(portal.appIds.values(),
+              GetParam() == FakePortal::Registry::Required ? QStringList{"org.rolvex.Rolvex"} : QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Portals, PortalBindTest,
+                         ::testing::Values(FakePortal::Registry::None, FakePortal::Registry::Required),
+                         [](const ::testing::TestParamInfo<FakePortal::Registry> &info) {
+                             return std::string(info.param == FakePortal::Registry::None ? "WithoutRegistry"
+                                                                                         : "RequiringAnAppId");
+                         });
 
 TEST_F(PortalShortcutsTest, APortalThatRefusesOrIsMissingDeclinesOnce)
 {

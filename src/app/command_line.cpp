@@ -21,13 +21,58 @@ constexpr struct
      "让正在运行的 Rolvex 开始倒计时或加一分钟（同倒计时热键）。 Start or extend the running Rolvex's countdown."},
 };
 
-void describe(QCommandLineParser &parser)
+// The options Qt's application object takes from a GUI program's command
+// line, which --help-all lists as Qt's own --help-all does (with -style and
+// -stylesheet, which the widgets take too): -platform and -display choose
+// the display, -session and -name come back from a session manager's
+// restart command. Written with one dash, as Qt's documentation writes
+// them, or two. Qt offers their list only from an application object on a
+// display, so it is written out here.
+constexpr struct
+{
+    const char *name;
+    const char *valueName; // nullptr: takes no value
+    const char *description;
+} kQtOptions[] = {
+    {"platform", "platformName[:options]", "QPA plugin."},
+    {"platformpluginpath", "path", "Path to the platform plugins."},
+    {"platformtheme", "theme", "Platform theme."},
+    {"plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+    {"qwindowgeometry", "geometry", "Window geometry for the main window, using the X11-syntax, like 100x100+50+50."},
+    {"qwindowicon", "icon", "Default window icon."},
+    {"qwindowtitle", "title", "Title of the first window."},
+    {"reverse", nullptr, "Sets the application's layout direction to Qt::RightToLeft (debugging helper)."},
+    {"session", "session", "Restores the application from an earlier session."},
+    {"style", "style", "Widget style."},
+    {"stylesheet", "stylesheet", "Style sheet file."},
+#ifndef Q_OS_WIN
+    {"display", "display", "Display name, overrides $DISPLAY."},
+    {"name", "name", "Instance name according to ICCCM 4.1.2.5."},
+    {"nograb", nullptr, "Disable mouse grabbing (useful in debuggers)."},
+    {"dograb", nullptr, "Force mouse grabbing (even when running in a debugger)."},
+    {"visual", "id", "ID of the X11 Visual to use."},
+    {"geometry", "geometry", "Alias for --qwindowgeometry."},
+    {"icon", "icon", "Alias for --qwindowicon."},
+    {"title", "title", "Alias for --qwindowtitle."},
+#endif
+};
+
+// The options the program takes; Qt's are listed by --help-all only.
+void describe(QCommandLineParser &parser, bool withQtOptions = false)
 {
     parser.setApplicationDescription(
         QStringLiteral("课堂点名。不带选项时启动 Rolvex。 Classroom roll call; without options, Rolvex starts."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     for (const auto &request : kRequests)
         parser.addOption({QString::fromLatin1(request.name), QString::fromUtf8(request.description)});
+    for (const auto &qtOption : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name), QString::fromLatin1(qtOption.description),
+                                  QString::fromLatin1(qtOption.valueName));
+        if (!withQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
 void write(std::FILE *stream, const QByteArray &text)
@@ -47,19 +92,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (parser.isSet(QString::fromLatin1(request.name)))
             actions.append(request.action);
     }
-    const bool help = parser.isSet(QStringLiteral("help"));
-    // Anything else belongs to Qt, as before these options existed.
-    if (actions.isEmpty() && !help)
-        return {};
+    // Anything not listed is refused, so that a mistyped option never
+    // starts a second copy of the program.
     if (!parsed)
-        return {.kind = CommandLine::Kind::Error, .error = parser.errorText()};
+        return {.kind = CommandLine::Kind::Error, .error = QStringLiteral("选项有误。 %1").arg(parser.errorText())};
     if (!parser.positionalArguments().isEmpty())
         return {
             .kind = CommandLine::Kind::Error,
             .error =
                 QStringLiteral("多余的参数 Unexpected argument: %1").arg(parser.positionalArguments().constFirst())};
-    if (help)
+    if (parser.isSet(QStringLiteral("help-all")))
+        return {.kind = CommandLine::Kind::HelpAll, .error = {}};
+    if (parser.isSet(QStringLiteral("help")))
         return {.kind = CommandLine::Kind::Help, .error = {}};
+    if (actions.isEmpty())
+        return {};
     if (actions.size() > 1)
         return {.kind = CommandLine::Kind::Error,
                 .error =
@@ -97,9 +144,10 @@ std::optional<int> runCommandLine(int argc, char *argv[])
 
     const QCoreApplication app(argc, argv);
     switch (command.kind) {
-    case CommandLine::Kind::Help: {
+    case CommandLine::Kind::Help:
+    case CommandLine::Kind::HelpAll: {
         QCommandLineParser parser;
-        describe(parser);
+        describe(parser, command.kind == CommandLine::Kind::HelpAll);
         write(stdout, parser.helpText().toLocal8Bit());
         return 0;
     }

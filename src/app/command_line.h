@@ -9,15 +9,18 @@
 #include <optional>
 
 // What the command line asks for. Without an option of the program's own
-// it starts the program; Qt's own options (-platform, -display …) are Qt's.
-// --call, --toggle and --countdown ask the program running in this session
-// for a hotkey's action and exit, with no display needed.
+// it starts the program; Qt's own options for a GUI program (-platform,
+// -display, -session …, listed by --help-all) are passed on to Qt. --call,
+// --toggle and --countdown ask the program running in this session for a
+// hotkey's action and exit, with no display needed. Anything else is an
+// error: a mistyped option does not start the program.
 struct CommandLine
 {
     enum class Kind
     {
         Start,
         Help,
+        HelpAll, // the help with Qt's options
         Request,
         Error,
     };

@@ -538,8 +538,9 @@ void MainWindow::writeHotKeys(SettingsFile &file, const hotkeys::HotKeys &inForc
 {
     for (std::size_t i = 0; i < inForce.size(); ++i) {
         // A hotkey that was never set (抽取多人's at first) adds no keys to
-        // set.ini.
-        if (inForce[i].key == 0 && !file.holds(key::kHotKeys[i].key))
+        // set.ini; one turned off is written, as 0, over the key its
+        // absence would give.
+        if (inForce[i].key == 0 && !file.holds(key::kHotKeys[i].key) && key::kHotKeys[i].key.defaultValue == 0)
             continue;
         file.writeInt(key::kHotKeys[i].key.name, inForce[i].key);
         file.writeInt(key::kHotKeys[i].shift.name, inForce[i].modifiers);

@@ -23,19 +23,32 @@ bool fits(const QStringList &names, const QFont &font, QSizeF cell)
     return QFontMetricsF(font).height() <= cell.height() && widest(names, font) <= cell.width();
 }
 
-// The largest whole point size up to the font's at which every name fits
-// the cell; 1 when none does.
-qreal fittingPointSize(const QStringList &names, const QFont &font, QSizeF cell)
+// A name font's size in its own unit: points, or pixels for one the
+// settings file sizes in pixels (whose point size reads -1).
+qreal sizeOf(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+QFont resized(QFont font, qreal size)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(size));
+    else
+        font.setPointSizeF(size);
+    return font;
+}
+
+// The largest whole size, in the font's unit and up to the font's size, at
+// which every name fits the cell; 1 when none does.
+qreal fittingSize(const QStringList &names, const QFont &font, QSizeF cell)
 {
     // Text grows in proportion to its size: one measure at the name font
     // gives the size to start from, then it steps down to what fits.
     const qreal scale = std::min({qreal(1), cell.width() / std::max(widest(names, font), qreal(1)),
                                   cell.height() / std::max(QFontMetricsF(font).height(), qreal(1))});
-    qreal size = std::max(qreal(1), std::floor(font.pointSizeF() * scale));
-    QFont sized = font;
-    for (;; size -= 1) {
-        sized.setPointSizeF(size);
-        if (size <= 1 || fits(names, sized, cell))
+    for (qreal size = std::max(qreal(1), std::floor(sizeOf(font) * scale));; size -= 1) {
+        if (size <= 1 || fits(names, resized(font, size), cell))
             return size;
     }
 }
@@ -55,11 +68,10 @@ NameGrid layoutNameGrid(const QStringList &names, QSize area, const QFont &font)
                           area.height() / qreal(rows) - 2 * kCellMargin);
         if (cell.width() <= 0 || cell.height() <= 0)
             continue;
-        const qreal size = fittingPointSize(names, font, cell);
+        const qreal size = fittingSize(names, font, cell);
         if (size > bestSize) {
             bestSize = size;
-            best = {count, columns, rows, font};
-            best.font.setPointSizeF(size);
+            best = {count, columns, rows, resized(font, size)};
         }
     }
     return best;

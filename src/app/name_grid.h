@@ -6,7 +6,8 @@
 
 // Several names shown at once: a grid of equal cells that fills the area,
 // with the largest font, at most the name font, at which every name fits its
-// cell whole. A last row that is not full is centred.
+// cell whole; the font keeps the name font's unit (points, or pixels). A
+// last row that is not full is centred.
 struct NameGrid
 {
     int count = 0;

@@ -3,6 +3,7 @@
 #include "hotkeys/hot_key.h"
 #include "hotkeys/virtual_keys.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 HotKeyEdit::HotKeyEdit(QWidget *parent)
@@ -11,6 +12,12 @@ HotKeyEdit::HotKeyEdit(QWidget *parent)
     // Only keys set it: no pasting, no typing into the text.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Every key pressed in the field becomes a combination, so the way back
+    // to no hotkey is a button of its own as well as Backspace or Delete.
+    m_clearAction = new QAction(QStringLiteral("清除"), this);
+    m_clearAction->setObjectName(QStringLiteral("clearHotKey"));
+    m_clearAction->setToolTip(QStringLiteral("清除热键（设为无）"));
+    connect(m_clearAction, &QAction::triggered, this, [this] { setValue(0); });
     setValue(0);
 }
 
@@ -18,10 +25,16 @@ void HotKeyEdit::setValue(int value)
 {
     m_value = value;
     setText(hotkeys::field::textOf(value));
+    m_clearAction->setEnabled(value != 0);
 }
 
 void HotKeyEdit::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        setValue(0);
+        return;
+    }
     const std::optional<std::uint16_t> vk = virtualKeyOf(event->key(), event->modifiers());
     if (!vk)
         return; // a modifier on its own, or a key without a code

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 OptionsDialog::OptionsDialog(OptionsHost &host)
     : QDialog(&host.dialogOwner(),
@@ -49,11 +50,16 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     showHideHotKeyEdit = new HotKeyEdit(optionsGroup);
     pickHotKeyLabel = new QLabel(QStringLiteral("抽取多人全局热键"), optionsGroup);
     pickHotKeyEdit = new HotKeyEdit(optionsGroup);
+    callHotKeyEdit->setObjectName(QStringLiteral("callHotKeyEdit"));
+    countdownHotKeyEdit->setObjectName(QStringLiteral("countdownHotKeyEdit"));
+    showHideHotKeyEdit->setObjectName(QStringLiteral("showHideHotKeyEdit"));
+    pickHotKeyEdit->setObjectName(QStringLiteral("pickHotKeyEdit"));
     backColorLabel = new QLabel(QStringLiteral("窗口背景颜色（透明时无效）："), optionsGroup);
     backColorSwatch = new ColorSwatch(optionsGroup);
     backColorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), optionsGroup);
     fontButton = new QPushButton(QStringLiteral("字体设置..."), this);
     okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
     for (QPushButton *button : {okButton, fontButton})
         button->setAutoDefault(false); // Enter in the delay field confirms nothing
 
@@ -85,10 +91,22 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     row(listOrderBox, nullptr);
     row(keepRoundBox, nullptr);
     row(recordHistoryBox, nullptr);
-    row(callHotKeyLabel, callHotKeyEdit);
-    row(countdownHotKeyLabel, countdownHotKeyEdit);
-    row(showHideHotKeyLabel, showHideHotKeyEdit);
-    row(pickHotKeyLabel, pickHotKeyEdit);
+    // Each hotkey field with its 清除 button, named after the field.
+    const auto hotKeyRow = [grid, this](QLabel *label, HotKeyEdit *edit) {
+        auto *clear = new QToolButton(optionsGroup);
+        clear->setObjectName(edit->objectName() + QStringLiteral("Clear"));
+        clear->setDefaultAction(edit->clearAction());
+        auto *line = new QHBoxLayout;
+        line->addWidget(edit);
+        line->addWidget(clear);
+        const int at = grid->rowCount();
+        grid->addWidget(label, at, 0);
+        grid->addLayout(line, at, 1);
+    };
+    hotKeyRow(callHotKeyLabel, callHotKeyEdit);
+    hotKeyRow(countdownHotKeyLabel, countdownHotKeyEdit);
+    hotKeyRow(showHideHotKeyLabel, showHideHotKeyEdit);
+    hotKeyRow(pickHotKeyLabel, pickHotKeyEdit);
     rowOf({backColorLabel, backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 

@@ -6,7 +6,9 @@ namespace {
 
 QString csvCell(QString cell)
 {
-    if (!cell.isEmpty() && QStringLiteral("=+-@").contains(cell.front()))
+    // A spreadsheet takes a tab or a carriage return at the start as the
+    // start of a formula too.
+    if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()))
         cell.prepend(u'\'');
     if (cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
         cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';

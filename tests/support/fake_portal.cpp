@@ -4,11 +4,20 @@
 
 using namespace platform::dbus;
 
-FakePortal::FakePortal(QDBusConnection bus)
+namespace {
+
+constexpr char kNotAllowed[] = "org.freedesktop.portal.Error.NotAllowed";
+
+} // namespace
+
+FakePortal::FakePortal(QDBusConnection bus, Registry registry)
     : m_bus(std::move(bus))
 {
     registerPortalTypes();
-    m_bus.registerObject(QString::fromLatin1(kPortalPath), this, QDBusConnection::ExportAllSlots);
+    if (registry == Registry::Required)
+        new FakePortalRegistry(*this);
+    m_bus.registerObject(QString::fromLatin1(kPortalPath), this,
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors);
     m_bus.registerService(QString::fromLatin1(kPortalService));
 }
 
@@ -27,8 +36,27 @@ void FakePortal::press(const QString &id, const QString &session)
     m_bus.send(activated);
 }
 
+void FakePortal::registerApplication(const QString &appId, const QDBusMessage &message)
+{
+    // An id is taken only before anything else the caller asks.
+    if (m_callers.contains(message.service())) {
+        m_bus.send(message.createErrorReply(QString::fromLatin1(kNotAllowed),
+                                            QStringLiteral("Connection already associated with an application ID")));
+        return;
+    }
+    m_callers.append(message.service());
+    appIds.insert(message.service(), appId);
+    m_bus.send(message.createReply());
+}
+
 QDBusObjectPath FakePortal::CreateSession(const QVariantMap &options, const QDBusMessage &message)
 {
+    m_callers.append(message.service());
+    if (findChild<FakePortalRegistry *>() && !appIds.contains(message.service())) {
+        message.setDelayedReply(true);
+        m_bus.send(message.createErrorReply(QString::fromLatin1(kNotAllowed), QStringLiteral("An app id is required")));
+        return {};
+    }
     sessionHandle = portalHandlePath(QStringLiteral("session"), message.service(),
                                      options.value(QStringLiteral("session_handle_token")).toString());
     return answer(message, options, 0, {{QStringLiteral("session_handle"), sessionHandle}});
@@ -57,4 +85,16 @@ QDBusObjectPath FakePortal::answer(const QDBusMessage &message, const QVariantMa
         ++responses;
     });
     return QDBusObjectPath(path);
+}
+
+FakePortalRegistry::FakePortalRegistry(FakePortal &portal)
+    : QDBusAbstractAdaptor(&portal)
+    , m_portal(portal)
+{
+}
+
+void FakePortalRegistry::Register(const QString &appId, const QVariantMap &, const QDBusMessage &message)
+{
+    message.setDelayedReply(true);
+    m_portal.registerApplication(appId, message);
 }

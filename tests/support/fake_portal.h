@@ -2,9 +2,11 @@
 
 #include "platform/dbus/portal_protocol.h"
 
+#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 
@@ -19,8 +21,16 @@ class FakePortal : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
 
 public:
-    // Takes the portal's name and object on the connection.
-    explicit FakePortal(QDBusConnection bus);
+    // Takes the portal's name and object on the connection. A portal with
+    // the registry of application ids (xdg-desktop-portal 1.19 and later)
+    // takes an id from each caller before its first other call; one that
+    // requires it (1.21 and later) creates no session for a caller without.
+    enum class Registry
+    {
+        None,
+        Required,
+    };
+    explicit FakePortal(QDBusConnection bus, Registry registry = Registry::None);
     ~FakePortal() override;
 
     // The Response of BindShortcuts: 0 binds, 1 the user cancelled.
@@ -30,11 +40,15 @@ public:
     QString sessionHandle; // made by CreateSession
     platform::dbus::PortalShortcutList bound; // by BindShortcuts
     QStringList handleTokens; // of every request
+    QMap<QString, QString> appIds; // registered: the caller's unique name and its id
     int responses = 0; // Response signals sent
 
     // The desktop's Activated signal for a shortcut of the session (or of
     // another one).
     void press(const QString &id, const QString &session = {});
+
+    // Register(s app_id, a{sv} options) of the registry.
+    void registerApplication(const QString &appId, const QDBusMessage &message);
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &message);
@@ -48,4 +62,21 @@ private:
                            const QVariantMap &results);
 
     QDBusConnection m_bus;
+    QStringList m_callers; // unique names that have called the portal
+};
+
+// The registry's interface on the portal's object.
+class FakePortalRegistry : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
+
+public:
+    explicit FakePortalRegistry(FakePortal &portal);
+
+public slots:
+    void Register(const QString &appId, const QVariantMap &options, const QDBusMessage &message);
+
+private:
+    FakePortal &m_portal;
 };

@@ -14,6 +14,14 @@ inline constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
 inline constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
 inline constexpr char kShortcutsInterface[] = "org.freedesktop.portal.GlobalShortcuts";
 inline constexpr char kRequestInterface[] = "org.freedesktop.portal.Request";
+// Where the portal offers it (xdg-desktop-portal 1.19 and later), a program
+// outside a sandbox registers its application id with Register(s app_id,
+// a{sv} options) on the portal's object before any other call; 1.21 and
+// later create no shortcuts session for a caller without one.
+inline constexpr char kRegistryInterface[] = "org.freedesktop.host.portal.Registry";
+// The program's application id: the name of its desktop file
+// (data/org.rolvex.Rolvex.desktop) without ".desktop".
+inline constexpr char kApplicationId[] = "org.rolvex.Rolvex";
 
 // One shortcut as the portal passes them (D-Bus type (sa{sv})): its id and
 // its properties ("description", "preferred_trigger").

@@ -20,7 +20,9 @@ namespace {
 //
 // Binding takes two requests, each answered by a Response signal on the
 // request's own object: CreateSession, then BindShortcuts, during which the
-// desktop may ask the user.
+// desktop may ask the user. Before them the program registers its
+// application id, which current portals require of a program outside a
+// sandbox.
 class PortalShortcuts final : public DesktopShortcuts
 {
     Q_OBJECT
@@ -47,9 +49,7 @@ public:
         m_bus.connect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
                       QString::fromLatin1(kShortcutsInterface), QStringLiteral("Activated"), this,
                       SLOT(onActivated(QDBusMessage)));
-        const QString sessionToken = nextToken();
-        request(QStringLiteral("CreateSession"), {}, {{QStringLiteral("session_handle_token"), sessionToken}},
-                [this](const QVariantMap &results) { bindShortcuts(sessionHandle(results)); });
+        registerApplication();
     }
 
 private slots:
@@ -77,6 +77,29 @@ private slots:
     }
 
 private:
+    // A portal without the registry (older than 1.19) answers that the
+    // method is unknown, and one that refuses the id says why; either way
+    // the session is asked for next, and a portal that needed the id
+    // declines it.
+    void registerApplication()
+    {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+                                           QString::fromLatin1(kRegistryInterface), QStringLiteral("Register"));
+        call << QString::fromLatin1(kApplicationId) << QVariantMap();
+        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+            finished->deleteLater();
+            createSession();
+        });
+    }
+
+    void createSession()
+    {
+        request(QStringLiteral("CreateSession"), {}, {{QStringLiteral("session_handle_token"), nextToken()}},
+                [this](const QVariantMap &results) { bindShortcuts(sessionHandle(results)); });
+    }
+
     void bindShortcuts(const QString &session)
     {
         PortalShortcutList list;
