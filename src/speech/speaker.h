@@ -30,8 +30,7 @@ public:
     const VoiceCatalog &voices() const { return m_catalog; }
 
     // Reads a called name with the voice chosen for voiceName and returns at
-    // once. When another voice stands in for a configured one that is not
-    // installed, that is told once a run.
+    // once.
     void speak(const QString &name, const QString &voiceName);
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
@@ -48,7 +47,6 @@ private:
     VoiceCatalog m_catalog;
     Voice m_callVoice;
     std::unique_ptr<Voice> m_previewVoice;
-    bool m_standInTold = false;
 };
 
 } // namespace speech

@@ -48,6 +48,23 @@ protected:
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
+    // Calls the next name and returns how long it was heard; negative when
+    // it was not. listed tells whether the run had listed the voices, or
+    // was listing them, when the name began to be heard.
+    double callAndHear(MainWindow &w, bool *listed = nullptr)
+    {
+        const double called = sink.now();
+        w.callName();
+        if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
+                             kServiceMs))
+            return -1;
+        if (listed)
+            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
+        if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
+            return -1;
+        return sink.sounds().back().end - sink.sounds().back().start;
+    }
+
     // The stretches of sound, in seconds from a moment of the test.
     std::string describeSounds(double from)
     {
@@ -137,7 +154,7 @@ struct FirstRunCase
 {
     const char *name;
     QByteArray ttsnameLine;
-    bool told; // which voice speaks instead is said
+    bool told; // the options dialog says which voice speaks instead
 };
 
 void PrintTo(const FirstRunCase &c, std::ostream *os)
@@ -147,23 +164,6 @@ void PrintTo(const FirstRunCase &c, std::ostream *os)
 
 class FirstRun : public SpeechDesktopTest, public ::testing::WithParamInterface<FirstRunCase>
 {
-protected:
-    // Calls the next name and returns how long it was heard; negative when
-    // it was not. listed tells whether the run had listed the voices, or
-    // was listing them, when the name began to be heard.
-    double callAndHear(MainWindow &w, bool *listed = nullptr)
-    {
-        const double called = sink.now();
-        w.callName();
-        if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
-                             kServiceMs))
-            return -1;
-        if (listed)
-            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
-        if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
-            return -1;
-        return sink.sounds().back().end - sink.sounds().back().start;
-    }
 };
 
 TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
@@ -185,14 +185,13 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     ASSERT_TRUE(chinese);
     EXPECT_EQ(chinese->description, kPinyin)
         << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
-    const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, kPinyin)};
-    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "once the listing shows it";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
 
     // The same name again, now with the voice chosen from the listing.
     const double listed = callAndHear(w);
     EXPECT_EQ(Drive::nameText(w), "欧阳明月");
     EXPECT_NEAR(unlisted, listed, kSameVoiceS) << "the same voice: " << describeSounds(0);
-    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "told once";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     EXPECT_TRUE(Drive::options(w).speakNames);
 
     // The options dialog shows it selected.
@@ -201,7 +200,7 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     speech::listVoices(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
-    EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
+    EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(Drive::options(w).voiceName, kPinyin) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
