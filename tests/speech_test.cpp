@@ -358,6 +358,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
                                            StartCase{"SpeechOff", "[set]\ncantts=0\n", false}),
                          CaseName());
 
+// As the window first shows, the service loads the voice the first call
+// will speak with, without a sound, so that the first name of a freshly
+// started service is not held up by it.
+struct WarmUpCase
+{
+    const char *name;
+    QByteArray setIni;
+    QStringList cached; // as an earlier run listed them; empty: none kept
+    QStringList warmedUp;
+};
+
+class WarmUp : public SpeechTest, public ::testing::WithParamInterface<WarmUpCase>
+{
+};
+
+TEST_P(WarmUp, LoadsTheVoiceOfTheFirstCallSilently)
+{
+    if (!speech::kWarmUpAtStart)
+        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
+    const WarmUpCase &c = GetParam();
+    speech::VoiceListing cached;
+    for (const QString &voice : c.cached)
+        cached.push_back({voice, false, "recording", voice, voice == kPinyin ? "cmn-LATN-PINYIN" : ""});
+    recorded.services.voiceCache = dir.file("cache/voices");
+    if (!cached.empty())
+        speech::writeVoiceCache(recorded.services.voiceCache, cached);
+    recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
+    MainWindow &w = start(c.setIni, "张三\n");
+    EXPECT_EQ(recorded.speech.connections(), 0) << "not before the window shows";
+    w.show();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.warmedUp(), c.warmedUp);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+    EXPECT_EQ(recorded.speech.listings(), 0);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(call());
+    const QStringList spoken = c.warmedUp.isEmpty() ? QStringList{} : QStringList{spokenWith(c.warmedUp[0], "张三")};
+    EXPECT_EQ(recorded.speech.spoken(), spoken) << "with the voice warmed up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WarmUp,
+    ::testing::Values(WarmUpCase{"NoListingKept", "[set]\ncantts=1\nttsname=English\n", {}, {"English"}},
+                      WarmUpCase{
+                          "ListingKept", "[set]\ncantts=1\nttsname=english\n", {"English", kPinyin}, {"English"}},
+                      WarmUpCase{"StandInForAWindowsVoice",
+                                 "[set]\ncantts=1\nttsname=Microsoft Simplified Chinese\n",
+                                 {"English", kPinyin},
+                                 {kPinyin}},
+                      WarmUpCase{"SpeechOff", "[set]\ncantts=0\nttsname=English\n", {"English", kPinyin}, {}}),
+    CaseName());
+
+// A call made while the voice is being warmed up is handed over as soon as
+// the warm-up's request is: it waits for no sound and no loading.
+TEST_F(SpeechTest, CallDuringTheWarmUpIsSpokenRightAfterIt)
+{
+    if (!speech::kWarmUpAtStart)
+        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
+    recorded.speech.install({kPinyin}, {"cmn-LATN-PINYIN"});
+    MainWindow &w = startSpeaking(kPinyin, "张三\n");
+    w.show();
+    w.callName();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.warmedUp(), QStringList{kPinyin});
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "张三")});
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+}
+
 TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
 {
     // speech-dispatcher answers no other client while it lists its voices,
@@ -410,9 +479,8 @@ TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
     EXPECT_EQ(recorded.speech.listings(), 1);
-    EXPECT_EQ(recorded.speech.unlistedChoices(), 2) << "the third call chose from the listing";
-    the third chose from the listing ";
-        EXPECT_FALSE(Drive::speaker(w).voices().waitsForQuiet());
+    EXPECT_EQ(recorded.speech.unlistedChoices(), 3) << "the warm-up and two calls; the third chose from the listing";
+    EXPECT_FALSE(Drive::speaker(w).voices().waitsForQuiet());
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
     ASSERT_TRUE(kept);

@@ -22,6 +22,12 @@ void Speaker::speak(const QString &name, const QString &voiceName)
     speakName(m_callVoice, m_catalog, name, voiceName, m_failed);
 }
 
+void Speaker::getReady(const QString &voiceName)
+{
+    warmUpVoice(m_callVoice, m_catalog, voiceName);
+    m_catalog.listWhenQuiet();
+}
+
 void Speaker::preview(int position, const QString &entryText)
 {
     previewVoiceAt(previewVoice(), m_catalog, position, entryText, m_messages);

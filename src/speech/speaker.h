@@ -32,6 +32,10 @@ public:
     // Reads a called name with the voice chosen for voiceName and returns at
     // once.
     void speak(const QString &name, const QString &voiceName);
+    // Makes speaking the names of voiceName ready as the window first shows:
+    // the voice is loaded at once, the voices are listed once the service
+    // has been left alone (when no listing is kept).
+    void getReady(const QString &voiceName);
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
 

@@ -147,6 +147,27 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
         Qt::SingleShotConnection);
 }
 
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName)
+{
+    if (!kWarmUpAtStart)
+        return;
+    // The voice speakName selects without waiting for a listing.
+    const VoiceChoice choice = catalog.latest() ? chooseVoice(*catalog.latest(), voiceName) : VoiceChoice{};
+    std::optional<platform::SpeechVoice> listed;
+    if (choice.voice && !mayPredateTheVoice(choice, catalog))
+        listed = *choice.voice;
+    mainVoice.runInBackground(
+        [listed, name = voiceName.trimmed()](VoiceConnection &connection) {
+            connection.disconnect();
+            if (listed)
+                connection.selectVoice(*listed);
+            else
+                connection.selectUnlisted(name);
+            connection.warmUp();
+        },
+        {});
+}
+
 void speechFailed(Options &settings, const QString &directory, platform::Messages &messages)
 {
     if (!settings.speakNames)

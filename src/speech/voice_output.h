@@ -56,6 +56,21 @@ inline constexpr bool kSpeakBeforeListing = true;
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
                std::function<void()> onFailure);
 
+// speech-dispatcher loads a voice at its first use, which held the first
+// name of a freshly started service up by more than a second; SAPI loads
+// one in milliseconds.
+#ifdef Q_OS_WIN
+inline constexpr bool kWarmUpAtStart = false;
+#else
+inline constexpr bool kWarmUpAtStart = true;
+#endif
+
+// Has the service make the voice that the next call of voiceName will speak
+// with ready, in the background and without a sound (kWarmUpAtStart). A
+// call made meanwhile waits for the request to be handed over, not for the
+// voice to load. A failure is left to that call to tell.
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName);
+
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.
 void speechFailed(Options &settings, const QString &directory, platform::Messages &messages);

@@ -1,4 +1,5 @@
 #include "app/name_label.h"
+#include "desktop/fresh_speech_service.h"
 #include "desktop/sink_recorder.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
@@ -209,6 +210,65 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstRunCase{"NoneConfigured", "", false},
                       FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// After a login speech-dispatcher is started by its first client and loads
+// its voice at the first text: the window has it loaded as it shows, so that
+// the first name is heard as soon as later ones, and a call made meanwhile
+// waits for nothing but the loading. The warm-up itself is never heard.
+struct FreshServiceCase
+{
+    const char *name;
+    bool waitForTheWarmUp; // the first call comes once a warm-up would have been heard
+};
+
+void PrintTo(const FreshServiceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FreshService : public SpeechDesktopTest, public ::testing::WithParamInterface<FreshServiceCase>
+{
+};
+
+TEST_P(FreshService, IsWarmedUpSilentlyAsTheWindowShows)
+{
+    // A name on a loaded voice is heard within 0.1 s (measured); loading
+    // Mandarin took 1.4 s, and a warm-up heard would be heard by then.
+    constexpr double kLoadS = 1.5;
+    constexpr double kSameDelayS = 0.3;
+    QString error;
+    ASSERT_TRUE(stopSpeechService(&error)) << error.toStdString();
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    MainWindow &w = startSpeaking("欧阳明月\n");
+    const double shown = sink.now();
+    w.show();
+    if (GetParam().waitForTheWarmUp) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return sink.now() > shown + kLoadS && !Drive::speaker(w).speaking(); }, kServiceMs));
+    }
+    EXPECT_TRUE(sink.sounds().empty()) << describeSounds(shown);
+
+    const double firstCall = sink.now();
+    const double firstLength = callAndHear(w);
+    ASSERT_GT(firstLength, 0) << describeSounds(shown);
+    const double firstDelay = sink.sounds().front().start - firstCall;
+    EXPECT_EQ(sink.sounds().size(), 1u) << "the name alone: " << describeSounds(shown);
+
+    const double secondCall = sink.now();
+    const double secondLength = callAndHear(w);
+    ASSERT_GT(secondLength, 0) << describeSounds(shown);
+    const double secondDelay = sink.sounds().back().start - secondCall;
+    EXPECT_NEAR(firstLength, secondLength, kSameDelayS) << "read whole both times: " << describeSounds(shown);
+    if (GetParam().waitForTheWarmUp) {
+        EXPECT_LT(firstDelay, secondDelay + kSameDelayS) << describeSounds(shown);
+    }
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreshService,
+                         ::testing::Values(FreshServiceCase{"CalledOnceWarm", true},
+                                           FreshServiceCase{"CalledAsItShows", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Points the speech client library at another server address while it lives.
 struct ScopedSpeechAddress
