@@ -164,7 +164,6 @@ struct StandInCase
     QStringList languages;
     QByteArray ttsnameLine; // empty: set.ini names no voice
     QString speaker; // empty: nothing can speak
-    bool told; // which voice stands in is said
     // Who speaks on a run that has not listed the voices yet: the service's
     // own choice of the named voice or its Mandarin one (empty: its default).
     QString unlistedSpeaker;
@@ -207,8 +206,7 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
         return;
     }
     EXPECT_EQ(recorded.speech.spoken(), spoken + QStringList{spokenWith(c.speaker, "王五")});
-    const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, c.speaker)};
-    EXPECT_EQ(recorded.messages->boxes, c.told ? told : QStringList{}) << "said once, at the first call it is known";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
     EXPECT_TRUE(Drive::options(w).speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
 }
@@ -216,33 +214,30 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpeakNameStandIn,
     ::testing::Values(
-        StandInCase{"NoneConfigured", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "", kPinyin, false, kPinyin},
+        StandInCase{"NoneConfigured", {"English", kPinyin}, {"en", "cmn-LATN-PINYIN"}, "", kPinyin, kPinyin},
         StandInCase{"ConfiguredNotInstalled",
                     {"English", kPinyin},
                     {"en", "cmn-LATN-PINYIN"},
                     "ttsname=Microsoft Simplified Chinese\n",
                     kPinyin,
-                    true,
                     kPinyin},
         StandInCase{"ConfiguredInstalled",
                     {"English", kPinyin},
                     {"en", "cmn-LATN-PINYIN"},
                     "ttsname=english\n",
                     "English",
-                    false,
                     "English"},
         // A Mandarin voice under another language tag than espeak-ng's is
         // found by the listing only.
-        StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", false, ""},
+        StandInCase{"BlankConfigured", {"Deutsch", "中文"}, {"de", "zh_CN"}, "ttsname= \n", "中文", ""},
         StandInCase{"NotInstalledNoChinese",
                     {"English", "粤语"},
                     {"en", "yue"},
                     "ttsname=Microsoft Simplified Chinese\n",
                     "",
-                    false,
                     ""},
-        StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", false, ""},
-        StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", false, ""}),
+        StandInCase{"NoneConfiguredNoChinese", {"English"}, {"en"}, "", "", ""},
+        StandInCase{"NoVoices", {}, {}, "ttsname=Microsoft Simplified Chinese\n", "", ""}),
     CaseName());
 
 struct ChineseVoiceCase
@@ -363,6 +358,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
                                            StartCase{"SpeechOff", "[set]\ncantts=0\n", false}),
                          CaseName());
 
+// As the window first shows, the service loads the voice the first call
+// will speak with, without a sound, so that the first name of a freshly
+// started service is not held up by it.
+struct WarmUpCase
+{
+    const char *name;
+    QByteArray setIni;
+    QStringList cached; // as an earlier run listed them; empty: none kept
+    QStringList warmedUp;
+};
+
+class WarmUp : public SpeechTest, public ::testing::WithParamInterface<WarmUpCase>
+{
+};
+
+TEST_P(WarmUp, LoadsTheVoiceOfTheFirstCallSilently)
+{
+    if (!speech::kWarmUpAtStart)
+        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
+    const WarmUpCase &c = GetParam();
+    speech::VoiceListing cached;
+    for (const QString &voice : c.cached)
+        cached.push_back({voice, false, "recording", voice, voice == kPinyin ? "cmn-LATN-PINYIN" : ""});
+    recorded.services.voiceCache = dir.file("cache/voices");
+    if (!cached.empty())
+        speech::writeVoiceCache(recorded.services.voiceCache, cached);
+    recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
+    MainWindow &w = start(c.setIni, "张三\n");
+    EXPECT_EQ(recorded.speech.connections(), 0) << "not before the window shows";
+    w.show();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.warmedUp(), c.warmedUp);
+    EXPECT_TRUE(recorded.speech.spoken().isEmpty());
+    EXPECT_EQ(recorded.speech.listings(), 0);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(call());
+    const QStringList spoken = c.warmedUp.isEmpty() ? QStringList{} : QStringList{spokenWith(c.warmedUp[0], "张三")};
+    EXPECT_EQ(recorded.speech.spoken(), spoken) << "with the voice warmed up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WarmUp,
+    ::testing::Values(WarmUpCase{"NoListingKept", "[set]\ncantts=1\nttsname=English\n", {}, {"English"}},
+                      WarmUpCase{
+                          "ListingKept", "[set]\ncantts=1\nttsname=english\n", {"English", kPinyin}, {"English"}},
+                      WarmUpCase{"StandInForAWindowsVoice",
+                                 "[set]\ncantts=1\nttsname=Microsoft Simplified Chinese\n",
+                                 {"English", kPinyin},
+                                 {kPinyin}},
+                      WarmUpCase{"SpeechOff", "[set]\ncantts=0\nttsname=English\n", {"English", kPinyin}, {}}),
+    CaseName());
+
+// A call made while the voice is being warmed up is handed over as soon as
+// the warm-up's request is: it waits for no sound and no loading.
+TEST_F(SpeechTest, CallDuringTheWarmUpIsSpokenRightAfterIt)
+{
+    if (!speech::kWarmUpAtStart)
+        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
+    recorded.speech.install({kPinyin}, {"cmn-LATN-PINYIN"});
+    MainWindow &w = startSpeaking(kPinyin, "张三\n");
+    w.show();
+    w.callName();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.warmedUp(), QStringList{kPinyin});
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "张三")});
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+}
+
 TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
 {
     // speech-dispatcher answers no other client while it lists its voices,
@@ -415,7 +479,7 @@ TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
     EXPECT_EQ(recorded.speech.listings(), 1);
-    EXPECT_EQ(recorded.speech.unlistedChoices(), 2) << "the third call chose from the listing";
+    EXPECT_EQ(recorded.speech.unlistedChoices(), 3) << "the warm-up and two calls; the third chose from the listing";
     EXPECT_FALSE(Drive::speaker(w).voices().waitsForQuiet());
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
@@ -445,8 +509,7 @@ TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
     EXPECT_EQ(Drive::nameText(w), "李四");
     EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "李四")}) << "only the name on screen";
     EXPECT_EQ(recorded.speech.unlistedChoices(), 0);
-    EXPECT_EQ(recorded.messages->boxes,
-              QStringList{"提示|" + speech::standInMessage("Microsoft Simplified Chinese", kPinyin)});
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
     EXPECT_TRUE(Drive::options(w).speakNames);
 }
 
@@ -473,47 +536,73 @@ TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     EXPECT_EQ(recorded.speech.spoken(), standInSays("一") + standInSays("二") + QStringList{spokenWith(kPinyin, "三")});
 }
 
-// The listing is kept for the next run, whose first call need not wait.
+// The listing is kept for the next run, whose first call need not wait: not
+// for a listing, nor for a message about the voice. A kept listing without
+// the configured voice may predate its installation: the service is asked
+// for it by name, and the voices are listed afresh once the calls pause.
 struct CacheCase
 {
     const char *name;
     QStringList cached; // as an earlier run listed them
     QStringList installed; // now
+    QString voiceName;
     QString spokenBy;
-    int listings; // before the name is spoken
+    bool listedAfresh; // once the calls pause
 };
 
 class CachedListing : public SpeechTest, public ::testing::WithParamInterface<CacheCase>
 {
 };
 
-TEST_P(CachedListing, ServesTheFirstCallUnlessTheVoiceIsMissingFromIt)
+TEST_P(CachedListing, ServesTheFirstCallAtOnce)
 {
     if (speech::kListAfterEachCall)
         GTEST_SKIP() << "the Windows program keeps no listing between runs";
     const CacheCase &c = GetParam();
+    const auto language = [](const QString &voice) { return voice == kPinyin ? "cmn-LATN-PINYIN" : QString(); };
     speech::VoiceListing cached;
     for (const QString &voice : c.cached)
-        cached.push_back({voice, false, "recording", voice, QString()});
+        cached.push_back({voice, false, "recording", voice, language(voice)});
+    QStringList languages;
+    for (const QString &voice : c.installed)
+        languages.append(language(voice));
     recorded.services.voiceCache = dir.file("cache/voices");
     speech::writeVoiceCache(recorded.services.voiceCache, cached);
-    recorded.speech.install(c.installed);
-    MainWindow &w = startSpeaking(kPinyin);
+    recorded.speech.install(c.installed, languages);
+    recorded.speech.holdListings(true); // a listing before the name would hold it up
+    MainWindow &w = startSpeaking(c.voiceName);
     w.show(); // the cached listing stands in for the one after start-up
     ASSERT_NO_FATAL_FAILURE(call());
 
     EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(c.spokenBy, "张三")});
-    EXPECT_EQ(recorded.speech.listings(), c.listings);
+    EXPECT_EQ(recorded.speech.listings(), 0);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+
+    Drive::speaker(w).voices().listUnlessListed(); // the calls pause
+    recorded.speech.holdListings(false);
+    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.spokenBy, "张三"), spokenWith(c.spokenBy, "张三")}));
+    EXPECT_EQ(recorded.speech.listings(), c.listedAfresh ? 1 : 0);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
+    EXPECT_TRUE(Drive::options(w).speakNames);
     const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->size(), static_cast<std::size_t>(c.listings ? c.installed.size() : c.cached.size()));
+    EXPECT_EQ(kept->size(), static_cast<std::size_t>(c.listedAfresh ? c.installed.size() : c.cached.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CachedListing,
-    ::testing::Values(CacheCase{"VoiceInTheCache", {"English", kPinyin}, {"English", kPinyin}, kPinyin, 0},
-                      CacheCase{"VoiceInstalledSince", {"English"}, {"English", "Deutsch", kPinyin}, kPinyin, 1}),
+    ::testing::Values(CacheCase{"VoiceInTheCache", {"English", kPinyin}, {"English", kPinyin}, kPinyin, kPinyin, false},
+                      CacheCase{
+                          "VoiceInstalledSince", {"English"}, {"English", "Deutsch", kPinyin}, kPinyin, kPinyin, true},
+                      // set.ini from the Windows program
+                      CacheCase{"StandInForAVoiceNotInstalled",
+                                {"English", kPinyin},
+                                {"English", kPinyin},
+                                "Microsoft Simplified Chinese",
+                                kPinyin,
+                                true}),
     CaseName());
 
 TEST(VoiceCache, KeepsEveryFieldAndRejectsWhatIsNotOne)

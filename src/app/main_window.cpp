@@ -607,7 +607,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_listMissing)
         QTimer::singleShot(0, this, &MainWindow::offerNewList);
     if (m_options.speakNames)
-        m_speaker.voices().listWhenQuiet();
+        m_speaker.getReady(m_options.voiceName);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

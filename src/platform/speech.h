@@ -69,6 +69,11 @@ public:
     // Discards whatever this connection still has queued, hands the text to
     // the service and returns without waiting for the speech.
     virtual void speak(const QString &text) = 0;
+    // Has the service make the selected voice ready without a sound, so that
+    // the first text is not held up by its loading, and returns without
+    // waiting for that. For a service that loads a voice at its first use;
+    // the default does nothing.
+    virtual void warmUp() {}
 };
 
 using SpeechFactory = std::function<std::unique_ptr<Speech>()>;

@@ -1,7 +1,6 @@
 #include "speech/speaker.h"
 
 #include "platform/messages.h"
-#include "speech/speech_messages.h"
 #include "speech/voice_output.h"
 
 #include <utility>
@@ -20,11 +19,13 @@ Speaker::Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile,
 
 void Speaker::speak(const QString &name, const QString &voiceName)
 {
-    speakName(m_callVoice, m_catalog, name, voiceName, m_failed, [this, voiceName](const QString &standIn) {
-        if (std::exchange(m_standInTold, true))
-            return; // once a run
-        m_messages.messageBox(standInMessage(voiceName, standIn), messageCaption());
-    });
+    speakName(m_callVoice, m_catalog, name, voiceName, m_failed);
+}
+
+void Speaker::getReady(const QString &voiceName)
+{
+    warmUpVoice(m_callVoice, m_catalog, voiceName);
+    m_catalog.listWhenQuiet();
 }
 
 void Speaker::preview(int position, const QString &entryText)

@@ -30,9 +30,12 @@ public:
     const VoiceCatalog &voices() const { return m_catalog; }
 
     // Reads a called name with the voice chosen for voiceName and returns at
-    // once. When another voice stands in for a configured one that is not
-    // installed, that is told once a run.
+    // once.
     void speak(const QString &name, const QString &voiceName);
+    // Makes speaking the names of voiceName ready as the window first shows:
+    // the voice is loaded at once, the voices are listed once the service
+    // has been left alone (when no listing is kept).
+    void getReady(const QString &voiceName);
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
 
@@ -48,7 +51,6 @@ private:
     VoiceCatalog m_catalog;
     Voice m_callVoice;
     std::unique_ptr<Voice> m_previewVoice;
-    bool m_standInTold = false;
 };
 
 } // namespace speech

@@ -3,6 +3,7 @@
 #include "speech/voice_cache.h"
 
 #include <memory>
+#include <utility>
 
 namespace speech {
 
@@ -21,10 +22,17 @@ void VoiceCatalog::listWhenQuiet()
     m_quiet.start();
 }
 
+void VoiceCatalog::listAfreshWhenQuiet()
+{
+    m_quietListsAfresh = true;
+    m_quiet.start();
+}
+
 void VoiceCatalog::listUnlessListed()
 {
     m_quiet.stop();
-    if (!m_latest && !isListing())
+    const bool listed = std::exchange(m_quietListsAfresh, false) ? m_fresh : m_latest.has_value();
+    if (!listed && !isListing())
         refresh();
 }
 

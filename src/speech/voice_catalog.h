@@ -47,6 +47,9 @@ public:
     // Lists the voices once kQuietPeriod has passed without another call
     // of this, unless there is a listing by then or one runs.
     void listWhenQuiet();
+    // The same, unless this run has listed them by then: for a listing kept
+    // from an earlier run that may predate an installation.
+    void listAfreshWhenQuiet();
     bool waitsForQuiet() const { return m_quiet.isActive(); }
     // What the end of the quiet period does.
     void listUnlessListed();
@@ -63,6 +66,7 @@ signals:
 private:
     Voice m_voice;
     QTimer m_quiet;
+    bool m_quietListsAfresh = false;
     QString m_cacheFile;
     std::optional<VoiceListing> m_latest;
     bool m_fresh = false;

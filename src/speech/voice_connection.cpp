@@ -44,4 +44,9 @@ void VoiceConnection::speak(const QString &text)
     connected().speak(text);
 }
 
+void VoiceConnection::warmUp()
+{
+    connected().warmUp();
+}
+
 } // namespace speech

@@ -21,6 +21,7 @@ public:
     void selectVoice(const platform::SpeechVoice &voice);
     void selectUnlisted(const QString &name);
     void speak(const QString &text);
+    void warmUp();
 
 private:
     platform::Speech &connected();

@@ -29,30 +29,25 @@ struct Call
     QString text;
     QString voiceName;
     std::function<void()> onFailure;
-    std::function<void(const QString &standIn)> onStandIn;
 };
 
-// Tells, once the voices are listed, what the listing says of a call spoken
-// before it: which voice stood in for the configured one, or that none
-// speaks Chinese. A later call tells it itself.
-void confirmOnceListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call,
-                       quint64 request)
+// Tells, once the voices are listed, that none speaks Chinese when the
+// listing says so of a call spoken before it. A later call tells it itself.
+void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call,
+                                quint64 request)
 {
     QObject::connect(
         &catalog, &VoiceCatalog::listingEnded, &mainVoice,
         [&mainVoice, &catalog, call, request](bool listed) {
-            if (!listed || !mainVoice.isLatest(request))
-                return;
-            const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName);
-            if (!choice.voice)
+            if (listed && mainVoice.isLatest(request) && !chooseVoice(*catalog.latest(), call->voiceName).voice)
                 call->onFailure();
-            else if (choice.standIn && call->onStandIn)
-                call->onStandIn(choice.voice->description);
         },
         Qt::SingleShotConnection);
 }
 
-// Speaks the call's name at once, with no listing to choose the voice from.
+// Speaks the call's name at once with the voice the service chooses for the
+// configured name, without the listing that would hold the name up for
+// seconds, and lists the voices afresh once the calls pause.
 void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
 {
     mainVoice.runInBackground(
@@ -65,8 +60,16 @@ void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_pt
             if (!succeeded)
                 call->onFailure();
         });
-    confirmOnceListed(mainVoice, catalog, call, request);
-    catalog.listWhenQuiet();
+    failOnceListedWithoutVoice(mainVoice, catalog, call, request);
+    catalog.listAfreshWhenQuiet();
+}
+
+// A listing kept from an earlier run may predate the installation of the
+// configured voice, or of a Chinese one: the service is asked before another
+// voice, or none, speaks.
+bool mayPredateTheVoice(const VoiceChoice &choice, const VoiceCatalog &catalog)
+{
+    return (!choice.voice || choice.standIn) && !catalog.isFresh();
 }
 
 // Speaks the call's name once the catalog has a listing, unless a later
@@ -81,9 +84,11 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         return;
     }
     const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName);
-    if ((!choice.voice || choice.standIn) && !catalog.isFresh()) {
-        // The cached listing may predate an installation: ask the service
-        // before speaking with another voice, or none.
+    if (mayPredateTheVoice(choice, catalog)) {
+        if (kSpeakBeforeListing) {
+            speakUnlisted(mainVoice, catalog, call, request);
+            return;
+        }
         catalog.whenListedAfresh(&mainVoice, [&mainVoice, &catalog, call, request](bool listed) {
             speakListed(mainVoice, catalog, call, request, listed, true);
         });
@@ -97,8 +102,6 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
             catalog.refresh();
         return;
     }
-    if (choice.standIn && call->onStandIn)
-        call->onStandIn(choice.voice->description);
     mainVoice.runInBackground(speakJob(*choice.voice, call->text), [&catalog, call, listAfterwards](bool succeeded) {
         if (!succeeded)
             call->onFailure();
@@ -125,9 +128,9 @@ void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const 
 } // namespace
 
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn)
+               std::function<void()> onFailure)
 {
-    const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure), std::move(onStandIn)});
+    const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure)});
     const quint64 request = mainVoice.newRequest();
     if (kListAfterEachCall || !catalog.isListing()) {
         speak(mainVoice, catalog, call, request);
@@ -142,6 +145,27 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
                 speak(mainVoice, catalog, call, request);
         },
         Qt::SingleShotConnection);
+}
+
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName)
+{
+    if (!kWarmUpAtStart)
+        return;
+    // The voice speakName selects without waiting for a listing.
+    const VoiceChoice choice = catalog.latest() ? chooseVoice(*catalog.latest(), voiceName) : VoiceChoice{};
+    std::optional<platform::SpeechVoice> listed;
+    if (choice.voice && !mayPredateTheVoice(choice, catalog))
+        listed = *choice.voice;
+    mainVoice.runInBackground(
+        [listed, name = voiceName.trimmed()](VoiceConnection &connection) {
+            connection.disconnect();
+            if (listed)
+                connection.selectVoice(*listed);
+            else
+                connection.selectUnlisted(name);
+            connection.warmUp();
+        },
+        {});
 }
 
 void speechFailed(Options &settings, const QString &directory, platform::Messages &messages)

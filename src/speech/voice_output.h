@@ -36,24 +36,40 @@ inline constexpr bool kSpeakBeforeListing = true;
 // Speaks a called name with the voice chosen for voiceName (see chooseVoice)
 // and returns at once. The voice is looked up in the catalog's latest
 // listing, also one kept from an earlier run, and selected by its service
-// name on a fresh connection. With no listing at all, on Linux, the service
-// is asked for the voice of that name, or else for its Mandarin voice
-// (kSpeakBeforeListing), and the voices are listed once the calls pause;
-// what that listing shows (a voice standing in, or none that speaks
-// Chinese) is told then. On Linux a call made while the voices are being
-// listed speaks once the listing has ended, as speech-dispatcher answers no
-// one meanwhile. Only a call that finds the voice missing from a
-// listing kept from an earlier run, or on Windows finds no listing, waits
-// (in the background) for the voices to be listed. A call made while
-// another waits takes its place, and each name is spoken on a connection of
-// its own, which ends the one before: only the name on screen is spoken. On
-// Windows the voices are listed afresh after each call (kListAfterEachCall).
-// onFailure runs when the service fails, and on Linux also when no voice
-// can speak the name; onStandIn, with the voice's description, when a voice
-// stands in for a configured one that is not installed. On Windows a
-// configured voice that is not installed leaves the name silent.
+// name on a fresh connection. On Linux, with no listing at all, or one kept
+// from an earlier run that lacks the configured voice or any Chinese one,
+// the service is asked for the voice of that name, or else for its Mandarin
+// voice (kSpeakBeforeListing), and the voices are listed afresh once the
+// calls pause; if that listing shows no voice that speaks Chinese, that is
+// told then. On Linux a call made while the voices are being listed speaks
+// once the listing has ended, as speech-dispatcher answers no one
+// meanwhile. On Windows a call that finds the voice missing from the
+// listing, or finds no listing, waits (in the background) for the voices to
+// be listed. A call made while another waits takes its place, and each name
+// is spoken on a connection of its own, which ends the one before: only the
+// name on screen is spoken. On Windows the voices are listed afresh after
+// each call (kListAfterEachCall). onFailure runs when the service fails, and
+// on Linux also when no voice can speak the name. A voice standing in for a
+// configured one that is not installed is not told at a call: the options
+// dialog says so under its voice list. On Windows a configured voice that is
+// not installed leaves the name silent.
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               std::function<void()> onFailure, std::function<void(const QString &standIn)> onStandIn = {});
+               std::function<void()> onFailure);
+
+// speech-dispatcher loads a voice at its first use, which held the first
+// name of a freshly started service up by more than a second; SAPI loads
+// one in milliseconds.
+#ifdef Q_OS_WIN
+inline constexpr bool kWarmUpAtStart = false;
+#else
+inline constexpr bool kWarmUpAtStart = true;
+#endif
+
+// Has the service make the voice that the next call of voiceName will speak
+// with ready, in the background and without a sound (kWarmUpAtStart). A
+// call made meanwhile waits for the request to be handed over, not for the
+// voice to load. A failure is left to that call to tell.
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName);
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.

@@ -1,4 +1,5 @@
 #include "app/name_label.h"
+#include "desktop/fresh_speech_service.h"
 #include "desktop/sink_recorder.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
@@ -46,6 +47,23 @@ protected:
         w.callName();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).speaking(); }, kServiceMs));
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
+    }
+
+    // Calls the next name and returns how long it was heard; negative when
+    // it was not. listed tells whether the run had listed the voices, or
+    // was listing them, when the name began to be heard.
+    double callAndHear(MainWindow &w, bool *listed = nullptr)
+    {
+        const double called = sink.now();
+        w.callName();
+        if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
+                             kServiceMs))
+            return -1;
+        if (listed)
+            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
+        if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
+            return -1;
+        return sink.sounds().back().end - sink.sounds().back().start;
     }
 
     // The stretches of sound, in seconds from a moment of the test.
@@ -137,7 +155,7 @@ struct FirstRunCase
 {
     const char *name;
     QByteArray ttsnameLine;
-    bool told; // which voice speaks instead is said
+    bool told; // the options dialog says which voice speaks instead
 };
 
 void PrintTo(const FirstRunCase &c, std::ostream *os)
@@ -147,23 +165,6 @@ void PrintTo(const FirstRunCase &c, std::ostream *os)
 
 class FirstRun : public SpeechDesktopTest, public ::testing::WithParamInterface<FirstRunCase>
 {
-protected:
-    // Calls the next name and returns how long it was heard; negative when
-    // it was not. listed tells whether the run had listed the voices, or
-    // was listing them, when the name began to be heard.
-    double callAndHear(MainWindow &w, bool *listed = nullptr)
-    {
-        const double called = sink.now();
-        w.callName();
-        if (!QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.sounds().back().start >= called; },
-                             kServiceMs))
-            return -1;
-        if (listed)
-            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
-        if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
-            return -1;
-        return sink.sounds().back().end - sink.sounds().back().start;
-    }
 };
 
 TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
@@ -185,14 +186,13 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     ASSERT_TRUE(chinese);
     EXPECT_EQ(chinese->description, kPinyin)
         << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
-    const QStringList told{"提示|" + speech::standInMessage(Drive::options(w).voiceName, kPinyin)};
-    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "once the listing shows it";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
 
     // The same name again, now with the voice chosen from the listing.
     const double listed = callAndHear(w);
     EXPECT_EQ(Drive::nameText(w), "欧阳明月");
     EXPECT_NEAR(unlisted, listed, kSameVoiceS) << "the same voice: " << describeSounds(0);
-    EXPECT_EQ(recorded.messages->boxes, GetParam().told ? told : QStringList{}) << "told once";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     EXPECT_TRUE(Drive::options(w).speakNames);
 
     // The options dialog shows it selected.
@@ -201,7 +201,7 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     speech::listVoices(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
-    EXPECT_EQ(!note.text().isEmpty(), GetParam().told);
+    EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(Drive::options(w).voiceName, kPinyin) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,6 +210,65 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstRunCase{"NoneConfigured", "", false},
                       FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// After a login speech-dispatcher is started by its first client and loads
+// its voice at the first text: the window has it loaded as it shows, so that
+// the first name is heard as soon as later ones, and a call made meanwhile
+// waits for nothing but the loading. The warm-up itself is never heard.
+struct FreshServiceCase
+{
+    const char *name;
+    bool waitForTheWarmUp; // the first call comes once a warm-up would have been heard
+};
+
+void PrintTo(const FreshServiceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FreshService : public SpeechDesktopTest, public ::testing::WithParamInterface<FreshServiceCase>
+{
+};
+
+TEST_P(FreshService, IsWarmedUpSilentlyAsTheWindowShows)
+{
+    // A name on a loaded voice is heard within 0.1 s (measured); loading
+    // Mandarin took 1.4 s, and a warm-up heard would be heard by then.
+    constexpr double kLoadS = 1.5;
+    constexpr double kSameDelayS = 0.3;
+    QString error;
+    ASSERT_TRUE(stopSpeechService(&error)) << error.toStdString();
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    MainWindow &w = startSpeaking("欧阳明月\n");
+    const double shown = sink.now();
+    w.show();
+    if (GetParam().waitForTheWarmUp) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return sink.now() > shown + kLoadS && !Drive::speaker(w).speaking(); }, kServiceMs));
+    }
+    EXPECT_TRUE(sink.sounds().empty()) << describeSounds(shown);
+
+    const double firstCall = sink.now();
+    const double firstLength = callAndHear(w);
+    ASSERT_GT(firstLength, 0) << describeSounds(shown);
+    const double firstDelay = sink.sounds().front().start - firstCall;
+    EXPECT_EQ(sink.sounds().size(), 1u) << "the name alone: " << describeSounds(shown);
+
+    const double secondCall = sink.now();
+    const double secondLength = callAndHear(w);
+    ASSERT_GT(secondLength, 0) << describeSounds(shown);
+    const double secondDelay = sink.sounds().back().start - secondCall;
+    EXPECT_NEAR(firstLength, secondLength, kSameDelayS) << "read whole both times: " << describeSounds(shown);
+    if (GetParam().waitForTheWarmUp) {
+        EXPECT_LT(firstDelay, secondDelay + kSameDelayS) << describeSounds(shown);
+    }
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreshService,
+                         ::testing::Values(FreshServiceCase{"CalledOnceWarm", true},
+                                           FreshServiceCase{"CalledAsItShows", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Points the speech client library at another server address while it lives.
 struct ScopedSpeechAddress

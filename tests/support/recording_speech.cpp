@@ -71,6 +71,13 @@ public:
         const std::lock_guard lock(m_service->m_mutex);
         m_service->m_spoken.append(m_voice + u'|' + text);
     }
+    void warmUp() override
+    {
+        requireConnection();
+        m_service->check(RecordingSpeechService::Step::Speak);
+        const std::lock_guard lock(m_service->m_mutex);
+        m_service->m_warmedUp.append(m_voice);
+    }
 
 private:
     void requireConnection() const
@@ -110,6 +117,12 @@ QStringList RecordingSpeechService::spoken() const
 {
     const std::lock_guard lock(m_mutex);
     return m_spoken;
+}
+
+QStringList RecordingSpeechService::warmedUp() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_warmedUp;
 }
 
 int RecordingSpeechService::connections() const

@@ -34,6 +34,8 @@ public:
 
     // "voice|text" for each text handed over, in order.
     QStringList spoken() const;
+    // The voice of each warm-up, in order.
+    QStringList warmedUp() const;
     int connections() const;
     int listings() const; // started ones
     int unlistedChoices() const; // voices chosen without a listing
@@ -51,6 +53,7 @@ private:
     Step m_failing = Step::None;
     bool m_held = false;
     QStringList m_spoken;
+    QStringList m_warmedUp;
     int m_connections = 0;
     int m_listings = 0;
     int m_unlistedChoices = 0;

@@ -143,6 +143,18 @@ public:
             throw SpeechError("speech-dispatcher did not take the text");
     }
 
+    // espeak-ng loads a voice with its dictionary (Mandarin's is large) for
+    // the first text it reads with it: on a freshly started service the
+    // first name was heard 1.4 s late, later ones within 0.1 s. A full stop
+    // alone loads it as any text does and is read as a pause, every sample
+    // zero (measured). A lowered volume is no way to silence it: the module
+    // kept it for the next connection's names (measured).
+    void warmUp() override
+    {
+        if (spd_say(connection(), SPD_TEXT, "。") < 0)
+            throw SpeechError("speech-dispatcher did not take the text");
+    }
+
 private:
     // Every output module's voices, module by module in the server's order.
     static std::vector<SpeechVoice> listVoices(SPDConnection *connection)
