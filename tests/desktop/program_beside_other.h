@@ -25,6 +25,7 @@ protected:
     platform::Services services;
     RecordingMessages *messages = nullptr;
     std::unique_ptr<MainWindow> window;
+    QByteArray names = "first\nsecond\nthird\n"; // the list the program starts with
 
     void SetUp() override
     {
@@ -42,7 +43,7 @@ protected:
     MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false)
     {
         dir.write("set.ini", setIni);
-        dir.write("data.bak", "first\nsecond\nthird\n");
+        dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

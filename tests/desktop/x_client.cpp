@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -179,6 +180,18 @@ bool XClient::viewable(xcb_window_t window) const
     const auto answer =
         reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QList<xcb_window_t> XClient::viewableTopLevels() const
+{
+    QList<xcb_window_t> windows;
+    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return windows;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    std::copy_if(children, children + xcb_query_tree_children_length(tree.get()), std::back_inserter(windows),
+                 [this](xcb_window_t window) { return viewable(window); });
+    return windows;
 }
 
 bool XClient::stackedAbove(xcb_window_t a, xcb_window_t b) const

@@ -3,6 +3,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <QList>
+
 #include <initializer_list>
 #include <memory>
 
@@ -49,6 +51,9 @@ public:
     bool openTopPanel(int height);
 
     bool viewable(xcb_window_t window) const;
+    // The windows on the screen, bottom to top (frames and windows the
+    // window manager does not manage alike).
+    QList<xcb_window_t> viewableTopLevels() const;
     // Whether window a's top-level frame is stacked above window b's.
     bool stackedAbove(xcb_window_t a, xcb_window_t b) const;
 
