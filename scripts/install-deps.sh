@@ -10,7 +10,7 @@ build=(cmake ninja-build g++ pkgconf qt6-base-dev
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-      xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils
+      xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev

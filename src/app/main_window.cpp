@@ -2,6 +2,7 @@
 
 #include "about/about_text.h"
 #include "app/name_label.h"
+#include "app/name_over_full_screen.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
 #include "core/app_error.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .options = m_options,
           .application = *platform.application,
           .sound = *platform.sound,
+          .bringUp = [this] { bringUp(); },
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
     , m_speaker(platform.speech, platform.voiceCache, *platform.messages,
@@ -374,7 +376,26 @@ void MainWindow::beforeCall()
     if (m_countdown.isRunning())
         m_countdown.cancel();
     m_autoMinimize.cancel();
+    bringUp();
+}
+
+// Above a full-screen window of another program, which the window manager
+// may keep above the window, the name shows in a window of its own.
+void MainWindow::bringUp()
+{
     m_platform.application->restore();
+    const std::optional<QRect> fullScreen = m_platform.fullScreenFront->bringAbove(*this);
+    if (!fullScreen) {
+        if (m_overFullScreen)
+            m_overFullScreen->withdraw();
+        return;
+    }
+    if (!m_overFullScreen) {
+        m_overFullScreen = std::make_unique<NameOverFullScreen>(*this);
+        connect(m_overFullScreen.get(), &NameOverFullScreen::clicked, this,
+                [this] { guarded([this] { callName(); }); });
+    }
+    m_overFullScreen->showOver(*fullScreen);
 }
 
 void MainWindow::nameShown(const QString &name)

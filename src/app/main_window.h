@@ -21,6 +21,7 @@
 #include <memory>
 
 class NameLabel;
+class NameOverFullScreen;
 class QAction;
 class QActionGroup;
 class QDialog;
@@ -95,6 +96,8 @@ private:
     void applyTransparency();
     void dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalPos);
     void beforeCall();
+    // Up on top for a name or the countdown, without taking the keyboard.
+    void bringUp();
     void nameShown(const QString &name);
     void reportEmptyList();
     void saveRound();
@@ -148,6 +151,7 @@ private:
     hotkeys::GlobalHotKeys m_hotKeys;
     history::CallRecorder m_history;
     std::unique_ptr<WindowModes> m_modes;
+    std::unique_ptr<NameOverFullScreen> m_overFullScreen; // made at the first slide show
 
     int m_nameFontSize = 0;
     QString m_nameFontColor;

@@ -33,7 +33,7 @@ void Countdown::startOrExtend()
         showFirstMinute();
     }
     m_host.nameLabel.setText(QString());
-    m_host.application.restore();
+    m_host.bringUp();
     m_host.commandGiven();
 }
 
@@ -69,7 +69,7 @@ void Countdown::tick()
     showSecs();
     // The window comes back for the last three seconds and the end.
     if (m_secondsLeft < 4)
-        m_host.application.restore();
+        m_host.bringUp();
     if (m_secondsLeft < 1) {
         cancel();
         m_host.nameLabel.setText(QStringLiteral("ready"));

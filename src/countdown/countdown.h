@@ -16,9 +16,9 @@ class Sound;
 namespace countdown {
 
 // What the countdown acts on: the main window's countdown label and name
-// label, the options, the application's minimise, restore and end sound,
-// and what the program does when a countdown command is given (the
-// automatic minimise).
+// label, the options, the application's minimise and end sound, how the
+// window comes up to be seen, and what the program does when a countdown
+// command is given (the automatic minimise).
 struct CountdownHost
 {
     QLabel &countdownLabel;
@@ -26,6 +26,7 @@ struct CountdownHost
     const Options &options;
     platform::ApplicationWindow &application;
     platform::Sound &sound;
+    std::function<void()> bringUp;
     std::function<void()> commandGiven;
 };
 

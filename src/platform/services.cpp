@@ -8,6 +8,7 @@ Services createServices()
 {
     Services services;
     services.application = createApplicationWindow();
+    services.fullScreenFront = createFullScreenFront();
     services.messages = createMessages();
     services.hotkeys = createHotKeys();
     services.atoms = createAtomTable();

@@ -3,6 +3,7 @@
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
 #include "platform/desktop_shortcuts.h"
+#include "platform/full_screen_front.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
 #include "platform/remote_control.h"
@@ -20,6 +21,7 @@ namespace platform {
 struct Services
 {
     std::unique_ptr<ApplicationWindow> application;
+    std::unique_ptr<FullScreenFront> fullScreenFront; // what hides the window during a slide show
     std::unique_ptr<Messages> messages;
     std::unique_ptr<HotKeys> hotkeys;
     std::unique_ptr<AtomTable> atoms; // hotkey identifiers are made from them

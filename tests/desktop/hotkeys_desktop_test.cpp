@@ -42,17 +42,27 @@ protected:
 
 } // namespace
 
-TEST_F(HotKeysDesktopTest, F4CallsANameWhileAnotherProgramKeepsTheFocus)
+// F4 with the window on the task bar, or on screen beside the program in front.
+class HotKeysCallDesktopTest : public HotKeysDesktopTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(HotKeysCallDesktopTest, F4CallsANameWhileAnotherProgramKeepsTheFocus)
 {
     MainWindow &w = start();
-    w.minimize();
-    ASSERT_TRUE(waitMinimized(true));
+    if (GetParam()) {
+        w.minimize();
+        ASSERT_TRUE(waitMinimized(true));
+    }
 
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
     expectUpWithoutTheFocus();
     EXPECT_TRUE(messages->plain.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, HotKeysCallDesktopTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Minimised" : "OnScreen"; });
 
 TEST_F(HotKeysDesktopTest, F3MinimisesThenRestores)
 {

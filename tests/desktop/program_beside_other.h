@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "desktop/x_client.h"
+#include "desktop/xterm_program.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
@@ -13,16 +14,18 @@
 #include <memory>
 
 // The program on the test's X display with its real platform services
-// (message dialogs recorded), beside another program that holds the
-// keyboard focus.
+// (message dialogs recorded), beside another program, a terminal, that holds
+// the keyboard focus. Keys are pressed through the XTest extension.
 class ProgramBesideAnotherTest : public ::testing::Test
 {
 protected:
     TempDir dir;
     XClient other;
+    XtermProgram front{other};
     platform::Services services;
     RecordingMessages *messages = nullptr;
     std::unique_ptr<MainWindow> window;
+    QByteArray names = "first\nsecond\nthird\n"; // the list the program starts with
 
     void SetUp() override
     {
@@ -36,15 +39,15 @@ protected:
     }
 
     // Starts the program with the given set.ini, shows it and puts the focus
-    // on the other program.
-    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n")
+    // on the other program, full screen if asked.
+    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false)
     {
         dir.write("set.ini", setIni);
-        dir.write("data.bak", "first\nsecond\nthird\n");
+        dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(other.openFocusedWindow());
+        EXPECT_TRUE(front.open(fullScreenInFront));
         return *window;
     }
 
@@ -61,13 +64,20 @@ protected:
         });
     }
 
+    // The program in front still has the keyboard, a while after the call:
+    // time for the window manager to act on the window's return.
+    void expectFocusStaysInFront()
+    {
+        QTest::qWait(300);
+        EXPECT_TRUE(other.holdsFocus(front.window())) << "the program in front keeps the keyboard";
+        EXPECT_EQ(other.activeWindow(), front.window());
+    }
+
     // The window is up, on top of the other program, which kept the focus.
     void expectUpWithoutTheFocus()
     {
         EXPECT_TRUE(waitMinimized(false));
-        // Time for the window manager to act on the window's return.
-        QTest::qWait(100);
-        EXPECT_EQ(other.focus(), other.window()) << "the program in front keeps the keyboard";
-        EXPECT_TRUE(other.stackedAbove(programWindow(), other.window()));
+        expectFocusStaysInFront();
+        EXPECT_TRUE(other.stackedAbove(programWindow(), front.window()));
     }
 };

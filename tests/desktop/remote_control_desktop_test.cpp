@@ -26,17 +26,28 @@ protected:
 
 } // namespace
 
-TEST_F(RemoteControlDesktopTest, CallFromTheCommandLineShowsANameWhileAnotherProgramKeepsTheFocus)
+// `rolvex --call` with the window on the task bar, or on screen beside the
+// program in front.
+class RemoteCallDesktopTest : public RemoteControlDesktopTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RemoteCallDesktopTest, CallFromTheCommandLineShowsANameWhileAnotherProgramKeepsTheFocus)
 {
     MainWindow &w = start();
-    w.minimize();
-    ASSERT_TRUE(waitMinimized(true));
+    if (GetParam()) {
+        w.minimize();
+        ASSERT_TRUE(waitMinimized(true));
+    }
 
     EXPECT_EQ(rolvex("--call"), 0);
     EXPECT_TRUE(waitForName("first"));
     expectUpWithoutTheFocus();
     EXPECT_TRUE(messages->plain.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, RemoteCallDesktopTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Minimised" : "OnScreen"; });
 
 TEST_F(RemoteControlDesktopTest, ToggleFromTheCommandLineHidesAndBringsBackTheWindow)
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -41,26 +42,6 @@ bool XClient::connected() const
     return m_connection && xcb_connection_has_error(m_connection) == 0;
 }
 
-bool XClient::openFocusedWindow()
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-    m_window = xcb_generate_id(m_connection);
-    const std::uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS};
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 600, 500, 200, 100, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
-    const char title[] = "another program";
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof title - 1, title);
-    xcb_map_window(m_connection, m_window);
-    xcb_flush(m_connection);
-    if (!QTest::qWaitFor([&] { return viewable(m_window); }))
-        return false;
-
-    activate(m_window);
-    return QTest::qWaitFor([&] { return focus() == m_window; });
-}
-
 void XClient::activate(xcb_window_t window)
 {
     xcb_client_message_event_t message{};
@@ -85,6 +66,16 @@ bool XClient::holdsFocus(xcb_window_t window) const
 {
     const xcb_window_t focused = focus();
     return focused == window || (focused != XCB_NONE && focused != m_root && topLevel(focused) == topLevel(window));
+}
+
+xcb_window_t XClient::activeWindow() const
+{
+    const auto answer = reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!answer || xcb_get_property_value_length(answer.get()) != sizeof(xcb_window_t))
+        return XCB_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
 }
 
 bool XClient::openTopPanel(int height)
@@ -189,6 +180,18 @@ bool XClient::viewable(xcb_window_t window) const
     const auto answer =
         reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QList<xcb_window_t> XClient::viewableTopLevels() const
+{
+    QList<xcb_window_t> windows;
+    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree)
+        return windows;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    std::copy_if(children, children + xcb_query_tree_children_length(tree.get()), std::back_inserter(windows),
+                 [this](xcb_window_t window) { return viewable(window); });
+    return windows;
 }
 
 bool XClient::stackedAbove(xcb_window_t a, xcb_window_t b) const

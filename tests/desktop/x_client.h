@@ -3,12 +3,13 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <QList>
+
 #include <initializer_list>
 #include <memory>
 
-// Another program on the test's X display: its own connection, a top-level
-// window that can hold the keyboard focus, key grabs of its own, and a
-// keyboard driven through the XTest extension.
+// Another program on the test's X display: its own connection, key grabs of
+// its own, and a keyboard driven through the XTest extension.
 class XClient
 {
 public:
@@ -21,10 +22,6 @@ public:
     xcb_connection_t *connection() const { return m_connection; }
     xcb_window_t root() const { return m_root; }
 
-    // Opens a window, has the window manager activate it and waits until it
-    // holds the focus. False if it never gets there.
-    bool openFocusedWindow();
-    xcb_window_t window() const { return m_window; }
     xcb_window_t focus() const;
     // Asks the window manager to activate the window, as a task bar does.
     void activate(xcb_window_t window);
@@ -47,11 +44,16 @@ public:
 
     // Whether the keyboard focus is in the window (or a window inside it).
     bool holdsFocus(xcb_window_t window) const;
+    // The window the window manager calls active (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow() const;
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
 
     bool viewable(xcb_window_t window) const;
+    // The windows on the screen, bottom to top (frames and windows the
+    // window manager does not manage alike).
+    QList<xcb_window_t> viewableTopLevels() const;
     // Whether window a's top-level frame is stacked above window b's.
     bool stackedAbove(xcb_window_t a, xcb_window_t b) const;
 
@@ -63,5 +65,4 @@ private:
     xcb_connection_t *m_connection = nullptr;
     std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> m_symbols{nullptr, &xcb_key_symbols_free};
     xcb_window_t m_root = 0;
-    xcb_window_t m_window = 0;
 };

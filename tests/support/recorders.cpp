@@ -8,16 +8,19 @@ RecordingServices::RecordingServices()
 {
     auto recordedMessages = std::make_unique<RecordingMessages>();
     auto recordedApplication = std::make_unique<RecordingApplicationWindow>();
+    auto recordedFullScreen = std::make_unique<RecordingFullScreenFront>();
     auto recordedHotKeys = std::make_unique<RecordingHotKeys>();
     auto recordedSound = std::make_unique<RecordingSound>();
     auto recordedShortcuts = std::make_unique<RecordingDesktopShortcuts>();
     messages = recordedMessages.get();
     application = recordedApplication.get();
+    fullScreenFront = recordedFullScreen.get();
     hotkeys = recordedHotKeys.get();
     sound = recordedSound.get();
     desktopShortcuts = recordedShortcuts.get();
     services.messages = std::move(recordedMessages);
     services.application = std::move(recordedApplication);
+    services.fullScreenFront = std::move(recordedFullScreen);
     services.hotkeys = std::move(recordedHotKeys);
     services.sound = std::move(recordedSound);
     services.desktopShortcuts = std::move(recordedShortcuts);

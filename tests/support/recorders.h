@@ -54,6 +54,19 @@ struct RecordingApplicationWindow final : platform::ApplicationWindow
     bool isMinimized() const override { return minimized; }
 };
 
+// A full-screen window of another program in front, where a test puts one.
+struct RecordingFullScreenFront final : platform::FullScreenFront
+{
+    std::optional<QRect> fullScreen; // covers the window whatever its place
+    int asked = 0;
+
+    std::optional<QRect> bringAbove(QWidget &) override
+    {
+        ++asked;
+        return fullScreen;
+    }
+};
+
 struct RecordingHotKeys final : platform::HotKeys
 {
     struct Held
@@ -106,6 +119,7 @@ struct RecordingServices
     platform::Services services;
     RecordingMessages *messages;
     RecordingApplicationWindow *application;
+    RecordingFullScreenFront *fullScreenFront;
     RecordingHotKeys *hotkeys;
     RecordingDesktopShortcuts *desktopShortcuts;
     RecordingSound *sound;

@@ -64,13 +64,16 @@ public:
     void restore() override
     {
         for (QWidget *window : applicationWindows()) {
+            // A window on screen stays there, above other programs' windows.
+            // Asked to raise it, some window managers (xfwm4) activate it
+            // instead and take the keyboard from the program in front.
+            if (!window->isMinimized())
+                continue;
             // A window shown without activation keeps the focus where it is.
             window->setAttribute(Qt::WA_ShowWithoutActivating);
-            if (window->isMinimized()) {
-                if (QWindow *handle = window->windowHandle())
-                    DeclineFocusUntilExposed::apply(handle);
-                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            }
+            if (QWindow *handle = window->windowHandle())
+                DeclineFocusUntilExposed::apply(handle);
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->raise();
         }
     }

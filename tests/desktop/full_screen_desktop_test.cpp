@@ -1,0 +1,152 @@
+#include "desktop/program_beside_other.h"
+#include "desktop/x11_probe.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <X11/keysym.h>
+
+namespace {
+
+// A slide show: a full-screen terminal of its own process, activated, in
+// front of the program, whose window the window manager may keep below it.
+// The name is red on navy, the terminal black on white.
+class FullScreenDesktopTest : public ProgramBesideAnotherTest
+{
+protected:
+    static constexpr QRgb kNameColor = qRgb(255, 0, 0);
+
+    void SetUp() override
+    {
+        ProgramBesideAnotherTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(services.hotkeys->available());
+    }
+
+    MainWindow &startBehindSlides(const QByteArray &moreSettings = {})
+    {
+        return start("[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n" + moreSettings, true);
+    }
+
+    // How many pixels of the name's colour the screen shows where the
+    // widget is.
+    static int nameColoredPixels(const QWidget &widget)
+    {
+        const QImage shot = x11::screenshot(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == kNameColor;
+        }
+        return count;
+    }
+
+    // The name's window over the slides: on screen and above them, showing
+    // the part of the name area in the name's colour. (xfwm4 lets the main
+    // window itself come above the slides too.)
+    bool waitSeen(const QWidget &part)
+    {
+        return QTest::qWaitFor([&] {
+            QWidget *over = nameOverFullScreen();
+            if (!over || !over->isVisible())
+                return false;
+            const auto id = static_cast<xcb_window_t>(over->winId());
+            return other.viewable(id) && other.stackedAbove(id, front.window()) && nameColoredPixels(part) > 50;
+        });
+    }
+
+    static QWidget *nameOverFullScreen()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("nameOverFullScreen"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // The slide show still has the keyboard and takes the next key.
+    void expectKeysStillReachTheSlides()
+    {
+        expectFocusStaysInFront();
+        other.tap({XK_k});
+        other.tap({XK_Return});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return front.typedLine() == "k"; }))
+            << "typed: " << front.typedLine().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(FullScreenDesktopTest, CallIsSeenAboveTheSlideShowWhichKeepsTheKeyboard)
+{
+    MainWindow &w = startBehindSlides();
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    expectKeysStillReachTheSlides();
+}
+
+TEST_F(FullScreenDesktopTest, TransparentNameAboveTheSlideShowHasTheWindowsShape)
+{
+    MainWindow &w = startBehindSlides("FormTransparent=1\n");
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::boundingShape(*nameOverFullScreen()) == x11::boundingShape(w); }));
+    EXPECT_LT(x11::boundingShape(w).boundingRect().width(), w.width()) << "cut to the name";
+    expectKeysStillReachTheSlides();
+}
+
+TEST_F(FullScreenDesktopTest, PickOfFourIsSeenAboveTheSlideShow)
+{
+    // The fourth hotkey, F7 alone, calls four at once.
+    names = "first\nsecond\nthird\nfourth\nfifth\n";
+    MainWindow &w = startBehindSlides("HotKey_Key4=118\nHotKey_Shift4=0\npickcount=4\n");
+    w.minimize();
+    ASSERT_TRUE(waitMinimized(true));
+    other.tap({XK_F7});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w).split('\n').size() == 4; }));
+    EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    expectKeysStillReachTheSlides();
+}
+
+TEST_F(FullScreenDesktopTest, CountdownsLastSecondsAreSeenAboveTheSlideShow)
+{
+    MainWindow &w = startBehindSlides("canautomin=1\n");
+    other.tap({XK_F6});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
+    // The automatic minimise after the command takes the name away.
+    Drive::autoMinimize(w).afterCallElapsed();
+    ASSERT_TRUE(waitMinimized(true));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return nameColoredPixels(*Drive::countdownLabel(w)) > 0; }, 300));
+
+    Drive::setSecondsLeft(w, 4);
+    Drive::countdownTick(w);
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "3");
+    EXPECT_TRUE(waitSeen(*Drive::countdownLabel(w)));
+    expectKeysStillReachTheSlides();
+}
+
+TEST_F(FullScreenDesktopTest, AClickOnTheNameAboveTheSlideShowCallsTheNext)
+{
+    MainWindow &w = startBehindSlides();
+    other.tap({XK_F4});
+    ASSERT_TRUE(waitForName("first"));
+    ASSERT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    const QPoint centre = Drive::nameLabel(w)->mapToGlobal(Drive::nameLabel(w)->rect().center());
+    ASSERT_TRUE(x11::xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
+    EXPECT_TRUE(waitForName("second"));
+    expectKeysStillReachTheSlides();
+}
+
+TEST_F(FullScreenDesktopTest, WithoutAFullScreenWindowTheWindowsAreAsBefore)
+{
+    start("[set]\nshunxu=1\n");
+    const QList<xcb_window_t> before = other.viewableTopLevels();
+    other.tap({XK_F4});
+    EXPECT_TRUE(waitForName("first"));
+    expectUpWithoutTheFocus();
+    EXPECT_EQ(other.viewableTopLevels(), before) << "no window more, the same order";
+    EXPECT_EQ(nameOverFullScreen(), nullptr);
+}

@@ -1,0 +1,168 @@
+#include "support/main_window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// A slide show in front: a full-screen window of another program covers the
+// main window, wherever it is.
+constexpr QRect kSlides(0, 0, 1280, 800);
+
+// The window over the full-screen one; none when it was never needed.
+QWidget *mirror()
+{
+    QCoreApplication::processEvents();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("nameOverFullScreen"))
+            return widget;
+    }
+    return nullptr;
+}
+
+class NameOverFullScreenTest : public MainWindowTest
+{
+protected:
+    MainWindow &startShown(const QByteArray &setIni = "[set]\nshunxu=1\n")
+    {
+        MainWindow &w = start(setIni, "甲\n乙\n丙\n丁\n戊\n");
+        w.move(100, 100);
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return w;
+    }
+
+    // It shows what the main window shows, in its shape, where it is, and
+    // takes no keyboard focus.
+    void expectMirrored(MainWindow &w)
+    {
+        QWidget *over = mirror();
+        ASSERT_NE(over, nullptr);
+        // Each catches up with what was painted within a turn or two of the
+        // event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return over->isVisible() && over->mask() == w.mask() && over->grab().toImage() == w.grab().toImage();
+        }));
+        EXPECT_EQ(over->geometry(), QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+        EXPECT_EQ(over->windowType(), Qt::ToolTip) << "not stacked by the window manager";
+        EXPECT_TRUE(over->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_TRUE(over->testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+};
+
+struct Moment
+{
+    const char *name;
+    QByteArray setIni;
+    std::function<void(MainWindow &, RecordingServices &)> act;
+};
+
+class NameOverFullScreenMoments : public NameOverFullScreenTest, public ::testing::WithParamInterface<Moment>
+{
+};
+
+} // namespace
+
+TEST_P(NameOverFullScreenMoments, MirrorsTheNameArea)
+{
+    MainWindow &w = startShown(GetParam().setIni);
+    GetParam().act(w, recorded);
+    expectMirrored(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(NameOverFullScreen, NameOverFullScreenMoments,
+                         ::testing::Values(Moment{"Call", "[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n",
+                                                  [](MainWindow &w, RecordingServices &r) {
+                                                      r.fullScreenFront->fullScreen = kSlides;
+                                                      w.callName();
+                                                      EXPECT_EQ(WindowDriver::nameText(w), "甲");
+                                                  }},
+                                           Moment{"PickOfFour", "[set]\nshunxu=1\n",
+                                                  [](MainWindow &w, RecordingServices &r) {
+                                                      r.fullScreenFront->fullScreen = kSlides;
+                                                      WindowDriver::rollCall(w).pick(4);
+                                                      EXPECT_EQ(WindowDriver::nameText(w).split('\n').size(), 4);
+                                                  }},
+                                           Moment{"Flash", "[set]\nshunxu=1\ncanrun=1\n",
+                                                  [](MainWindow &w, RecordingServices &r) {
+                                                      r.fullScreenFront->fullScreen = kSlides;
+                                                      w.callName();
+                                                      WindowDriver::flashTick(w);
+                                                      EXPECT_TRUE(WindowDriver::rollCall(w).isFlashing());
+                                                  }},
+                                           Moment{"CountdownsLastSeconds", "[set]\nshunxu=1\n",
+                                                  [](MainWindow &w, RecordingServices &r) {
+                                                      w.startOrExtendCountdown();
+                                                      EXPECT_EQ(mirror(), nullptr) << "no slide show yet";
+                                                      r.fullScreenFront->fullScreen = kSlides;
+                                                      WindowDriver::setSecondsLeft(w, 4);
+                                                      WindowDriver::countdownTick(w);
+                                                      EXPECT_EQ(WindowDriver::countdownLabel(w)->text(), "3");
+                                                  }},
+                                           Moment{"TransparentCall", "[set]\nshunxu=1\nFormTransparent=1\n",
+                                                  [](MainWindow &w, RecordingServices &r) {
+                                                      r.fullScreenFront->fullScreen = kSlides;
+                                                      w.callName();
+                                                      QCoreApplication::processEvents();
+                                                      EXPECT_FALSE(w.mask().isEmpty()) << "cut to the name";
+                                                  }}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NameOverFullScreenTest, NoFullScreenWindowNoExtraWindow)
+{
+    MainWindow &w = startShown();
+    w.callName();
+    w.startOrExtendCountdown();
+    EXPECT_EQ(recorded.fullScreenFront->asked, 2) << "asked at the call and the countdown command";
+    EXPECT_EQ(mirror(), nullptr);
+}
+
+TEST_F(NameOverFullScreenTest, AClickOnItCallsTheNextName)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    QWidget *over = mirror();
+    ASSERT_NE(over, nullptr);
+    QTest::mouseClick(over, Qt::LeftButton, {}, over->rect().center());
+    EXPECT_EQ(Drive::nameText(w), "乙");
+    expectMirrored(w);
+}
+
+TEST_F(NameOverFullScreenTest, GoesWhenTheMainWindowStopsShowingTheName)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(MainWindow &)> act;
+    } cases[] = {
+        {"a call with the slide show gone",
+         [this](MainWindow &w) {
+             recorded.fullScreenFront->fullScreen.reset();
+             w.callName();
+         }},
+        {"minimised", [](MainWindow &w) { w.setWindowState(Qt::WindowMinimized); }},
+        {"hidden", [](MainWindow &w) { w.hide(); }},
+    };
+    for (const auto &c : cases) {
+        MainWindow &w = startShown();
+        recorded.fullScreenFront->fullScreen = kSlides;
+        w.callName();
+        ASSERT_TRUE(mirror() && mirror()->isVisible()) << c.what;
+        c.act(w);
+        EXPECT_FALSE(mirror()->isVisible()) << c.what;
+        window.reset();
+    }
+}
+
+TEST_F(NameOverFullScreenTest, ShowsOnTheFullScreenWindowsScreen)
+{
+    MainWindow &w = startShown();
+    const QRect projector(1280, 0, 1024, 768);
+    recorded.fullScreenFront->fullScreen = projector;
+    w.callName();
+    QWidget *over = mirror();
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(projector.contains(over->geometry()));
+    EXPECT_EQ(over->size(), w.size());
+}
