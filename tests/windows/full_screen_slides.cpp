@@ -25,9 +25,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     slideClass.lpszClassName = L"RolvexTestSlides";
     if (!RegisterClassW(&slideClass))
         return 1;
-    const HWND slides = CreateWindowExW(WS_EX_TOPMOST, slideClass.lpszClassName, L"Slides", WS_POPUP | WS_VISIBLE, 0,
-                                        0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
-                                        nullptr, instance, nullptr);
+    const HWND slides = CreateWindowExW(WS_EX_TOPMOST, slideClass.lpszClassName, L"Slides", WS_POPUP | WS_VISIBLE, 0, 0,
+                                        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                                        instance, nullptr);
     if (!slides)
         return 1;
     SetForegroundWindow(slides);

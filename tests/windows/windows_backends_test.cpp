@@ -275,13 +275,17 @@ protected:
     {
         slideShow.start(QCoreApplication::applicationDirPath() + QStringLiteral("/full_screen_slides.exe"));
         HWND slides = nullptr;
-        QTest::qWaitFor(
+        const bool activated = QTest::qWaitFor(
             [&] {
                 slides = FindWindowW(L"RolvexTestSlides", nullptr);
                 return slides && GetForegroundWindow() == slides;
             },
             kSystemMs);
-        return slides;
+        // Under Wine the window manager's answers to a new full-screen
+        // window arrive after the activation and raise it once more: they
+        // are let in before the test goes on.
+        QTest::qWait(1000);
+        return activated ? slides : nullptr;
     }
 
     QProcess slideShow;
@@ -297,7 +301,7 @@ TEST_F(WindowsFullScreenTest, ACallPutsTheWindowAboveTopmostSlidesThatKeepTheFoc
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kSystemMs));
     const HWND own = reinterpret_cast<HWND>(w.winId());
     const HWND slides = showSlides();
-    ASSERT_TRUE(slides && GetForegroundWindow() == slides) << "the slides did not come up activated";
+    ASSERT_TRUE(slides) << "the slides did not come up activated";
     ASSERT_TRUE(stackedAbove(slides, own));
 
     w.callName();
