@@ -4,12 +4,15 @@
 #include "app/name_label.h"
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
+#include "platform/full_screen_front.h"
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
 #include "support/main_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +248,70 @@ TEST_F(WindowsMainWindowTest, HotKeysStillCallAfterTheFrameChanges)
         EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == name; }, kSystemMs))
             << "borderless: " << borderless;
     }
+}
+
+// Whether the system stacks `upper` above `lower`.
+bool stackedAbove(HWND upper, HWND lower)
+{
+    for (HWND above = GetWindow(lower, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (above == upper)
+            return true;
+    return false;
+}
+
+class WindowsFullScreenTest : public MainWindowTest
+{
+protected:
+    void SetUp() override { recorded.services.fullScreenFront = platform::createFullScreenFront(); }
+    void TearDown() override
+    {
+        slideShow.kill();
+        slideShow.waitForFinished(kSystemMs);
+    }
+
+    // Another program's slides, full screen, on top and activated after the
+    // program's window (tests/windows/full_screen_slides.cpp).
+    HWND showSlides()
+    {
+        slideShow.start(QCoreApplication::applicationDirPath() + QStringLiteral("/full_screen_slides.exe"));
+        HWND slides = nullptr;
+        const bool activated = QTest::qWaitFor(
+            [&] {
+                slides = FindWindowW(L"RolvexTestSlides", nullptr);
+                return slides && GetForegroundWindow() == slides;
+            },
+            kSystemMs);
+        // Under Wine the window manager's answers to a new full-screen
+        // window arrive after the activation and raise it once more: they
+        // are let in before the test goes on.
+        QTest::qWait(1000);
+        return activated ? slides : nullptr;
+    }
+
+    QProcess slideShow;
+};
+
+// A slide show on Windows is a topmost window itself, activated after the
+// program's own. The application window here is the recording stand-in, so
+// that the full-screen service alone moves the window.
+TEST_F(WindowsFullScreenTest, ACallPutsTheWindowAboveTopmostSlidesThatKeepTheFocus)
+{
+    MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kSystemMs));
+    const HWND own = reinterpret_cast<HWND>(w.winId());
+    const HWND slides = showSlides();
+    ASSERT_TRUE(slides) << "the slides did not come up activated";
+    ASSERT_TRUE(stackedAbove(slides, own));
+
+    w.callName();
+    EXPECT_EQ(Drive::nameText(w), "甲");
+    EXPECT_TRUE(stackedAbove(own, slides));
+    // What the system does with the focus after a change of stacking comes
+    // as messages: they are handled before the focus is read.
+    QTest::qWait(100);
+    EXPECT_EQ(GetForegroundWindow(), slides);
+    EXPECT_TRUE(stackedAbove(own, slides));
 }
 
 class WindowsSpeechTest : public MainWindowTest
