@@ -1,5 +1,7 @@
 #include "desktop/x_client.h"
 
+#include "platform/x11/xcb_reply.h"
+
 #include <QTest>
 
 #include <xcb/xtest.h>
@@ -10,18 +12,7 @@
 #include <iterator>
 #include <vector>
 
-namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T *raw)
-{
-    return Reply<T>(raw, &std::free);
-}
-
-} // namespace
+using platform::xcbReply;
 
 XClient::XClient()
     : m_connection(xcb_connect(nullptr, nullptr))
@@ -58,7 +49,7 @@ void XClient::activate(xcb_window_t window)
 
 xcb_window_t XClient::focus() const
 {
-    const auto answer = reply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    const auto answer = xcbReply(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     return answer ? answer->focus : 0;
 }
 
@@ -70,7 +61,7 @@ bool XClient::holdsFocus(xcb_window_t window) const
 
 xcb_window_t XClient::activeWindow() const
 {
-    const auto answer = reply(xcb_get_property_reply(
+    const auto answer = xcbReply(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
         nullptr));
     if (!answer || xcb_get_property_value_length(answer.get()) != sizeof(xcb_window_t))
@@ -123,7 +114,8 @@ void XClient::tap(std::initializer_list<xcb_keysym_t> keysyms)
 
 std::uint16_t XClient::modifierState() const
 {
-    const auto answer = reply(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+    const auto answer =
+        xcbReply(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
     return answer ? answer->mask & 0xff : 0;
 }
 
@@ -135,7 +127,7 @@ bool XClient::swapKeys(xcb_keysym_t a, xcb_keysym_t b)
     std::vector<std::vector<xcb_keysym_t>> rows;
     std::uint8_t perKey = 0;
     for (const xcb_keycode_t code : codes) {
-        const auto answer = reply(
+        const auto answer = xcbReply(
             xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping(m_connection, code, 1), nullptr));
         if (!answer)
             return false;
@@ -155,7 +147,7 @@ bool XClient::grabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
 {
     const auto cookie = xcb_grab_key_checked(m_connection, 1, m_root, modifiers, keycode(keysym), XCB_GRAB_MODE_ASYNC,
                                              XCB_GRAB_MODE_ASYNC);
-    return !reply(xcb_request_check(m_connection, cookie));
+    return !xcbReply(xcb_request_check(m_connection, cookie));
 }
 
 void XClient::ungrabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
@@ -167,7 +159,7 @@ void XClient::ungrabKey(xcb_keysym_t keysym, std::uint16_t modifiers)
 bool XClient::receivedKeyPress(xcb_keysym_t keysym)
 {
     bool received = false;
-    while (const auto event = reply(xcb_poll_for_event(m_connection))) {
+    while (const auto event = xcbReply(xcb_poll_for_event(m_connection))) {
         if ((event->response_type & 0x7f) == XCB_KEY_PRESS &&
             reinterpret_cast<const xcb_key_press_event_t *>(event.get())->detail == keycode(keysym))
             received = true;
@@ -177,15 +169,15 @@ bool XClient::receivedKeyPress(xcb_keysym_t keysym)
 
 bool XClient::viewable(xcb_window_t window) const
 {
-    const auto answer =
-        reply(xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+    const auto answer = xcbReply(
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 QList<xcb_window_t> XClient::viewableTopLevels() const
 {
     QList<xcb_window_t> windows;
-    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    const auto tree = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
         return windows;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -196,7 +188,7 @@ QList<xcb_window_t> XClient::viewableTopLevels() const
 
 bool XClient::stackedAbove(xcb_window_t a, xcb_window_t b) const
 {
-    const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    const auto tree = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!tree)
         return false;
     const xcb_window_t *children = xcb_query_tree_children(tree.get()); // bottom to top
@@ -206,13 +198,13 @@ bool XClient::stackedAbove(xcb_window_t a, xcb_window_t b) const
 
 xcb_keycode_t XClient::keycode(xcb_keysym_t keysym) const
 {
-    const auto codes = reply(xcb_key_symbols_get_keycode(m_symbols.get(), keysym));
+    const auto codes = xcbReply(xcb_key_symbols_get_keycode(m_symbols.get(), keysym));
     return codes ? codes.get()[0] : 0;
 }
 
 xcb_atom_t XClient::atom(const char *name) const
 {
-    const auto answer = reply(xcb_intern_atom_reply(
+    const auto answer = xcbReply(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return answer ? answer->atom : 0;
 }
@@ -220,7 +212,7 @@ xcb_atom_t XClient::atom(const char *name) const
 xcb_window_t XClient::topLevel(xcb_window_t window) const
 {
     while (true) {
-        const auto tree = reply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+        const auto tree = xcbReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
         if (!tree || tree->parent == m_root || tree->parent == XCB_NONE)
             return window;
         window = tree->parent;

@@ -1,4 +1,5 @@
 #include "platform/x11/modifier_masks.h"
+#include "platform/x11/xcb_reply.h"
 
 #include <X11/keysym.h>
 
@@ -25,8 +26,8 @@ std::vector<std::uint16_t> ModifierMasks::lockCombinations() const
 ModifierMasks readModifierMasks(xcb_connection_t *connection, xcb_key_symbols_t *symbols)
 {
     ModifierMasks masks;
-    const std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> reply(
-        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr), &std::free);
+    const auto reply =
+        xcbReply(xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr));
     if (!reply)
         return masks;
     const xcb_keycode_t *keycodes = xcb_get_modifier_mapping_keycodes(reply.get());

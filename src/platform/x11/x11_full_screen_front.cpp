@@ -1,4 +1,5 @@
 #include "platform/full_screen_front.h"
+#include "platform/x11/xcb_reply.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -13,15 +14,6 @@
 namespace platform {
 
 namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T *raw)
-{
-    return Reply<T>(raw, &std::free);
-}
 
 // Asks the X server, when asked, which window the window manager has made
 // active and whether it is full screen (_NET_ACTIVE_WINDOW,
@@ -49,7 +41,7 @@ public:
 private:
     xcb_atom_t atom(const char *name)
     {
-        const auto answer = reply(xcb_intern_atom_reply(
+        const auto answer = xcbReply(xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
             nullptr));
         return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
@@ -58,7 +50,7 @@ private:
     // The 32-bit values of a property (windows, atoms).
     QList<std::uint32_t> values(xcb_window_t window, const char *property, xcb_atom_t type)
     {
-        const auto answer = reply(xcb_get_property_reply(
+        const auto answer = xcbReply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, atom(property), type, 0, 64), nullptr));
         if (!answer || answer->format != 32)
             return {};
@@ -88,8 +80,8 @@ private:
     std::optional<QRect> rootGeometry(xcb_window_t window, qreal pixelRatio)
     {
         const auto geometry =
-            reply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-        const auto place = reply(xcb_translate_coordinates_reply(
+            xcbReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        const auto place = xcbReply(xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
         if (!geometry || !place)
             return std::nullopt;

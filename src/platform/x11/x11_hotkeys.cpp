@@ -1,4 +1,5 @@
 #include "platform/x11/x11_hotkeys.h"
+#include "platform/x11/xcb_reply.h"
 
 #include "platform/x11/modifier_masks.h"
 #include "platform/x11/virtual_key_syms.h"
@@ -19,9 +20,6 @@
 namespace platform {
 
 namespace {
-
-template <typename T>
-using XcbPointer = std::unique_ptr<T, decltype(&std::free)>;
 
 // A held combination and the keys that give it on this keyboard.
 struct Registration
@@ -47,7 +45,7 @@ public:
         // Qt's keyboard handling has the server send this connection the
         // keyboard extension's notifications; their event code comes from it.
         const char name[] = "XKEYBOARD";
-        const XcbPointer<xcb_query_extension_reply_t> xkb(
+        const XcbReply<xcb_query_extension_reply_t> xkb(
             xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr),
             &std::free);
         if (xkb && xkb->present)
@@ -201,7 +199,7 @@ private:
     // the keypad are on its second level), every key that gives it.
     std::vector<xcb_keycode_t> keycodesOf(xcb_keysym_t keysym) const
     {
-        const XcbPointer<xcb_keycode_t> found(xcb_key_symbols_get_keycode(m_symbols.get(), keysym), &std::free);
+        const XcbReply<xcb_keycode_t> found(xcb_key_symbols_get_keycode(m_symbols.get(), keysym), &std::free);
         std::vector<xcb_keycode_t> all;
         std::vector<xcb_keycode_t> unshifted;
         for (const xcb_keycode_t *keycode = found.get(); keycode && *keycode != XCB_NO_SYMBOL; ++keycode) {
@@ -223,7 +221,7 @@ private:
         });
         bool refused = false;
         for (const xcb_void_cookie_t cookie : cookies) {
-            if (const XcbPointer<xcb_generic_error_t> error(xcb_request_check(m_connection, cookie), &std::free); error)
+            if (const XcbReply<xcb_generic_error_t> error(xcb_request_check(m_connection, cookie), &std::free); error)
                 refused = true;
         }
         if (refused) {
