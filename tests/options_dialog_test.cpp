@@ -4,7 +4,6 @@
 #include "dialogs/options_dialog.h"
 #include "rollcall/round_keeper.h"
 #include "speech/speech_messages.h"
-#include "speech/voice_choice.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -302,6 +301,7 @@ TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
 struct ConfirmListingCase
 {
     const char *name;
+    platform::SpeechCapabilities service;
     QStringList installed;
     QStringList languages;
     QString saved; // the voice saved; empty: the missing-voice message, and nothing saved
@@ -319,6 +319,7 @@ class ConfirmBeforeListed : public ConfirmTest, public ::testing::WithParamInter
 TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
 {
     const QByteArray setIni = "[set]\r\nttsname=gone\r\n";
+    recorded.speech.setCapabilities(GetParam().service);
     recorded.speech.install(GetParam().installed, GetParam().languages);
     recorded.speech.holdListings(true);
     start(setIni, kNames);
@@ -356,23 +357,28 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     }
 }
 
-std::vector<ConfirmListingCase> listingCases()
-{
-    std::vector<ConfirmListingCase> cases{ConfirmListingCase{"NotInstalled", {"English"}, {"en"}, ""},
-                                          ConfirmListingCase{"Installed", {"English", "gone"}, {}, "gone"}};
-    // On Linux a Chinese voice stands in.
-    cases.push_back(ConfirmListingCase{"NotInstalledChineseVoiceThere",
-                                       {"English", kPinyin},
-                                       {"en", "cmn-LATN-PINYIN"},
-                                       speech::kChineseStandIn ? kPinyin : QString()});
-    return cases;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfirmBeforeListed,
+    ::testing::Values(ConfirmListingCase{"NotInstalled", kSpeechDispatcherCapabilities, {"English"}, {"en"}, ""},
+                      ConfirmListingCase{"Installed", kSpeechDispatcherCapabilities, {"English", "gone"}, {}, "gone"},
+                      // With speech-dispatcher a Chinese voice stands in.
+                      ConfirmListingCase{"NotInstalledChineseVoiceThere",
+                                         kSpeechDispatcherCapabilities,
+                                         {"English", kPinyin},
+                                         {"en", "cmn-LATN-PINYIN"},
+                                         kPinyin},
+                      ConfirmListingCase{"SapiNotInstalled", kSapiCapabilities, {"English"}, {"en"}, ""},
+                      ConfirmListingCase{"SapiInstalled", kSapiCapabilities, {"English", "gone"}, {}, "gone"},
+                      ConfirmListingCase{"SapiNotInstalledChineseVoiceThere",
+                                         kSapiCapabilities,
+                                         {"English", kPinyin},
+                                         {"en", "cmn-LATN-PINYIN"},
+                                         ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConfirmBeforeListed, ::testing::ValuesIn(listingCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-// On Linux the voice that speaks Chinese best is selected where set.ini
-// names none, or one that is not installed; the dialog says which.
+// With speech-dispatcher the voice that speaks Chinese best is selected
+// where set.ini names none, or one that is not installed; the dialog says
+// which.
 struct DialogStandInCase
 {
     const char *name;
@@ -391,8 +397,7 @@ class DialogStandIn : public OptionsDialogTest, public ::testing::WithParamInter
 
 TEST_P(DialogStandIn, SelectsTheChineseVoice)
 {
-    if (!speech::kChineseStandIn)
-        GTEST_SKIP() << "the Windows program selects only the stored voice";
+    recorded.speech.setCapabilities(kSpeechDispatcherCapabilities);
     recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin},
                             {"en", "cmn", "cmn-latn-pinyin"});
     OptionsDialog &d = open(GetParam().setIni);

@@ -101,13 +101,36 @@ protected:
         ASSERT_NO_FATAL_FAILURE(settle());
     }
 
+    // The service's capabilities the window's voice objects are made with.
+    void workLike(const platform::SpeechCapabilities &service) { recorded.speech.setCapabilities(service); }
+
     QString missingVoiceBox() const { return "提示|" + speech::missingVoiceMessage(); }
     QString previewFailedBox() const { return "提示|" + speech::previewFailedMessage(); }
 };
 
-struct LookupCase
+// The same calls with either service's capabilities.
+struct ServiceCase
 {
     const char *name;
+    platform::SpeechCapabilities service;
+};
+
+class EachService : public SpeechTest, public ::testing::WithParamInterface<ServiceCase>
+{
+protected:
+    void SetUp() override { workLike(service()); }
+    const platform::SpeechCapabilities &service() const { return GetParam().service; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Services, EachService,
+                         ::testing::Values(ServiceCase{"SpeechDispatcher", kSpeechDispatcherCapabilities},
+                                           ServiceCase{"Sapi", kSapiCapabilities}),
+                         CaseName());
+
+struct LookupCase
+{
+    std::string name;
+    platform::SpeechCapabilities service;
     QStringList installed;
     QString voiceName;
     QStringList spoken;
@@ -119,6 +142,7 @@ class SpeakNameLookup : public SpeechTest, public ::testing::WithParamInterface<
 
 TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 {
+    workLike(GetParam().service);
     recorded.speech.install(GetParam().installed);
     MainWindow &w = startSpeaking(GetParam().voiceName);
     ASSERT_NO_FATAL_FAILURE(call());
@@ -133,30 +157,42 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 
 std::vector<LookupCase> lookupCases()
 {
-    std::vector<LookupCase> cases{
-        LookupCase{"Exact", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
+    // Found alike by either service.
+    const std::vector<LookupCase> installed{
+        LookupCase{"Exact", {}, {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "张三")}},
         LookupCase{"LetterCaseIgnored",
+                   {},
                    {"English", kPinyin},
                    "chinese (MANDARIN, latin as pinyin)",
                    {spokenWith(kPinyin, "张三")}},
-        LookupCase{"FirstOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "voice B", {"Voice b|张三"}},
+        LookupCase{"FirstOfTwoDifferingInCase", {}, {"Voice b", "VOICE B"}, "voice B", {"Voice b|张三"}},
         LookupCase{"Variant",
+                   {},
                    {kPinyin, kPinyinAdam},
                    "chinese (mandarin, latin as pinyin)+ADAM",
                    {spokenWith(kPinyinAdam, "张三")}},
     };
-    if (!speech::kChineseStandIn) { // Windows
-        cases.push_back(LookupCase{"NotInstalledIsSilent", {"English"}, "Microsoft Simplified Chinese", {}});
-        cases.push_back(LookupCase{"NoneInstalledIsSilent", {}, kPinyin, {}});
+    std::vector<LookupCase> cases;
+    for (const auto &[prefix, service] :
+         {std::pair{"SpeechDispatcher", kSpeechDispatcherCapabilities}, std::pair{"Sapi", kSapiCapabilities}}) {
+        for (LookupCase c : installed) {
+            c.name = prefix + c.name;
+            c.service = service;
+            cases.push_back(c);
+        }
     }
+    // Without stand-ins a voice that is not installed speaks no name.
+    cases.push_back(
+        LookupCase{"SapiNotInstalledIsSilent", kSapiCapabilities, {"English"}, "Microsoft Simplified Chinese", {}});
+    cases.push_back(LookupCase{"SapiNoneInstalledIsSilent", kSapiCapabilities, {}, kPinyin, {}});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameLookup, ::testing::ValuesIn(lookupCases()), CaseName());
 
-// On Linux a name is never left silent without a word: a voice that speaks
-// Chinese stands in, and without one speech goes off with the missing-voice
-// message.
+// With speech-dispatcher a name is never left silent without a word: a
+// voice that speaks Chinese stands in, and without one speech goes off with
+// the missing-voice message.
 struct StandInCase
 {
     const char *name;
@@ -175,31 +211,25 @@ class SpeakNameStandIn : public SpeechTest, public ::testing::WithParamInterface
 
 TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
 {
-    if (!speech::kChineseStandIn)
-        GTEST_SKIP() << "the Windows program speaks only with the configured voice";
     const StandInCase &c = GetParam();
+    workLike(kSpeechDispatcherCapabilities);
     recorded.speech.install(c.installed, c.languages);
     MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n" + c.ttsnameLine, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
     ASSERT_NO_FATAL_FAILURE(call());
     // The first run on a machine speaks before it lists, and lists once the
     // calls pause; what the listing shows is told then.
-    QStringList spoken;
-    if (speech::kSpeakBeforeListing) {
-        EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "nothing is known before the listing";
-        spoken = QStringList{spokenWith(c.unlistedSpeaker, "张三"), spokenWith(c.unlistedSpeaker, "李四")};
-        EXPECT_EQ(recorded.speech.listings(), 0);
-        ASSERT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
-        Drive::speaker(w).voices().listUnlessListed();
-        ASSERT_NO_FATAL_FAILURE(settle());
-    } else {
-        spoken = QStringList{spokenWith(c.speaker, "张三"), spokenWith(c.speaker, "李四")};
-    }
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "nothing is known before the listing";
+    const QStringList spoken{spokenWith(c.unlistedSpeaker, "张三"), spokenWith(c.unlistedSpeaker, "李四")};
+    EXPECT_EQ(recorded.speech.listings(), 0);
+    ASSERT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
+    Drive::speaker(w).voices().listUnlessListed();
+    ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
     EXPECT_EQ(Drive::nameText(w), "王五");
     if (c.speaker.isEmpty()) {
-        EXPECT_EQ(recorded.speech.spoken(), speech::kSpeakBeforeListing ? spoken : QStringList{});
+        EXPECT_EQ(recorded.speech.spoken(), spoken);
         EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
         EXPECT_FALSE(Drive::options(w).speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
@@ -375,9 +405,8 @@ class WarmUp : public SpeechTest, public ::testing::WithParamInterface<WarmUpCas
 
 TEST_P(WarmUp, LoadsTheVoiceOfTheFirstCallSilently)
 {
-    if (!speech::kWarmUpAtStart)
-        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
     const WarmUpCase &c = GetParam();
+    workLike(kSpeechDispatcherCapabilities);
     speech::VoiceListing cached;
     for (const QString &voice : c.cached)
         cached.push_back({voice, false, "recording", voice, voice == kPinyin ? "cmn-LATN-PINYIN" : ""});
@@ -415,8 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the warm-up's request is: it waits for no sound and no loading.
 TEST_F(SpeechTest, CallDuringTheWarmUpIsSpokenRightAfterIt)
 {
-    if (!speech::kWarmUpAtStart)
-        GTEST_SKIP() << "SAPI loads a voice in milliseconds";
+    workLike(kSpeechDispatcherCapabilities);
     recorded.speech.install({kPinyin}, {"cmn-LATN-PINYIN"});
     MainWindow &w = startSpeaking(kPinyin, "张三\n");
     w.show();
@@ -427,10 +455,21 @@ TEST_F(SpeechTest, CallDuringTheWarmUpIsSpokenRightAfterIt)
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 }
 
-TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
+TEST_F(SpeechTest, NoWarmUpWhereTheServiceLoadsAVoiceAtOnce)
+{
+    workLike(kSapiCapabilities);
+    recorded.speech.install({kPinyin}, {"cmn-LATN-PINYIN"});
+    MainWindow &w = startSpeaking(kPinyin, "张三\n");
+    w.show();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_TRUE(recorded.speech.warmedUp().isEmpty());
+    EXPECT_EQ(recorded.speech.connections(), 0);
+}
+
+TEST_P(EachService, LaterCallsSpeakWithoutWaitingForAListing)
 {
     // speech-dispatcher answers no other client while it lists its voices,
-    // so on Linux later calls list nothing.
+    // so there later calls list nothing; SAPI lists after each call.
     recorded.speech.install({kPinyin});
     MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
@@ -448,7 +487,7 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
-    EXPECT_EQ(recorded.speech.listings(), speech::kListAfterEachCall ? 3 : 1);
+    EXPECT_EQ(recorded.speech.listings(), service().listAfterEachCall ? 3 : 1);
     EXPECT_FALSE(Drive::speaker(w).voices().isListing());
 }
 
@@ -458,8 +497,7 @@ TEST_F(SpeechTest, LaterCallsSpeakWithoutWaitingForAListing)
 // next run.
 TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
 {
-    if (!speech::kSpeakBeforeListing)
-        GTEST_SKIP() << "the Windows program lists first: SAPI lists at once";
+    workLike(kSpeechDispatcherCapabilities);
     recorded.services.voiceCache = dir.file("cache/voices");
     recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
     recorded.speech.holdListings(true); // a listing would hold the calls up
@@ -492,8 +530,7 @@ TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
 // the listing has ended, with the voice the listing gives.
 TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
 {
-    if (speech::kListAfterEachCall)
-        GTEST_SKIP() << "SAPI lists at once";
+    workLike(kSpeechDispatcherCapabilities);
     recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
     recorded.speech.holdListings(true);
     MainWindow &w = startSpeaking("Microsoft Simplified Chinese", "张三\n李四\n");
@@ -513,13 +550,13 @@ TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
     EXPECT_TRUE(Drive::options(w).speakNames);
 }
 
-TEST_F(SpeechTest, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
+TEST_P(EachService, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
 {
     // Where a Chinese voice stands in for a missing one, it is always there.
-    const QStringList standIn = speech::kChineseStandIn ? QStringList{"中文"} : QStringList{};
+    const QStringList standIn = service().chineseStandIn ? QStringList{"中文"} : QStringList{};
     const auto installed = [&](const QStringList &voices) { recorded.speech.install(standIn + voices, {"zh"}); };
     const auto standInSays = [&](const char *name) {
-        return speech::kChineseStandIn ? QStringList{spokenWith("中文", name)} : QStringList{};
+        return service().chineseStandIn ? QStringList{spokenWith("中文", name)} : QStringList{};
     };
     installed({});
     MainWindow &w = startSpeaking(kPinyin, "一\n二\n三\n");
@@ -556,9 +593,8 @@ class CachedListing : public SpeechTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(CachedListing, ServesTheFirstCallAtOnce)
 {
-    if (speech::kListAfterEachCall)
-        GTEST_SKIP() << "the Windows program keeps no listing between runs";
     const CacheCase &c = GetParam();
+    workLike(kSpeechDispatcherCapabilities);
     const auto language = [](const QString &voice) { return voice == kPinyin ? "cmn-LATN-PINYIN" : QString(); };
     speech::VoiceListing cached;
     for (const QString &voice : c.cached)
@@ -628,18 +664,18 @@ TEST(VoiceCache, KeepsEveryFieldAndRejectsWhatIsNotOne)
     EXPECT_FALSE(speech::readVoiceCache(dir.file("other")));
 }
 
-TEST_F(SpeechTest, EachNameIsSpokenOnAFreshConnection)
+TEST_P(EachService, EachNameIsSpokenOnAFreshConnection)
 {
     recorded.speech.install({kPinyin});
     startSpeaking(kPinyin, "张三\n李四\n");
     ASSERT_NO_FATAL_FAILURE(call());
     const int afterFirst = recorded.speech.connections(); // (listing,) speaking
     ASSERT_NO_FATAL_FAILURE(call());
-    EXPECT_EQ(recorded.speech.connections() - afterFirst, speech::kListAfterEachCall ? 2 : 1)
-        << "speaking, and on Windows listing afresh";
+    EXPECT_EQ(recorded.speech.connections() - afterFirst, service().listAfterEachCall ? 2 : 1)
+        << "speaking, and with SAPI listing afresh";
 }
 
-TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
+TEST_P(EachService, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
 {
     recorded.speech.install({kPinyin});
     MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n钱七\n");
@@ -648,9 +684,10 @@ TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(Drive::nameText(w), "王五");
-    // On Linux the first name is handed over at once, while on screen, and
-    // the connection of the third ends it; the second was never spoken.
-    const QStringList first = speech::kSpeakBeforeListing ? QStringList{spokenWith(kPinyin, "张三")} : QStringList{};
+    // speech-dispatcher has the first name handed over at once, while on
+    // screen, and the connection of the third ends it; the second was never
+    // spoken.
+    const QStringList first = service().speakBeforeListing ? QStringList{spokenWith(kPinyin, "张三")} : QStringList{};
     EXPECT_EQ(recorded.speech.spoken(), first + QStringList{spokenWith(kPinyin, "王五")});
 
     // Listed: a call in hand speaks, of those waiting for it only the latest.
@@ -664,6 +701,7 @@ TEST_F(SpeechTest, CallsBeforeTheVoicesAreListedSpeakOnlyTheNameOnScreen)
 struct FailureCase
 {
     const char *name;
+    platform::SpeechCapabilities service;
     Step step;
     bool listedBefore; // a call has already listed the voices
     bool speechOff;
@@ -676,6 +714,7 @@ class SpeakNameFailure : public SpeechTest, public ::testing::WithParamInterface
 TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 {
     const FailureCase &c = GetParam();
+    workLike(c.service);
     recorded.speech.install({kPinyin});
     MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n赵六\n");
     if (c.listedBefore) {
@@ -709,17 +748,28 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameFailure,
-                         ::testing::Values(FailureCase{"FirstCallConnect", Step::Connect, false, true},
-                                           FailureCase{"FirstCallVoices", Step::Voices, false,
-                                                       !speech::kSpeakBeforeListing},
-                                           FailureCase{"FirstCallSelectVoice", Step::SelectVoice, false, true},
-                                           FailureCase{"FirstCallSpeak", Step::Speak, false, true},
-                                           FailureCase{"LaterCallConnect", Step::Connect, true, true},
-                                           FailureCase{"LaterCallSelectVoice", Step::SelectVoice, true, true},
-                                           FailureCase{"LaterCallSpeak", Step::Speak, true, true},
-                                           FailureCase{"LaterListingVoices", Step::Voices, true, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpeakNameFailure,
+    ::testing::Values(FailureCase{"FirstCallConnect", kSpeechDispatcherCapabilities, Step::Connect, false, true},
+                      // speech-dispatcher speaks before it lists
+                      FailureCase{"FirstCallVoices", kSpeechDispatcherCapabilities, Step::Voices, false, false},
+                      FailureCase{"FirstCallSelectVoice", kSpeechDispatcherCapabilities, Step::SelectVoice, false,
+                                  true},
+                      FailureCase{"FirstCallSpeak", kSpeechDispatcherCapabilities, Step::Speak, false, true},
+                      FailureCase{"LaterCallConnect", kSpeechDispatcherCapabilities, Step::Connect, true, true},
+                      FailureCase{"LaterCallSelectVoice", kSpeechDispatcherCapabilities, Step::SelectVoice, true, true},
+                      FailureCase{"LaterCallSpeak", kSpeechDispatcherCapabilities, Step::Speak, true, true},
+                      FailureCase{"LaterListingVoices", kSpeechDispatcherCapabilities, Step::Voices, true, false},
+                      FailureCase{"SapiFirstCallConnect", kSapiCapabilities, Step::Connect, false, true},
+                      // SAPI lists before the first name
+                      FailureCase{"SapiFirstCallVoices", kSapiCapabilities, Step::Voices, false, true},
+                      FailureCase{"SapiFirstCallSelectVoice", kSapiCapabilities, Step::SelectVoice, false, true},
+                      FailureCase{"SapiFirstCallSpeak", kSapiCapabilities, Step::Speak, false, true},
+                      FailureCase{"SapiLaterCallConnect", kSapiCapabilities, Step::Connect, true, true},
+                      FailureCase{"SapiLaterCallSelectVoice", kSapiCapabilities, Step::SelectVoice, true, true},
+                      FailureCase{"SapiLaterCallSpeak", kSapiCapabilities, Step::Speak, true, true},
+                      FailureCase{"SapiLaterListingVoices", kSapiCapabilities, Step::Voices, true, false}),
+    CaseName());
 
 // Speech fails while set.ini cannot be written: speech goes off all the
 // same, the refused write and the missing voice are each told once, and
@@ -747,7 +797,7 @@ TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
 struct MissingVoiceCase
 {
     const char *name;
-    speech::SpeechSystem system;
+    platform::SpeechSystem system;
     QString supportUrl;
     QString text;
 };
@@ -771,11 +821,11 @@ TEST_P(MissingVoiceMessage, SaysWhatToInstallAndNamesAPageOnlyWhenOneIsSet)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingVoiceMessage,
-    ::testing::Values(MissingVoiceCase{"Linux", speech::SpeechSystem::Linux, "", kLinuxMissingVoice},
-                      MissingVoiceCase{"LinuxWithPage", speech::SpeechSystem::Linux, "https://example.org/help",
+    ::testing::Values(MissingVoiceCase{"Linux", platform::SpeechSystem::Linux, "", kLinuxMissingVoice},
+                      MissingVoiceCase{"LinuxWithPage", platform::SpeechSystem::Linux, "https://example.org/help",
                                        kLinuxMissingVoice + "更多帮助见：https://example.org/help"},
-                      MissingVoiceCase{"Windows", speech::SpeechSystem::Windows, "", kWindowsMissingVoice},
-                      MissingVoiceCase{"WindowsWithPage", speech::SpeechSystem::Windows, "https://example.org/help",
+                      MissingVoiceCase{"Windows", platform::SpeechSystem::Windows, "", kWindowsMissingVoice},
+                      MissingVoiceCase{"WindowsWithPage", platform::SpeechSystem::Windows, "https://example.org/help",
                                        kWindowsMissingVoice +
                                            "可到官网：https://example.org/help中的“技术支持”中下载语音库。"}),
     CaseName());
@@ -783,12 +833,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MissingVoiceMessageOfThisBuild, IsThisSystemsWithTheConfiguredPage)
 {
 #ifdef Q_OS_WIN
-    const speech::SpeechSystem system = speech::SpeechSystem::Windows;
+    const platform::SpeechSystem system = platform::SpeechSystem::Windows;
 #else
-    const speech::SpeechSystem system = speech::SpeechSystem::Linux;
+    const platform::SpeechSystem system = platform::SpeechSystem::Linux;
     EXPECT_FALSE(speech::missingVoiceMessage().contains("windowns"));
 #endif
     EXPECT_EQ(speech::missingVoiceMessage(), speech::missingVoiceMessage(system, ROLVEX_SUPPORT_URL));
+}
+
+// The recording service's two ways of working are those of the real services.
+TEST(SpeechCapabilities, AreThoseOfThisSystemsService)
+{
+    const platform::SpeechCapabilities expected =
+        platform::speechSystem() == platform::SpeechSystem::Windows ? kSapiCapabilities : kSpeechDispatcherCapabilities;
+    EXPECT_TRUE(platform::createSpeech()->capabilities() == expected);
 }
 
 struct DialogVoicesCase

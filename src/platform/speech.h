@@ -33,6 +33,39 @@ struct SpeechVoice
     QString language;
 };
 
+// The systems whose speech services differ in what they need installed.
+enum class SpeechSystem
+{
+    Linux,
+    Windows
+};
+
+// The system whose service createSpeech connects to.
+SpeechSystem speechSystem();
+
+// How the program works with a service, by what the service can do.
+struct SpeechCapabilities
+{
+    // A configured voice that is not installed, or none configured, is
+    // stood in for by the installed voice that speaks Mandarin Chinese best;
+    // without it only the configured voice speaks.
+    bool chineseStandIn = false;
+    // Lists the voices in milliseconds: they are listed afresh after each
+    // call, which notices a voice installed or removed by the next one.
+    // Otherwise a listing takes seconds and the service answers no one
+    // meanwhile: it runs as seldom as it can and a call waits for it.
+    bool listAfterEachCall = false;
+    // Chooses a voice without a listing (selectUnlisted): a run that has no
+    // listing yet speaks at once and lists once left alone for a while.
+    // Otherwise the voices are listed before the first name is spoken.
+    bool speakBeforeListing = false;
+    // Loads a voice at its first use, for long enough to hold a name up:
+    // the voice is made ready as the window first shows (warmUp).
+    bool warmUpAtStart = false;
+
+    bool operator==(const SpeechCapabilities &) const = default;
+};
+
 // One connection to the system's speech service. Creating it starts nothing.
 // Every call may wait for the service (starting it on demand, listing its
 // voices can take seconds), so the program calls these off the window's
@@ -41,6 +74,9 @@ class Speech
 {
 public:
     virtual ~Speech() = default;
+
+    // Needs no connection, and may be asked on any thread.
+    virtual SpeechCapabilities capabilities() const = 0;
 
     virtual void connect() = 0;
     // Ends what this connection is still saying and closes it.

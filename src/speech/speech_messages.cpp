@@ -9,17 +9,12 @@ QString messageCaption()
 
 QString missingVoiceMessage()
 {
-#ifdef Q_OS_WIN
-    constexpr SpeechSystem system = SpeechSystem::Windows;
-#else
-    constexpr SpeechSystem system = SpeechSystem::Linux;
-#endif
-    return missingVoiceMessage(system, QStringLiteral(ROLVEX_SUPPORT_URL));
+    return missingVoiceMessage(platform::speechSystem(), QStringLiteral(ROLVEX_SUPPORT_URL));
 }
 
-QString missingVoiceMessage(SpeechSystem system, const QString &supportUrl)
+QString missingVoiceMessage(platform::SpeechSystem system, const QString &supportUrl)
 {
-    if (system == SpeechSystem::Windows) {
+    if (system == platform::SpeechSystem::Windows) {
         const QString text = QStringLiteral("您勾选了“启用语音点名”，但windowns系统没有安装有语音库或语音引擎。");
         if (supportUrl.isEmpty())
             return text;

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "platform/speech.h"
+
 #include <QString>
 
 namespace speech {
-
-// The systems whose missing-voice message differs.
-enum class SpeechSystem
-{
-    Linux,
-    Windows
-};
 
 // Caption of the speech messages' boxes.
 QString messageCaption();
@@ -19,7 +14,7 @@ QString missingVoiceMessage();
 // On Linux it says which Debian packages give a Chinese voice and where the
 // README explains voices; on Windows it keeps the program's original text.
 // An empty supportUrl leaves the sentence about the support page out.
-QString missingVoiceMessage(SpeechSystem system, const QString &supportUrl);
+QString missingVoiceMessage(platform::SpeechSystem system, const QString &supportUrl);
 // The configured voice is not installed and another speaks instead.
 QString standInMessage(const QString &configured, const QString &standIn);
 // A voice picked in the settings dialog could not speak.

@@ -35,6 +35,7 @@ bool run(VoiceConnection &connection, const Voice::Job &job)
 
 Voice::Voice(const platform::SpeechFactory &createSpeech)
     : m_worker(std::make_shared<Worker>(createSpeech()))
+    , m_capabilities(m_worker->connection.capabilities())
 {
     m_worker->owner = this;
 }

@@ -43,6 +43,8 @@ public:
     // later one before its job could start can be dropped.
     quint64 newRequest() { return ++m_requests; }
     bool isLatest(quint64 request) const { return request == m_requests; }
+    // What the service can do, as it said when the voice was made.
+    const platform::SpeechCapabilities &capabilities() const { return m_capabilities; }
 
 signals:
     // A job has ended and none runs or waits.
@@ -62,6 +64,7 @@ private:
     void finished(bool succeeded);
 
     std::shared_ptr<Worker> m_worker;
+    platform::SpeechCapabilities m_capabilities;
     std::thread m_thread;
     Done m_runningDone;
     bool m_running = false;

@@ -40,6 +40,7 @@ public:
     // The latest listing was made in this run, not read from the cache.
     bool isFresh() const { return m_fresh; }
     bool isListing() const { return m_voice.busy(); }
+    const platform::SpeechCapabilities &capabilities() const { return m_voice.capabilities(); }
 
     // Lists the voices in the background: now, or once a listing still
     // running has ended. A failed listing keeps the previous one.

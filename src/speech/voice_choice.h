@@ -6,15 +6,6 @@
 
 namespace speech {
 
-// On Linux a configured voice that is not installed, or none configured,
-// is stood in for by the installed voice that speaks Mandarin Chinese best;
-// the Windows program speaks only with the configured voice.
-#ifdef Q_OS_WIN
-inline constexpr bool kChineseStandIn = false;
-#else
-inline constexpr bool kChineseStandIn = true;
-#endif
-
 // The installed voice that speaks Mandarin Chinese best, judged by its
 // language; the first of the best in the listing's order; null when no
 // voice speaks Mandarin.
@@ -29,8 +20,8 @@ struct VoiceChoice
 };
 
 // The voice that speaks for voiceName (letter case ignored, variants
-// included): the configured one when installed; otherwise, with standIns,
-// the Chinese voice.
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns = kChineseStandIn);
+// included): the configured one when installed; otherwise, with standIns
+// (as the service's capabilities say), the Chinese voice.
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns);
 
 } // namespace speech

@@ -14,6 +14,7 @@ class VoiceConnection
 public:
     explicit VoiceConnection(std::unique_ptr<platform::Speech> speech);
 
+    platform::SpeechCapabilities capabilities() const { return m_speech->capabilities(); }
     void disconnect();
     // From another thread: the call in progress and every later one fail at once.
     void cutShort();

@@ -14,7 +14,7 @@ namespace {
 // Shows the catalog's latest listing, keeping the selected entry if it is
 // among it and otherwise selecting the voice that stands in for it, with a
 // note that says so. A note stays while its stand-in stays selected.
-void fill(QComboBox &box, QLabel &standInNote, const VoiceListing &voices)
+void fill(QComboBox &box, QLabel &standInNote, const VoiceListing &voices, bool standIns)
 {
     const QString selected = box.currentText();
     box.clear();
@@ -22,7 +22,7 @@ void fill(QComboBox &box, QLabel &standInNote, const VoiceListing &voices)
     int index = selected.isEmpty() ? -1 : box.findText(selected, Qt::MatchFixedString);
     if (index < 0) {
         standInNote.clear();
-        const VoiceChoice choice = chooseVoice(voices, selected);
+        const VoiceChoice choice = chooseVoice(voices, selected, standIns);
         if (choice.voice)
             index = box.findText(choice.voice->description, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (choice.standIn && index >= 0)
@@ -57,12 +57,12 @@ void listVoices(QComboBox &voiceBox, QLabel &standInNote, VoiceCatalog &catalog,
     if (!voiceName.trimmed().isEmpty())
         voiceBox.addItem(voiceName);
     if (catalog.latest())
-        fill(voiceBox, standInNote, *catalog.latest());
+        fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
     QObject::connect(
         &catalog, &VoiceCatalog::listingEnded, &voiceBox,
         [&voiceBox, &standInNote, &catalog] {
             if (catalog.latest())
-                fill(voiceBox, standInNote, *catalog.latest());
+                fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
             else
                 voiceBox.clear();
         },

@@ -39,7 +39,8 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
     QObject::connect(
         &catalog, &VoiceCatalog::listingEnded, &mainVoice,
         [&mainVoice, &catalog, call, request](bool listed) {
-            if (listed && mainVoice.isLatest(request) && !chooseVoice(*catalog.latest(), call->voiceName).voice)
+            if (listed && mainVoice.isLatest(request) &&
+                !chooseVoice(*catalog.latest(), call->voiceName, catalog.capabilities().chineseStandIn).voice)
                 call->onFailure();
         },
         Qt::SingleShotConnection);
@@ -83,9 +84,10 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         call->onFailure();
         return;
     }
-    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName);
+    const platform::SpeechCapabilities &service = mainVoice.capabilities();
+    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName, service.chineseStandIn);
     if (mayPredateTheVoice(choice, catalog)) {
-        if (kSpeakBeforeListing) {
+        if (service.speakBeforeListing) {
             speakUnlisted(mainVoice, catalog, call, request);
             return;
         }
@@ -94,9 +96,9 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         });
         return;
     }
-    const bool listAfterwards = kListAfterEachCall && !listedForIt;
+    const bool listAfterwards = service.listAfterEachCall && !listedForIt;
     if (!choice.voice) {
-        if (kChineseStandIn)
+        if (service.chineseStandIn)
             call->onFailure(); // not a word would be heard
         else if (listAfterwards)
             catalog.refresh();
@@ -114,7 +116,7 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
 // or the service's choice where there is none; otherwise once listed.
 void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
 {
-    if (kSpeakBeforeListing && !catalog.latest()) {
+    if (mainVoice.capabilities().speakBeforeListing && !catalog.latest()) {
         speakUnlisted(mainVoice, catalog, call, request);
         return;
     }
@@ -132,7 +134,7 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
 {
     const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure)});
     const quint64 request = mainVoice.newRequest();
-    if (kListAfterEachCall || !catalog.isListing()) {
+    if (mainVoice.capabilities().listAfterEachCall || !catalog.isListing()) {
         speak(mainVoice, catalog, call, request);
         return;
     }
@@ -149,10 +151,12 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
 
 void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName)
 {
-    if (!kWarmUpAtStart)
+    const platform::SpeechCapabilities &service = mainVoice.capabilities();
+    if (!service.warmUpAtStart)
         return;
     // The voice speakName selects without waiting for a listing.
-    const VoiceChoice choice = catalog.latest() ? chooseVoice(*catalog.latest(), voiceName) : VoiceChoice{};
+    const VoiceChoice choice =
+        catalog.latest() ? chooseVoice(*catalog.latest(), voiceName, service.chineseStandIn) : VoiceChoice{};
     std::optional<platform::SpeechVoice> listed;
     if (choice.voice && !mayPredateTheVoice(choice, catalog))
         listed = *choice.voice;

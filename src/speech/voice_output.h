@@ -15,58 +15,34 @@ class Messages;
 
 namespace speech {
 
-// SAPI lists its voices in milliseconds, so the Windows program lists them
-// afresh after each call and notices a voice installed or removed by the
-// next one; speech-dispatcher takes seconds and answers no one meanwhile.
-#ifdef Q_OS_WIN
-inline constexpr bool kListAfterEachCall = true;
-#else
-inline constexpr bool kListAfterEachCall = false;
-#endif
-
-// A run that has no listing yet (the first on a machine) speaks at once with
-// a voice the service chooses without one, and lists the voices once it has
-// been left alone for a while; the Windows program lists first.
-#ifdef Q_OS_WIN
-inline constexpr bool kSpeakBeforeListing = false;
-#else
-inline constexpr bool kSpeakBeforeListing = true;
-#endif
-
 // Speaks a called name with the voice chosen for voiceName (see chooseVoice)
-// and returns at once. The voice is looked up in the catalog's latest
-// listing, also one kept from an earlier run, and selected by its service
-// name on a fresh connection. On Linux, with no listing at all, or one kept
-// from an earlier run that lacks the configured voice or any Chinese one,
-// the service is asked for the voice of that name, or else for its Mandarin
-// voice (kSpeakBeforeListing), and the voices are listed afresh once the
-// calls pause; if that listing shows no voice that speaks Chinese, that is
-// told then. On Linux a call made while the voices are being listed speaks
-// once the listing has ended, as speech-dispatcher answers no one
-// meanwhile. On Windows a call that finds the voice missing from the
-// listing, or finds no listing, waits (in the background) for the voices to
-// be listed. A call made while another waits takes its place, and each name
-// is spoken on a connection of its own, which ends the one before: only the
-// name on screen is spoken. On Windows the voices are listed afresh after
-// each call (kListAfterEachCall). onFailure runs when the service fails, and
-// on Linux also when no voice can speak the name. A voice standing in for a
-// configured one that is not installed is not told at a call: the options
-// dialog says so under its voice list. On Windows a configured voice that is
-// not installed leaves the name silent.
+// and returns at once; how depends on the service's capabilities. The voice
+// is looked up in the catalog's latest listing, also one kept from an
+// earlier run, and selected by its service name on a fresh connection. A
+// service that speaks before listing (speech-dispatcher), with no listing at
+// all, or one kept from an earlier run that lacks the configured voice or
+// any Chinese one, is asked for the voice of that name, or else for its
+// Mandarin voice, and the voices are listed afresh once the calls pause; if
+// that listing shows no voice that speaks Chinese, that is told then. There
+// a call made while the voices are being listed speaks once the listing has
+// ended, as speech-dispatcher answers no one meanwhile. With a service that
+// lists first (SAPI) a call that finds the voice missing from the listing,
+// or finds no listing, waits (in the background) for the voices to be
+// listed. A call made while another waits takes its place, and each name is
+// spoken on a connection of its own, which ends the one before: only the
+// name on screen is spoken. A service that lists at once has the voices
+// listed afresh after each call. onFailure runs when the service fails, and
+// with Chinese stand-ins also when no voice can speak the name. A voice
+// standing in for a configured one that is not installed is not told at a
+// call: the options dialog says so under its voice list. Without stand-ins a
+// configured voice that is not installed leaves the name silent.
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
                std::function<void()> onFailure);
 
-// speech-dispatcher loads a voice at its first use, which held the first
-// name of a freshly started service up by more than a second; SAPI loads
-// one in milliseconds.
-#ifdef Q_OS_WIN
-inline constexpr bool kWarmUpAtStart = false;
-#else
-inline constexpr bool kWarmUpAtStart = true;
-#endif
-
 // Has the service make the voice that the next call of voiceName will speak
-// with ready, in the background and without a sound (kWarmUpAtStart). A
+// with ready, in the background and without a sound, where it loads a voice
+// at its first use: that held the first name of a freshly started
+// speech-dispatcher up by more than a second. A
 // call made meanwhile waits for the request to be handed over, not for the
 // voice to load. A failure is left to that call to tell.
 void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName);

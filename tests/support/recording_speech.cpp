@@ -16,6 +16,11 @@ public:
         m_connected = true;
         m_voice.clear();
     }
+    platform::SpeechCapabilities capabilities() const override
+    {
+        const std::lock_guard lock(m_service->m_mutex);
+        return m_service->m_capabilities;
+    }
     void disconnect() override { m_connected = false; }
     bool isConnected() const override { return m_connected; }
 
@@ -96,6 +101,12 @@ void RecordingSpeechService::install(const QStringList &voices, const QStringLis
     const std::lock_guard lock(m_mutex);
     m_voices = voices;
     m_languages = languages;
+}
+
+void RecordingSpeechService::setCapabilities(const platform::SpeechCapabilities &capabilities)
+{
+    const std::lock_guard lock(m_mutex);
+    m_capabilities = capabilities;
 }
 
 void RecordingSpeechService::failAt(Step step)

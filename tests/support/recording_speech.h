@@ -7,6 +7,13 @@
 #include <condition_variable>
 #include <mutex>
 
+// What speech-dispatcher and SAPI say they can do: a test on any system can
+// have the recording service work either way.
+inline constexpr platform::SpeechCapabilities kSpeechDispatcherCapabilities{
+    .chineseStandIn = true, .listAfterEachCall = false, .speakBeforeListing = true, .warmUpAtStart = true};
+inline constexpr platform::SpeechCapabilities kSapiCapabilities{
+    .chineseStandIn = false, .listAfterEachCall = true, .speakBeforeListing = false, .warmUpAtStart = false};
+
 // A speech service for tests: voices can be installed and removed, any step
 // can be made to fail, listings can be held up, and what was spoken with
 // which voice is recorded. Voice objects use it from their worker threads,
@@ -31,6 +38,9 @@ public:
     void failAt(Step step);
     // While held, a listing waits (on its worker thread) until released.
     void holdListings(bool held);
+    // What the service says it can do, for voice objects made from now on;
+    // at first those of this system's service.
+    void setCapabilities(const platform::SpeechCapabilities &capabilities);
 
     // "voice|text" for each text handed over, in order.
     QStringList spoken() const;
@@ -50,6 +60,7 @@ private:
     std::condition_variable m_released;
     QStringList m_voices;
     QStringList m_languages;
+    platform::SpeechCapabilities m_capabilities = platform::createSpeech()->capabilities();
     Step m_failing = Step::None;
     bool m_held = false;
     QStringList m_spoken;

@@ -67,6 +67,14 @@ class SpeechdSpeech final : public Speech
 public:
     ~SpeechdSpeech() override { disconnect(); }
 
+    // Listing espeak-ng's 13,000 voices takes seconds, during which the
+    // server answers no other client, and espeak-ng loads a voice with its
+    // dictionary at its first text.
+    SpeechCapabilities capabilities() const override
+    {
+        return {.chineseStandIn = true, .listAfterEachCall = false, .speakBeforeListing = true, .warmUpAtStart = true};
+    }
+
     void connect() override
     {
         ignoreBrokenPipes();
@@ -204,6 +212,11 @@ private:
 };
 
 } // namespace
+
+SpeechSystem speechSystem()
+{
+    return SpeechSystem::Linux;
+}
 
 std::unique_ptr<Speech> createSpeech()
 {

@@ -117,6 +117,14 @@ public:
         m_voice.reset();
     }
 
+    // SAPI lists its voices and loads one in milliseconds; the program
+    // speaks only with the configured voice, as it always has on Windows.
+    SpeechCapabilities capabilities() const override
+    {
+        return {
+            .chineseStandIn = false, .listAfterEachCall = true, .speakBeforeListing = false, .warmUpAtStart = false};
+    }
+
     void connect() override
     {
         if (m_voice.get())
@@ -202,6 +210,11 @@ private:
 };
 
 } // namespace
+
+SpeechSystem speechSystem()
+{
+    return SpeechSystem::Windows;
+}
 
 std::unique_ptr<Speech> createSpeech()
 {
