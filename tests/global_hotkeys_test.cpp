@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(GlobalHotKeysTest, StartUpRegistersAllThreeUnderOneIdentifier)
+TEST_F(GlobalHotKeysTest, StartUpRegistersEachHotKeyWithAKeyUnderOneIdentifier)
 {
     hotKeys.registerAll(keys);
     EXPECT_EQ(hotKeys.ids(), (std::array<int, 4>{0, 0, 0, 0})) << "the first atom less 0xC000";
@@ -175,6 +175,28 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         const hotkeys::HotKey shared = configured[c.first - 1];
         subject.onHotKey(shared.modifiers, shared.key);
         EXPECT_EQ(log, QStringList{c.acted});
+    }
+}
+
+// Another program's request runs the action of the hotkey that does the
+// same, by the same rules as its press.
+TEST_F(GlobalHotKeysTest, RemoteRequestsRunTheirHotKeysActions)
+{
+    const struct
+    {
+        platform::RemoteAction action;
+        int hotKey;
+        QString acted;
+    } cases[] = {
+        {platform::RemoteAction::Call, 1, "call"},
+        {platform::RemoteAction::ToggleWindow, 2, "minimise"},
+        {platform::RemoteAction::Countdown, 3, "countdown"},
+    };
+    for (const auto &c : cases) {
+        acted.clear();
+        EXPECT_EQ(hotkeys::hotKeyOf(c.action), c.hotKey);
+        hotKeys.act(hotkeys::hotKeyOf(c.action));
+        EXPECT_EQ(acted, QStringList{c.acted}) << c.hotKey;
     }
 }
 

@@ -103,7 +103,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
             [this] { guarded([this] { m_hotKeys.onDesktopDeclined(); }); });
     // Other programs' requests run the hotkeys' actions, by the same rules.
     connect(platform.remote.get(), &platform::RemoteControl::requested, this,
-            [this](platform::RemoteAction action) { guarded([&] { m_hotKeys.act(static_cast<int>(action)); }); });
+            [this](platform::RemoteAction action) { guarded([&] { m_hotKeys.act(hotkeys::hotKeyOf(action)); }); });
 
     startUp();
 }

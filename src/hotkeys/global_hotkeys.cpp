@@ -141,6 +141,19 @@ void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
         act(int(match - m_combinations.begin()) + 1);
 }
 
+int hotKeyOf(platform::RemoteAction action)
+{
+    switch (action) {
+    case platform::RemoteAction::Call:
+        return 1;
+    case platform::RemoteAction::ToggleWindow:
+        return 2;
+    case platform::RemoteAction::Countdown:
+        return 3;
+    }
+    return 0; // no hotkey: act() does nothing
+}
+
 void GlobalHotKeys::act(int n)
 {
     switch (n) {

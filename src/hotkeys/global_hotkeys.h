@@ -6,6 +6,7 @@
 #include "platform/desktop_shortcuts.h"
 #include "platform/hotkeys.h"
 #include "platform/messages.h"
+#include "platform/remote_control.h"
 
 #include <QString>
 
@@ -30,6 +31,10 @@ struct HotKeysHost
     std::function<void()> pickAgain; // as many names at once as 抽取多人 last called
 };
 
+// The hotkey (1 to kHotKeyCount) whose action another program's request
+// asks for.
+int hotKeyOf(platform::RemoteAction action);
+
 // The system-wide hotkeys and the combinations in force. They are told apart by their
 // combination, never by identifier.
 class GlobalHotKeys
@@ -49,7 +54,7 @@ public:
     // combination as a lower-numbered one is not registered again; which one
     // shares it is told. On a desktop without system-wide hotkeys that is
     // told once instead. Where the desktop's shortcuts are needed (Wayland),
-    // the desktop is asked to bind the three instead, proposing the stored
+    // the desktop is asked to bind them all instead, proposing the stored
     // combinations; registering waits for its answer.
     void registerAll(const HotKeys &combinations);
     // The desktop binds no shortcuts: the combinations are registered as
@@ -72,8 +77,8 @@ public:
     bool reregisterAll(const HotKeys &wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
     void onHotKey(quint16 modifiers, quint16 key);
-    // Runs hotkey n's action (1 to 3), as the hotkey does; requests from
-    // other programs run them too.
+    // Runs hotkey n's action (1 to kHotKeyCount), as the hotkey does;
+    // requests from other programs run them too (see hotKeyOf).
     void act(int n);
     // A combination the desktop could not keep after the keyboard changed:
     // told as a taken one, for each hotkey it was in force for.
@@ -90,7 +95,7 @@ private:
     HotKeysHost m_host;
     HotKeys m_combinations{};
     // One per hotkey: the atom of the application title less 0xC000. All
-    // three are equal; each holds one reference to the atom.
+    // are equal; each holds one reference to the atom.
     std::array<int, kHotKeyCount> m_ids{};
     std::array<std::optional<HotKey>, kHotKeyCount> m_registered; // in force for each hotkey
     bool m_holdsAtoms = false;

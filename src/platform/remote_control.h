@@ -8,12 +8,11 @@ namespace platform {
 
 // The actions other programs may ask the running program for: a script, or
 // a keyboard shortcut of the desktop's own that runs `rolvex --call`.
-// Numbered as the hotkeys that run them.
 enum class RemoteAction
 {
-    Call = 1,
-    ToggleWindow = 2,
-    Countdown = 3,
+    Call,
+    ToggleWindow,
+    Countdown,
 };
 
 // The running program's side: it takes requests for its actions under one
