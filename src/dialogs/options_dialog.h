@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 
 // "其它设置": speech and its voice, the flash, list order, the call history,
-// the two automatic minimisings and their delay, the three hotkeys and the name area's
+// the two automatic minimisings and their delay, the hotkeys and the name area's
 // background colour. It shows what the settings file holds; confirming
 // checks the values and hands them to the host, which writes the file and
 // puts them in force at once.

@@ -17,7 +17,7 @@ class Speaker;
 }
 
 // What the options dialog confirms: the options, the automatic-minimise
-// delay as typed and as seconds, the three hotkeys and the name area's
+// delay as typed and as seconds, the hotkeys and the name area's
 // background colour. An empty voice name leaves the stored voice alone;
 // the countdown's end sound is not the dialog's and is left as it is.
 struct OptionsChange

@@ -57,8 +57,8 @@ QString hotKeyLabel(int n);
 // as hotkey n; nothing when none is. A hotkey without a key shares nothing.
 std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n);
 
-// The first two hotkeys (1 to 3, the lower first) set to one combination;
-// nothing when all three differ.
+// The first two hotkeys (1 to kHotKeyCount, the lower first) set to one
+// combination; nothing when all differ.
 std::optional<std::pair<int, int>> sharedCombination(const HotKeys &hotkeys);
 
 } // namespace hotkeys
