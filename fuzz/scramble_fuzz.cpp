@@ -1,22 +1,19 @@
 // The About-text scrambler: any text comes back from scrambling and
 // unscrambling unchanged, a scrambled text is one byte longer, and any
-// direction or length is handled without fault.
+// length, also of a text unscrambled that was never scrambled, is handled
+// without fault.
 #include "about/scramble_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const QByteArray text(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
-    const QByteArray scrambled = about::scrambleText(text, 1);
-    if (scrambled.size() != text.size() + 1 || about::scrambleText(scrambled, 0) != text)
+    const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray scrambled = about::scrambleText(text);
+    if (scrambled.size() != text.size() + 1 || about::unscrambleText(scrambled) != text)
         std::abort();
-    // Any direction byte: only 0 and 1 give text.
-    const int direction = static_cast<std::int8_t>(data[0]);
-    const QByteArray any = about::scrambleText(text, direction);
-    if (direction != 0 && direction != 1 && !any.isEmpty())
+    if (about::unscrambleText(text).size() != std::max<qsizetype>(text.size() - 1, 0))
         std::abort();
     return 0;
 }

@@ -5,6 +5,7 @@
 namespace {
 
 using about::scrambleText;
+using about::unscrambleText;
 
 QByteArray allByteValues()
 {
@@ -27,37 +28,35 @@ TEST(scrambleText, UnscramblingGivesBackTheScrambledText)
         allByteValues().repeated(3),
     };
     for (const QByteArray &text : texts) {
-        const QByteArray scrambled = scrambleText(text, 1);
+        const QByteArray scrambled = scrambleText(text);
         EXPECT_EQ(scrambled.size(), text.size() + 1);
-        EXPECT_EQ(scrambleText(scrambled, 0), text) << text.size() << " bytes";
+        EXPECT_EQ(unscrambleText(scrambled), text) << text.size() << " bytes";
     }
 }
 
 TEST(scrambleText, ScramblingHidesTheTextAndEndsWithTheMarker)
 {
     const QByteArray text = "Rolvex Rolvex";
-    const QByteArray scrambled = scrambleText(text, 1);
+    const QByteArray scrambled = scrambleText(text);
     EXPECT_FALSE(scrambled.contains("Rolvex"));
     EXPECT_NE(scrambled.left(6), scrambled.mid(7, 6)) << "the position takes part";
-    EXPECT_EQ(scrambled.back(), scrambleText({}, 1).back());
-    EXPECT_EQ(scrambled.back(), scrambleText("other", 1).back());
+    EXPECT_EQ(scrambled.back(), scrambleText({}).back());
+    EXPECT_EQ(scrambled.back(), scrambleText("other").back());
 }
 
 TEST(scrambleText, PositionsActThroughTheirLowEightBits)
 {
-    const QByteArray scrambled = scrambleText(QByteArray(600, 'q'), 1);
+    const QByteArray scrambled = scrambleText(QByteArray(600, 'q'));
     EXPECT_EQ(scrambled[0], scrambled[256]);
     EXPECT_EQ(scrambled[41], scrambled[297]);
     EXPECT_NE(scrambled[0], scrambled[1]);
 }
 
-TEST(scrambleText, ShortInputsAndOtherDirections)
+TEST(unscrambleText, ShortInputs)
 {
-    EXPECT_EQ(scrambleText({}, 0), QByteArray());
-    EXPECT_EQ(scrambleText("z", 0), QByteArray()) << "one byte is only the marker";
-    EXPECT_EQ(scrambleText("ab", 0).size(), 1);
-    for (const int direction : {-1, 2, 255})
-        EXPECT_EQ(scrambleText("text", direction), QByteArray()) << direction;
+    EXPECT_EQ(unscrambleText({}), QByteArray());
+    EXPECT_EQ(unscrambleText("z"), QByteArray()) << "one byte is only the marker";
+    EXPECT_EQ(unscrambleText("ab").size(), 1);
 }
 
 } // namespace

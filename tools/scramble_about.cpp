@@ -10,7 +10,7 @@
 int main()
 {
     const std::string plain{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    const QByteArray scrambled = about::scrambleText(QByteArray::fromStdString(plain), 1);
+    const QByteArray scrambled = about::scrambleText(QByteArray::fromStdString(plain));
     for (qsizetype i = 0; i < scrambled.size(); ++i)
         std::printf("0x%02X,%s", static_cast<unsigned char>(scrambled[i]), i % 12 == 11 ? "\n" : " ");
     std::printf("\n");

@@ -46,7 +46,7 @@ template <std::size_t N>
 QString unscrambled(const unsigned char (&stored)[N])
 {
     const QByteArray bytes(reinterpret_cast<const char *>(stored), static_cast<qsizetype>(N));
-    return QString::fromUtf8(scrambleText(bytes, 0));
+    return QString::fromUtf8(unscrambleText(bytes));
 }
 
 } // namespace

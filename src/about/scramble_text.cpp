@@ -22,16 +22,14 @@ QByteArray xorWithPositions(const QByteArray &text, qsizetype count)
 
 } // namespace
 
-QByteArray scrambleText(const QByteArray &text, int direction)
+QByteArray scrambleText(const QByteArray &text)
 {
-    switch (direction) {
-    case 1:
-        return xorWithPositions(text, text.size()) + kEndMarker;
-    case 0:
-        return text.size() <= 1 ? QByteArray() : xorWithPositions(text, text.size() - 1);
-    default:
-        return {};
-    }
+    return xorWithPositions(text, text.size()) + kEndMarker;
+}
+
+QByteArray unscrambleText(const QByteArray &scrambled)
+{
+    return scrambled.size() <= 1 ? QByteArray() : xorWithPositions(scrambled, scrambled.size() - 1);
 }
 
 } // namespace about
