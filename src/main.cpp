@@ -26,9 +26,9 @@ int main(int argc, char *argv[])
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();
-    MainWindow FrmMain(services, data.path);
-    FrmMain.show();
+    MainWindow mainWindow(services, data.path);
+    mainWindow.show();
     if (!data.carriedOverFrom.isEmpty())
-        QTimer::singleShot(0, &FrmMain, [&] { services.messages->plainMessage(carriedOverMessage(data)); });
+        QTimer::singleShot(0, &mainWindow, [&] { services.messages->plainMessage(carriedOverMessage(data)); });
     return QApplication::exec();
 }

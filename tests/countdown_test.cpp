@@ -273,7 +273,7 @@ TEST_F(CountdownTest, DialogWithoutACountdownKeepsTheName)
     EXPECT_EQ(Drive::nameText(w), "甲");
 }
 
-TEST_F(CountdownTest, Timer4DrivesTheTicks)
+TEST_F(CountdownTest, TheTicksTimerCountsDownToTheEnd)
 {
     MainWindow &w = startWith("");
     w.startOrExtendCountdown();

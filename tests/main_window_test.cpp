@@ -15,7 +15,7 @@
 TEST_F(MainWindowTest, FirstStartWithoutFiles)
 {
     MainWindow &w = start();
-    EXPECT_EQ(w.windowTitle(), "Rolvex- V1.7");
+    EXPECT_EQ(w.windowTitle(), "Rolvex- V" ROLVEX_VERSION) << "the version the build is made for";
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.pos(), QPoint(0, 0));
     EXPECT_EQ(w.size(), QSize(473, 149));

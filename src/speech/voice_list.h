@@ -23,7 +23,7 @@ QStringList dialogVoices(const VoiceListing &voices, const QString &selected);
 // the service. The settings dialog calls it when it opens, in place of
 // listing the voices and selecting the stored one:
 //
-//     speech::listVoices(*voiceBox, *standInNote, frmMain.voiceCatalog, file.readText(key::ttsname));
+//     speech::listVoices(*voiceBox, *standInNote, speaker.voices(), file.readText(key::ttsname));
 //
 // Until the voices are listed the box shows the stored voiceName as its one,
 // selected entry (or, when this run has listed them before, that listing at
@@ -33,9 +33,9 @@ QStringList dialogVoices(const VoiceListing &voices, const QString &selected);
 // speaks instead of the stored one; a selection the user made meanwhile
 // stays. If the service fails the box keeps what it shows from an earlier
 // listing, or becomes empty.
-// Filling changes the current entry, so previewVoice is connected to
+// Filling changes the current entry, so the preview is connected to
 // QComboBox::activated, which only the user's picks emit, and calls
-// previewVoiceAt(previewVoice, voiceCatalog, currentIndex(), currentText(), ...).
+// Speaker::preview with the picked entry's position and text.
 void listVoices(QComboBox &voiceBox, QLabel &standInNote, VoiceCatalog &catalog, const QString &voiceName);
 
 // Confirming the settings dialog decides on the voices as listed, never on

@@ -217,13 +217,20 @@ TEST(WindowsApplicationWindow, MinimiseAndRestoreAllWindows)
     EXPECT_FALSE(IsIconic(reinterpret_cast<HWND>(second.winId())));
 }
 
+// The sound plays in the background: the window's thread is back sooner
+// than "windows default.wav" could have been played through. Where the
+// system has no such sound, nothing plays and the call returns at once all
+// the same.
 TEST(WindowsSound, TheEndSoundReturnsAtOnce)
 {
+    constexpr qint64 kAtOnceMs = 500; // loading winmm on a loaded machine included
     const auto sound = platform::createSound();
     QElapsedTimer clock;
     clock.start();
     sound->playCountdownEnd();
-    ::testing::Test::RecordProperty("play_ms", int(clock.elapsed()));
+    const qint64 elapsed = clock.elapsed();
+    ::testing::Test::RecordProperty("play_ms", int(elapsed));
+    EXPECT_LT(elapsed, kAtOnceMs);
 }
 
 class WindowsMainWindowTest : public MainWindowTest
