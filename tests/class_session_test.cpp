@@ -119,11 +119,11 @@ struct RenameCase
     const char *filesAfter;
 };
 
-class RenameTest : public ClassSessionTest, public ::testing::WithParamInterface<RenameCase>
+class SessionRenameTest : public ClassSessionTest, public ::testing::WithParamInterface<RenameCase>
 {
 };
 
-TEST_P(RenameTest, KeepsTheRoundAndMovesTheHistory)
+TEST_P(SessionRenameTest, KeepsTheRoundAndMovesTheHistory)
 {
     const RenameCase &c = GetParam();
     dir.write("set.ini", c.setIni);
@@ -154,7 +154,7 @@ TEST_P(RenameTest, KeepsTheRoundAndMovesTheHistory)
     EXPECT_EQ(roll->position(), 2) << "the round's files moved with the name";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RenameTest,
+INSTANTIATE_TEST_SUITE_P(ClassSession, SessionRenameTest,
                          ::testing::Values(RenameCase{"TheFirstClass", "", "默认班级", "一班", "", ""},
                                            RenameCase{"AnotherClass", "[set]\r\ncurrentclass=二班\r\n", "二班", "三班",
                                                       "classes/二班.", "classes/三班."}),
@@ -171,11 +171,11 @@ struct DeleteCase
     QStringList nextNames;
 };
 
-class DeleteTest : public ClassSessionTest, public ::testing::WithParamInterface<DeleteCase>
+class SessionDeleteTest : public ClassSessionTest, public ::testing::WithParamInterface<DeleteCase>
 {
 };
 
-TEST_P(DeleteTest, CallsFromTheFirstClassWhereItsRoundWasLeft)
+TEST_P(SessionDeleteTest, CallsFromTheFirstClassWhereItsRoundWasLeft)
 {
     const DeleteCase &c = GetParam();
     dir.write("data.bak", "甲\n乙\n丙\n");
@@ -197,7 +197,7 @@ TEST_P(DeleteTest, CallsFromTheFirstClassWhereItsRoundWasLeft)
     EXPECT_FALSE(QFileInfo::exists(dir.file("classes/二班.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DeleteTest,
+INSTANTIATE_TEST_SUITE_P(ClassSession, SessionDeleteTest,
                          ::testing::Values(DeleteCase{"AClassAfterTheFirst", "二班", "默认班级", {"甲", "乙", "丙"}},
                                            DeleteCase{"TheFirstClass", "默认班级", "二班", {"A", "B", "C"}}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -212,11 +212,11 @@ struct CommandCase
     const char *current;
 };
 
-class CommandTest : public ClassSessionTest, public ::testing::WithParamInterface<CommandCase>
+class SessionCommandTest : public ClassSessionTest, public ::testing::WithParamInterface<CommandCase>
 {
 };
 
-TEST_P(CommandTest, TellsWhatChanged)
+TEST_P(SessionCommandTest, TellsWhatChanged)
 {
     const CommandCase &c = GetParam();
     dir.write("data.bak", "甲\n乙\n");
@@ -230,7 +230,7 @@ TEST_P(CommandTest, TellsWhatChanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandTest,
+    ClassSession, SessionCommandTest,
     ::testing::Values(
         CommandCase{"Switch", [](ClassSession &s) { s.switchTo("二班"); }, {"class changed"}, "二班"},
         CommandCase{"SwitchToTheCurrentClass", [](ClassSession &s) { s.switchTo("默认班级"); }, {}, "默认班级"},
