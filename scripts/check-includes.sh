@@ -2,10 +2,11 @@
 # Fails when a file under src/ includes a project header from a layer at or
 # above its own, naming both. Layers, bottom to top:
 #   0  platform/ (system services), core/ (the program's own basics)
-#   1  about/, classes/, rollcall/, countdown/, speech/, hotkeys/, history/
-#   2  dialogs/
-#   3  app/
-#   4  main.cpp, which may include anything
+#   1  about/, rollcall/, countdown/, speech/, hotkeys/, history/
+#   2  classes/ (the class session loads the roll call and keeps the history)
+#   3  dialogs/
+#   4  app/
+#   5  main.cpp, which may include anything
 # A file may include headers of its own folder and of lower layers only; two
 # folders of one layer stay independent of each other. tests/, bench/ and
 # fuzz/ may include anything.
@@ -13,8 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A rank=([platform]=0 [core]=0
-                [about]=1 [classes]=1 [rollcall]=1 [countdown]=1 [speech]=1 [hotkeys]=1 [history]=1
-                [dialogs]=2 [app]=3)
+                [about]=1 [rollcall]=1 [countdown]=1 [speech]=1 [hotkeys]=1 [history]=1
+                [classes]=2 [dialogs]=3 [app]=4)
 
 status=0
 while IFS=: read -r file line header; do

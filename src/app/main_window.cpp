@@ -5,7 +5,6 @@
 #include "app/name_over_full_screen.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
-#include "core/app_error.h"
 #include "core/font_size.h"
 #include "core/settings_file.h"
 #include "dialogs/error_box.h"
@@ -18,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -28,7 +26,6 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
-    , m_classes(m_directory)
     , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
     , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
@@ -38,8 +35,23 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .callStarting = [this] { beforeCall(); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
-          .roundChanged = [this] { saveRound(); },
+          .roundChanged = [this] { m_session.saveRound(); },
       })
+    , m_session(m_directory, m_rollCall, m_options,
+                {
+                    .classChanged =
+                        [this] {
+                            m_nameLabel->setText(QStringLiteral("ready"));
+                            checkCurrentClass();
+                        },
+                    .namesChanged = [this] { refreshClassMenu(); },
+                    .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
+                    // After the name shows.
+                    .roundSaveRefused =
+                        [this](const QString &text) {
+                            QTimer::singleShot(0, this, [this, text] { m_platform.messages->errorBox(text); });
+                        },
+                })
     , m_countdown({
           .countdownLabel = *m_countdownLabel,
           .nameLabel = *m_nameLabel,
@@ -61,7 +73,6 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
           .clickCountdown = [this] { m_countdownAction->trigger(); },
           .pickAgain = [this] { guarded([this] { pickAgain(); }); },
       })
-    , m_history(historyFilePath())
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -145,24 +156,19 @@ void MainWindow::buildMenu()
     item("quit", "退出软件", &MainWindow::quit);
 }
 
-QString MainWindow::namesFilePath() const
-{
-    return m_classes.files(m_classes.current()).list;
-}
-
 // One checkable item per class, the current one checked.
 void MainWindow::refreshClassMenu()
 {
     m_classMenu->clear();
     delete m_classActions;
     m_classActions = new QActionGroup(m_classMenu);
-    for (const QString &name : m_classes.names()) {
+    for (const QString &name : m_session.classes().names()) {
         QAction *action = m_classMenu->addAction(QString(name).replace(u'&', QStringLiteral("&&")));
         action->setData(name);
         action->setCheckable(true);
         m_classActions->addAction(action);
         connect(action, &QAction::triggered, this, [this, name] {
-            guarded([this, &name] { switchClass(name); });
+            guarded([this, &name] { m_session.switchTo(name); });
             checkCurrentClass(); // also when the switch was refused
         });
     }
@@ -172,12 +178,7 @@ void MainWindow::refreshClassMenu()
 void MainWindow::checkCurrentClass()
 {
     for (QAction *action : m_classActions->actions())
-        action->setChecked(action->data().toString() == m_classes.current());
-}
-
-QString MainWindow::historyFilePath() const
-{
-    return m_classes.files(m_classes.current()).history;
+        action->setChecked(action->data().toString() == m_session.current());
 }
 
 QFont MainWindow::nameFont() const
@@ -264,8 +265,8 @@ void MainWindow::startUp()
         }
     });
 
-    guarded([this] { m_classes.read(); });
-    enterCurrentClass();
+    guarded([this] { m_session.readClasses(); });
+    guarded([this] { m_session.enterCurrentClass(); });
     refreshClassMenu();
 
     applyTransparency();
@@ -291,33 +292,6 @@ void MainWindow::writeWindowState()
     file.writeText(key::backcolor.name, colorToText(m_nameBackColor));
     file.writeBool(key::BorderStyleNone.name, m_borderlessAction->isChecked());
     file.writeBool(key::FormTransparent.name, m_transparentAction->isChecked());
-}
-
-// Calls from the current class: its list, and its round where it was left,
-// in this run or (with the round kept) in an earlier one.
-void MainWindow::enterCurrentClass()
-{
-    m_history = history::CallRecorder(historyFilePath());
-    // A first start has no list: the offer to make one (after the window
-    // shows) says all there is to say.
-    m_listMissing = !QFileInfo::exists(namesFilePath());
-    guarded([this] { m_classRounds.enterCurrentClass(); });
-}
-
-void MainWindow::switchClass(const QString &name)
-{
-    if (!m_classRounds.leaveFor(name))
-        return;
-    enterCurrentClass();
-    m_nameLabel->setText(QStringLiteral("ready"));
-}
-
-// The current class's files have moved with its name; its round goes on.
-void MainWindow::classRenamed()
-{
-    m_classRounds.currentRenamed();
-    m_history = history::CallRecorder(historyFilePath());
-    refreshClassMenu();
 }
 
 void MainWindow::shutDown()
@@ -404,14 +378,8 @@ void MainWindow::nameShown(const QString &name)
     if (m_options.speakNames)
         m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
     m_autoMinimize.afterName();
-    // Each name of a pick is recorded. A history that cannot be written is
-    // told; the call has happened.
-    if (m_options.recordHistory)
-        guarded([this, &name] {
-            const QDateTime now = QDateTime::currentDateTime();
-            for (const QString &called : name.split(u'\n'))
-                m_history.record(now, called);
-        });
+    // A history that cannot be written is told; the call has happened.
+    guarded([this, &name] { m_session.recordCall(name); });
 }
 
 void MainWindow::startOrExtendCountdown()
@@ -428,18 +396,7 @@ void MainWindow::openNameListEditor()
 
 NameListEditor::Context MainWindow::nameListEditorContext()
 {
-    return {
-        .parent = *this,
-        .classes = m_classes,
-        .rollCall = m_rollCall,
-        .messages = *m_platform.messages,
-        .switchClass =
-            [this](const QString &name) {
-                switchClass(name);
-                refreshClassMenu();
-            },
-        .classRenamed = [this] { classRenamed(); },
-    };
+    return {.parent = *this, .session = m_session, .messages = *m_platform.messages};
 }
 
 void MainWindow::openHistory()
@@ -449,7 +406,7 @@ void MainWindow::openHistory()
 
 HistoryDialog::Context MainWindow::historyDialogContext()
 {
-    return {*this, historyFilePath(), m_rollCall.names().toStringList(), *m_platform.messages};
+    return {*this, m_session.historyPath(), m_rollCall.names().toStringList(), *m_platform.messages};
 }
 
 void MainWindow::openOptions()
@@ -528,7 +485,7 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     // one.
     if (m_options.listOrder != wanted.listOrder) {
         m_options.listOrder = wanted.listOrder;
-        m_classRounds.beginNewRounds();
+        m_session.beginNewRounds();
     }
     // Stored only once asked for, so that set.ini stays as it was for
     // everyone who never ticks it; the saved round goes with the option.
@@ -537,9 +494,9 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     if (m_options.keepRound != wanted.keepRound) {
         m_options.keepRound = wanted.keepRound;
         if (wanted.keepRound)
-            m_classRounds.saveAll();
+            m_session.keepRounds();
         else
-            m_classRounds.forgetSaved();
+            m_session.forgetRounds();
     }
 
     writeHotKeys(file, change.hotkeys);
@@ -586,21 +543,7 @@ void MainWindow::reportEmptyList()
     m_platform.messages->plainMessage(
         QStringLiteral(
             "名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
-            .arg(QDir::toNativeSeparators(namesFilePath())));
-}
-
-// With the round kept, what a call or a new round changed is saved at once.
-// A folder that refuses it is told once a run, after the name shows; the
-// calls go on, unsaved.
-void MainWindow::saveRound()
-{
-    try {
-        m_classRounds.saveCurrent();
-    } catch (const AppError &error) {
-        if (std::exchange(m_roundSaveFailed, true))
-            return;
-        QTimer::singleShot(0, this, [this, text = error.text()] { m_platform.messages->errorBox(text); });
-    }
+            .arg(QDir::toNativeSeparators(m_session.listPath())));
 }
 
 // A first start has no list yet: the editor is offered over the window.
@@ -609,7 +552,7 @@ void MainWindow::offerNewList()
     const QString text =
         QStringLiteral(
             "还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
-            .arg(QDir::toNativeSeparators(namesFilePath()));
+            .arg(QDir::toNativeSeparators(m_session.listPath()));
     if (m_platform.messages->question(text))
         openNameListEditor();
 }
@@ -625,7 +568,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (m_listMissing)
+    // A first start has no list: the offer to make one says all there is to
+    // say.
+    if (m_session.listMissing())
         QTimer::singleShot(0, this, &MainWindow::offerNewList);
     if (m_options.speakNames)
         m_speaker.getReady(m_options.voiceName);

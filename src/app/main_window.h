@@ -1,15 +1,13 @@
 #pragma once
 
 #include "app/auto_minimize.h"
-#include "app/class_rounds.h"
-#include "classes/class_list.h"
+#include "classes/class_session.h"
 #include "core/color_text.h"
 #include "core/options.h"
 #include "countdown/countdown.h"
 #include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_host.h"
-#include "history/call_recorder.h"
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
@@ -32,9 +30,10 @@ class WindowModes;
 struct WindowDriver;
 
 // The main window: the called name in large type, the countdown label and
-// the context menu. It coordinates the roll call, the countdown, speech,
-// the hotkeys, the call history and the automatic minimise, which each own
-// their state, and runs the start-up and shutdown sequences.
+// the context menu. It coordinates the roll call, the class session (the
+// classes, the current one's round and history), the countdown, speech, the
+// hotkeys and the automatic minimise, which each own their state, and runs
+// the start-up and shutdown sequences.
 class MainWindow : public QWidget, private OptionsHost
 {
     Q_OBJECT
@@ -45,10 +44,6 @@ public:
     MainWindow(platform::Services &platform, QString directory, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The current class's list.
-    QString namesFilePath() const;
-    QString historyFilePath() const;
-
     // The menu's commands (the hotkeys click the first two).
     void callName();
     // 抽取多人…: asks how many, then calls that many at once.
@@ -57,9 +52,6 @@ public:
     void pickAgain();
     void startOrExtendCountdown();
     void openNameListEditor();
-    // The next call comes from the named class; the round of the class left
-    // waits for its return.
-    void switchClass(const QString &name);
     void openHistory();
     void openOptions();
     void minimize();
@@ -100,9 +92,6 @@ private:
     void bringUp();
     void nameShown(const QString &name);
     void reportEmptyList();
-    void saveRound();
-    void enterCurrentClass();
-    void classRenamed();
     void refreshClassMenu();
     void checkCurrentClass();
     void offerNewList();
@@ -131,7 +120,6 @@ private:
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
-    classes::ClassList m_classes;
 
     NameLabel *m_nameLabel = nullptr;
     QLabel *m_countdownLabel = nullptr;
@@ -145,11 +133,10 @@ private:
 
     AutoMinimize m_autoMinimize;
     rollcall::RollCall m_rollCall;
-    ClassRounds m_classRounds{m_classes, m_rollCall, m_options};
+    classes::ClassSession m_session;
     countdown::Countdown m_countdown;
     speech::Speaker m_speaker;
     hotkeys::GlobalHotKeys m_hotKeys;
-    history::CallRecorder m_history;
     std::unique_ptr<WindowModes> m_modes;
     std::unique_ptr<NameOverFullScreen> m_overFullScreen; // made at the first slide show
 
@@ -158,7 +145,5 @@ private:
     ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
     bool m_shown = false; // once, at start-up
-    bool m_listMissing = false; // at start-up: a first start
-    bool m_roundSaveFailed = false; // told once a run
     int m_pickCount = 0; // the last number of names picked at once
 };

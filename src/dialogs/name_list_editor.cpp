@@ -1,13 +1,11 @@
 #include "dialogs/name_list_editor.h"
 
-#include "classes/class_list.h"
-#include "core/atomic_write.h"
+#include "classes/class_session.h"
 #include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_tidy.h"
 #include "platform/messages.h"
 #include "rollcall/name_list.h"
-#include "rollcall/roll_call.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,16 +77,11 @@ NameListEditor::NameListEditor(const Context &context)
             guarded(m_context.messages, [this, &typed] { addClass(*typed); });
     });
     connect(renameClassButton, &QPushButton::clicked, this, [this] {
-        if (const auto typed = askClassName(QStringLiteral("重命名班级"), m_context.classes.current()))
+        if (const auto typed = askClassName(QStringLiteral("重命名班级"), m_context.session.current()))
             guarded(m_context.messages, [this, &typed] { renameClass(*typed); });
     });
     connect(deleteClassButton, &QPushButton::clicked, this,
             [this] { guarded(m_context.messages, [this] { deleteClass(); }); });
-}
-
-QString NameListEditor::listPath() const
-{
-    return m_context.classes.files(m_context.classes.current()).list;
 }
 
 std::optional<QString> NameListEditor::askClassName(const QString &title, const QString &text)
@@ -112,7 +105,7 @@ bool NameListEditor::editsSettled()
     if (!m_edited)
         return true;
     switch (m_context.messages.askToSave(
-        QStringLiteral("“%1”的名单已修改，还没有保存。要先保存吗？").arg(m_context.classes.current()))) {
+        QStringLiteral("“%1”的名单已修改，还没有保存。要先保存吗？").arg(m_context.session.current()))) {
     case platform::Messages::SaveChoice::Save:
         return writeList();
     case platform::Messages::SaveChoice::Discard:
@@ -125,20 +118,18 @@ bool NameListEditor::editsSettled()
 
 void NameListEditor::addClass(const QString &typed)
 {
-    if (refused(m_context.classes.refusal(typed)) || !editsSettled())
+    if (refused(m_context.session.classes().refusal(typed)) || !editsSettled())
         return;
-    m_context.classes.add(typed);
-    m_context.switchClass(typed.trimmed());
+    m_context.session.add(typed);
     loadList();
 }
 
 void NameListEditor::renameClass(const QString &typed)
 {
-    const QString current = m_context.classes.current();
-    if (refused(m_context.classes.refusal(typed, current)) || !editsSettled())
+    const classes::ClassSession &session = m_context.session;
+    if (refused(session.classes().refusal(typed, session.current())) || !editsSettled())
         return;
-    m_context.classes.rename(current, typed);
-    m_context.classRenamed();
+    m_context.session.renameCurrent(typed);
     // Edits still unsaved are the ones to discard.
     if (m_edited)
         loadList();
@@ -148,8 +139,8 @@ void NameListEditor::renameClass(const QString &typed)
 
 void NameListEditor::deleteClass()
 {
-    const QString current = m_context.classes.current();
-    if (m_context.classes.names().size() < 2) {
+    const QString current = m_context.session.current();
+    if (m_context.session.classes().names().size() < 2) {
         m_context.messages.plainMessage(QStringLiteral("“%1”是唯一的班级，不能删除。").arg(current));
         return;
     }
@@ -157,8 +148,7 @@ void NameListEditor::deleteClass()
         !m_context.messages.question(
             QStringLiteral("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
         return;
-    m_context.classes.remove(current);
-    m_context.switchClass(m_context.classes.current());
+    m_context.session.removeCurrent();
     loadList();
 }
 
@@ -166,15 +156,15 @@ void NameListEditor::deleteClass()
 // follows it.
 void NameListEditor::showTitle()
 {
-    const QString current = m_context.classes.current();
-    setWindowTitle(m_context.classes.isFirst(current) ? QStringLiteral("名单设置")
-                                                      : QStringLiteral("名单设置 - %1").arg(current));
+    const QString current = m_context.session.current();
+    setWindowTitle(m_context.session.classes().isFirst(current) ? QStringLiteral("名单设置")
+                                                                : QStringLiteral("名单设置 - %1").arg(current));
 }
 
 void NameListEditor::loadList()
 {
     showTitle();
-    const QString path = listPath();
+    const QString path = m_context.session.listPath();
     // Not the signal of an edit: a list read is not a list changed.
     const QSignalBlocker quiet(listEdit);
     listEdit->clear();
@@ -246,9 +236,7 @@ bool NameListEditor::writeList()
     if (tidied != text)
         listEdit->setPlainText(tidied);
 
-    const QString path = listPath();
-    writeFileAtomically(path, rollcall::encodeNameList(tidied));
+    m_context.session.saveList(tidied);
     m_edited = false;
-    m_context.rollCall.reload(path);
     return true;
 }

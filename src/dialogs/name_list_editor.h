@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <optional>
 
 class LineCountingEdit;
@@ -11,13 +10,10 @@ class QPushButton;
 class QWidget;
 
 namespace classes {
-class ClassList;
+class ClassSession;
 }
 namespace platform {
 class Messages;
-}
-namespace rollcall {
-class RollCall;
 }
 
 // The name-list editor: the current class's list as plain text, one name
@@ -31,20 +27,14 @@ class NameListEditor : public QDialog
     Q_OBJECT
 
 public:
-    // What the editor works on: the classes, the roll call that calls from
-    // the current one, where errors and messages go, and what the program
-    // does when the current class changes.
+    // What the editor works on: the class session, which carries out the
+    // saves and class commands and tells the program what changed, and
+    // where errors and messages go.
     struct Context
     {
         QWidget &parent;
-        classes::ClassList &classes;
-        rollcall::RollCall &rollCall;
+        classes::ClassSession &session;
         platform::Messages &messages;
-        // The next call comes from the named class (added, or current after
-        // a deletion).
-        std::function<void(const QString &name)> switchClass;
-        // The current class has a new name.
-        std::function<void()> classRenamed;
     };
 
     explicit NameListEditor(const Context &context);
@@ -74,7 +64,6 @@ public:
 private:
     void showCount();
     void showTitle();
-    QString listPath() const;
     bool refused(const QString &refusal);
     // Writes the box's list, tidied; false when it is left unwritten (a list
     // that could not be read and has not been changed).

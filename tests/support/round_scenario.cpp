@@ -1,7 +1,6 @@
 #include "support/round_scenario.h"
 
-#include "app/class_rounds.h"
-#include "classes/class_list.h"
+#include "classes/class_session.h"
 #include "core/app_error.h"
 #include "core/atomic_write.h"
 #include "core/options.h"
@@ -224,43 +223,34 @@ void putBack(const QString &path, const std::optional<QByteArray> &bytes)
 }
 
 // The parts of the running program that hold the rounds, made and started
-// as the main window makes and starts them.
+// as the main window makes and starts them. A list that does not read is
+// told by the window; calling goes on.
 class Program
 {
 public:
     Program(const QString &directory, const Options &options)
-        : m_classes(directory)
-        , m_rollCall({
+        : m_rollCall({
               .nameLabel = m_label,
               .options = options,
               .callStarting = [] {},
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
               .reportEmptyList = [] {},
-              .roundChanged = [this] { m_rounds.saveCurrent(); },
+              .roundChanged = [this] { m_session.saveRound(); },
           })
-        , m_rounds(m_classes, m_rollCall, options)
+        , m_session(directory, m_rollCall, options,
+                    {
+                        .classChanged = [] {},
+                        .namesChanged = [] {},
+                        .listUnread = [](const QString &) {},
+                        .roundSaveRefused = [](const QString &) {},
+                    })
     {
-        m_classes.read();
-        enter();
+        m_session.readClasses();
+        m_session.enterCurrentClass();
     }
 
-    classes::ClassList &classes() { return m_classes; }
+    classes::ClassSession &session() { return m_session; }
     rollcall::RollCall &rollCall() { return m_rollCall; }
-    ClassRounds &rounds() { return m_rounds; }
-
-    // A list that does not read is told by the window; calling goes on.
-    void enter()
-    {
-        try {
-            m_rounds.enterCurrentClass();
-        } catch (const AppError &) {
-        }
-    }
-    void switchTo(const QString &name)
-    {
-        if (m_rounds.leaveFor(name))
-            enter();
-    }
     // What the next call or pick shows; nothing when it shows no name.
     std::optional<QStringList> callOrPick(int count)
     {
@@ -271,9 +261,8 @@ public:
 
 private:
     QLabel m_label;
-    classes::ClassList m_classes;
     rollcall::RollCall m_rollCall;
-    ClassRounds m_rounds;
+    classes::ClassSession m_session;
     std::optional<QStringList> m_shown;
 };
 
@@ -473,7 +462,7 @@ private:
     QString switchClass(int index)
     {
         m_trace.append(QStringLiteral("class %1 chosen").arg(kClassNames[index]));
-        m_program->switchTo(kClassNames[index]);
+        m_program->session().switchTo(kClassNames[index]);
         if (index != m_model.current) {
             m_model.current = index;
             enterClass(m_model);
@@ -487,7 +476,7 @@ private:
         m_options.listOrder = m_model.listOrder = !m_options.listOrder;
         m_trace.append(m_options.listOrder ? QStringLiteral("list order ticked")
                                            : QStringLiteral("list order unticked"));
-        m_program->rounds().beginNewRounds();
+        m_program->session().beginNewRounds();
         for (ClassModel &c : m_model.classes)
             c.called.clear();
         return check(m_model);
@@ -499,9 +488,9 @@ private:
         m_options.keepRound = m_model.keepRound = !m_options.keepRound;
         m_trace.append(m_options.keepRound ? QStringLiteral("round kept") : QStringLiteral("round not kept"));
         if (m_options.keepRound) {
-            m_program->rounds().saveAll();
+            m_program->session().keepRounds();
         } else {
-            m_program->rounds().forgetSaved();
+            m_program->session().forgetRounds();
             for (ClassModel &c : m_model.classes)
                 if (!c.entered)
                     c.called.clear();
@@ -571,9 +560,9 @@ private:
     QString check(const Model &m)
     {
         const ClassModel &c = m.now();
-        if (m_program->classes().current() != kClassNames[m.current])
+        if (m_program->session().current() != kClassNames[m.current])
             return QStringLiteral("calling from %1, not %2")
-                .arg(m_program->classes().current(), kClassNames[m.current]);
+                .arg(m_program->session().current(), kClassNames[m.current]);
         const rollcall::RollCall &rollCall = m_program->rollCall();
         if (rollCall.hasList() == m.unread)
             return m.unread ? QStringLiteral("a list that cannot be read was read")

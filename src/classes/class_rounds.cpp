@@ -1,4 +1,4 @@
-#include "app/class_rounds.h"
+#include "classes/class_rounds.h"
 
 #include "classes/class_list.h"
 #include "core/app_error.h"
@@ -9,7 +9,9 @@
 
 #include <exception>
 
-ClassRounds::ClassRounds(classes::ClassList &classes, rollcall::RollCall &rollCall, const Options &options)
+namespace classes {
+
+ClassRounds::ClassRounds(ClassList &classes, rollcall::RollCall &rollCall, const Options &options)
     : m_classes(classes)
     , m_rollCall(rollCall)
     , m_options(options)
@@ -20,7 +22,7 @@ ClassRounds::ClassRounds(classes::ClassList &classes, rollcall::RollCall &rollCa
 
 rollcall::RoundKeeper ClassRounds::keeperOf(const QString &name) const
 {
-    const classes::ClassFiles files = m_classes.files(name);
+    const ClassFiles files = m_classes.files(name);
     return rollcall::RoundKeeper(files.round, files.roundPosition);
 }
 
@@ -109,3 +111,5 @@ void ClassRounds::beginNewRounds()
     if (!m_rollCall.hasList())
         m_keeper.forget();
 }
+
+} // namespace classes

@@ -8,23 +8,23 @@
 #include <map>
 
 struct Options;
-namespace classes {
-class ClassList;
-}
 namespace rollcall {
 class RollCall;
 }
+
+namespace classes {
+
+class ClassList;
 
 // The round of every class. The current class's round is the roll call's;
 // the round of each class left in this run waits here for the class's
 // return. With the round kept (Options::keepRound) each class's round is
 // also in its two round files, so that it goes on after a restart or a
-// crash. Needs no window: the main window and the tests of the rounds drive
-// it alike.
+// crash. The class session owns it.
 class ClassRounds
 {
 public:
-    ClassRounds(classes::ClassList &classes, rollcall::RollCall &rollCall, const Options &options);
+    ClassRounds(ClassList &classes, rollcall::RollCall &rollCall, const Options &options);
 
     // The class whose list the roll call holds.
     const QString &loadedClass() const { return m_loadedClass; }
@@ -60,10 +60,12 @@ public:
 private:
     rollcall::RoundKeeper keeperOf(const QString &name) const;
 
-    classes::ClassList &m_classes;
+    ClassList &m_classes;
     rollcall::RollCall &m_rollCall;
     const Options &m_options;
     QString m_loadedClass;
     std::map<QString, rollcall::SavedRound> m_leftRounds;
     rollcall::RoundKeeper m_keeper; // the loaded class's files
 };
+
+} // namespace classes

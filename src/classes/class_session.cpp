@@ -1,0 +1,127 @@
+#include "classes/class_session.h"
+
+#include "core/app_error.h"
+#include "core/atomic_write.h"
+#include "core/options.h"
+#include "rollcall/name_list.h"
+#include "rollcall/roll_call.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace classes {
+
+ClassSession::ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options,
+                           ClassSessionHost host)
+    : m_classes(directory)
+    , m_rollCall(rollCall)
+    , m_options(options)
+    , m_host(std::move(host))
+    , m_rounds(m_classes, rollCall, options)
+    , m_history(historyPath())
+{
+}
+
+QString ClassSession::listPath() const
+{
+    return m_classes.files(m_classes.current()).list;
+}
+
+QString ClassSession::historyPath() const
+{
+    return m_classes.files(m_classes.current()).history;
+}
+
+void ClassSession::readClasses()
+{
+    m_classes.read();
+}
+
+void ClassSession::enterCurrentClass()
+{
+    m_history = history::CallRecorder(historyPath());
+    m_listMissing = !QFileInfo::exists(listPath());
+    try {
+        m_rounds.enterCurrentClass();
+    } catch (const AppError &error) {
+        m_host.listUnread(error.text());
+    }
+}
+
+void ClassSession::switchTo(const QString &name)
+{
+    if (!m_rounds.leaveFor(name))
+        return;
+    enterCurrentClass();
+    m_host.classChanged();
+}
+
+void ClassSession::add(const QString &typed)
+{
+    m_classes.add(typed);
+    m_host.namesChanged();
+    switchTo(typed.trimmed());
+}
+
+void ClassSession::renameCurrent(const QString &typed)
+{
+    m_classes.rename(m_classes.current(), typed);
+    m_rounds.currentRenamed();
+    m_history = history::CallRecorder(historyPath());
+    m_host.namesChanged();
+}
+
+void ClassSession::removeCurrent()
+{
+    m_classes.remove(m_classes.current());
+    m_host.namesChanged();
+    switchTo(m_classes.current());
+}
+
+void ClassSession::saveList(const QString &text)
+{
+    const QString path = listPath();
+    writeFileAtomically(path, rollcall::encodeNameList(text));
+    m_rollCall.reload(path);
+}
+
+// A folder that refuses the round is told once a run; the calls go on,
+// unsaved.
+void ClassSession::saveRound()
+{
+    try {
+        m_rounds.saveCurrent();
+    } catch (const AppError &error) {
+        if (!std::exchange(m_roundSaveFailed, true))
+            m_host.roundSaveRefused(error.text());
+    }
+}
+
+void ClassSession::keepRounds()
+{
+    m_rounds.saveAll();
+}
+
+void ClassSession::forgetRounds()
+{
+    m_rounds.forgetSaved();
+}
+
+void ClassSession::beginNewRounds()
+{
+    m_rounds.beginNewRounds();
+}
+
+// Each name of a pick is recorded, all at the time of the call.
+void ClassSession::recordCall(const QString &shown)
+{
+    if (!m_options.recordHistory)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &called : shown.split(u'\n'))
+        m_history.record(now, called);
+}
+
+} // namespace classes

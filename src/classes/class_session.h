@@ -1,0 +1,103 @@
+#pragma once
+
+#include "classes/class_list.h"
+#include "classes/class_rounds.h"
+#include "history/call_recorder.h"
+
+#include <QString>
+
+#include <functional>
+
+struct Options;
+namespace rollcall {
+class RollCall;
+}
+
+namespace classes {
+
+// What the program does when the session changes what it shows or has
+// something to tell.
+struct ClassSessionHost
+{
+    // Calls now come from another class (chosen, added, or the first one
+    // after the current class was deleted); its list is in the roll call.
+    std::function<void()> classChanged;
+    // The classes' names changed: one was added, renamed or deleted.
+    std::function<void()> namesChanged;
+    // The list of the class entered did not read: calls go on without it,
+    // and its round waits for a list that reads.
+    std::function<void(const QString &text)> listUnread;
+    // Saving the kept round was refused; told once a run, the calls go on
+    // unsaved.
+    std::function<void(const QString &text)> roundSaveRefused;
+};
+
+// The classes of a program folder and the one called from: its list in the
+// roll call, its round (in memory, and in its files with the round kept)
+// and its call history. Every class command goes through here, so that the
+// list, the round and the history never belong to different classes. Needs
+// no window: the main window, the list editor and the tests drive it alike.
+// The roll call is the caller's; the session loads it and saves its round.
+class ClassSession
+{
+public:
+    ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options, ClassSessionHost host);
+
+    const ClassList &classes() const { return m_classes; }
+    const QString &current() const { return m_classes.current(); }
+    QString listPath() const;
+    QString historyPath() const;
+    // The current class had no list file when it was entered (a first start).
+    bool listMissing() const { return m_listMissing; }
+
+    // At start-up, before enterCurrentClass(): the classes from set.ini and
+    // the classes folder. Throws AppError when set.ini does not read.
+    void readClasses();
+    // Calls from the current class: its list, and its round where it was
+    // left, in this run or (with the round kept) in an earlier one.
+    void enterCurrentClass();
+
+    // Each of these throws AppError when a file or set.ini is refused; a
+    // typed name must have passed classes().refusal().
+    // The next call comes from the named class; the round of the class left
+    // waits for its return. Nothing when it is the current class.
+    void switchTo(const QString &name);
+    // A new class with an empty list, called from at once.
+    void add(const QString &typed);
+    // The current class's files move with its name; its round goes on.
+    void renameCurrent(const QString &typed);
+    // Deletes the current class, which is not the only one, with its round
+    // and history; the first class is called from next.
+    void removeCurrent();
+    // Writes the current class's list (the text as saved) and reads it into
+    // the roll call.
+    void saveList(const QString &text);
+
+    // With the round kept, saves what the roll call's round changed; a
+    // refusal is told once a run (see ClassSessionHost).
+    void saveRound();
+    // The round is kept from now on: every class's round goes to its files.
+    void keepRounds();
+    // The round is no longer kept: every class's round files go.
+    void forgetRounds();
+    // The order of calling changed: every class begins a new round.
+    void beginNewRounds();
+
+    // With the history on, records each name shown (a pick's one a line) in
+    // the current class's history. Throws AppError, saying that the calls
+    // go on unrecorded, at the first refusal.
+    void recordCall(const QString &shown);
+
+private:
+    ClassList m_classes;
+    rollcall::RollCall &m_rollCall;
+    const Options &m_options;
+    ClassSessionHost m_host;
+    ClassRounds m_rounds;
+    // Made for each class entered; it opens the file only to record a call.
+    history::CallRecorder m_history;
+    bool m_listMissing = false;
+    bool m_roundSaveFailed = false; // told once a run
+};
+
+} // namespace classes
