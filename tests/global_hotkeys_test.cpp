@@ -43,7 +43,7 @@ protected:
     RecordingServices recorded;
     QStringList acted;
     LoggingApplication application{acted};
-    hotkeys::HotKeys keys{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+    HotKeyCombinations keys{KeyCombination{F4, 0}, KeyCombination{F3, 0}, KeyCombination{F6, 0}};
     GlobalHotKeys hotKeys{{
         .service = *recorded.hotkeys,
         .desktopShortcuts = *recorded.desktopShortcuts,
@@ -55,15 +55,15 @@ protected:
         .pickAgain = [this] { acted.append("pick"); },
     }};
 
-    QList<RecordingHotKeys::Held> held(std::initializer_list<hotkeys::HotKey> combinations) const
+    QList<RecordingHotKeys::Held> held(std::initializer_list<KeyCombination> combinations) const
     {
         QList<RecordingHotKeys::Held> result;
-        for (const hotkeys::HotKey &h : combinations)
+        for (const KeyCombination &h : combinations)
             result.append({hotKeys.ids()[0], h.modifiers, h.key});
         return result;
     }
     bool atomReleased() { return !recorded.services.atoms->remove(platform::AtomTable::kFirstAtom); }
-    bool change(int n, hotkeys::HotKey wanted) { return hotKeys.reregister(n, wanted); }
+    bool change(int n, KeyCombination wanted) { return hotKeys.reregister(n, wanted); }
 };
 
 } // namespace
@@ -159,7 +159,7 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         RecordingServices services;
         QStringList log;
         LoggingApplication app(log);
-        hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        HotKeyCombinations configured{KeyCombination{F4, 0}, KeyCombination{F3, 0}, KeyCombination{F6, 0}};
         configured[c.second - 1] = configured[c.first - 1];
         GlobalHotKeys subject({*services.hotkeys,
                                *services.desktopShortcuts,
@@ -172,7 +172,7 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
         subject.registerAll(configured);
         EXPECT_EQ(services.messages->plain, QStringList{c.message});
         EXPECT_EQ(services.hotkeys->held.size(), 2);
-        const hotkeys::HotKey shared = configured[c.first - 1];
+        const KeyCombination shared = configured[c.first - 1];
         subject.onHotKey(shared.modifiers, shared.key);
         EXPECT_EQ(log, QStringList{c.acted});
     }
@@ -202,10 +202,10 @@ TEST_F(GlobalHotKeysTest, RemoteRequestsRunTheirHotKeysActions)
 
 TEST(SharedCombination, FindsTheFirstPairThatShares)
 {
-    const hotkeys::HotKey a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
+    const KeyCombination a{F4, 0}, b{F3, 0}, c{F6, 0}, none{0, 0};
     const struct
     {
-        hotkeys::HotKeys keys;
+        HotKeyCombinations keys;
         std::optional<std::pair<int, int>> shared;
     } cases[] = {
         {{a, b, c}, std::nullopt},
@@ -214,7 +214,7 @@ TEST(SharedCombination, FindsTheFirstPairThatShares)
         {{a, b, b}, std::pair{2, 3}},
         {{a, a, a}, std::pair{1, 2}},
         {{none, none, c}, std::nullopt},
-        {{hotkeys::HotKey{F4, Ctrl}, a, c}, std::nullopt},
+        {{KeyCombination{F4, Ctrl}, a, c}, std::nullopt},
     };
     for (const auto &k : cases)
         EXPECT_EQ(hotkeys::sharedCombination(k.keys), k.shared);
@@ -224,7 +224,7 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
 {
     const struct
     {
-        hotkeys::HotKeys keys;
+        HotKeyCombinations keys;
         bool minimized;
         quint16 modifiers;
         quint16 key;
@@ -279,7 +279,7 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
         {"随机点名全局热键被占用，请重设"}, {"显示或隐藏窗体全局热键被占用，请重设"}, {"倒计时全局热键被占用，请重设"}};
     for (int n = 1; n <= 3; ++n) {
         RecordingServices services;
-        hotkeys::HotKeys configured{hotkeys::HotKey{F4, 0}, hotkeys::HotKey{F3, 0}, hotkeys::HotKey{F6, 0}};
+        HotKeyCombinations configured{KeyCombination{F4, 0}, KeyCombination{F3, 0}, KeyCombination{F6, 0}};
         GlobalHotKeys subject({*services.hotkeys,
                                *services.desktopShortcuts,
                                *services.services.atoms,
@@ -290,7 +290,7 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
                                {}});
         subject.registerAll(configured);
         services.hotkeys->takenElsewhere = {{Alt, F5}};
-        const hotkeys::HotKey replaced = configured[n - 1];
+        const KeyCombination replaced = configured[n - 1];
         EXPECT_FALSE(subject.reregister(n, {F5, Alt}));
         EXPECT_EQ(services.messages->plain, messages[n - 1]);
         EXPECT_TRUE(services.hotkeys->holds(replaced.modifiers, replaced.key)) << "the working combination still works";
@@ -305,7 +305,7 @@ TEST_F(GlobalHotKeysTest, ChangeToACombinationAnotherHotKeyHoldsIsRefused)
     EXPECT_FALSE(change(2, keys[0]));
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F6, 0}, {F3, 0}}));
-    EXPECT_EQ(hotKeys.combinations()[1], (hotkeys::HotKey{F3, 0}));
+    EXPECT_EQ(hotKeys.combinations()[1], (KeyCombination{F3, 0}));
 }
 
 TEST_F(GlobalHotKeysTest, SharedCombinationStaysWithTheOtherHotKeyWhenOneMovesAway)
@@ -460,7 +460,7 @@ TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGr
     {
         const char *id;
         const char *description;
-        hotkeys::HotKey proposed;
+        KeyCombination proposed;
     } expected[] = {
         {"call", "随机点名", keys[0]},
         {"toggle-window", "显示或隐藏窗体", keys[1]},
@@ -471,7 +471,7 @@ TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGr
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(asked[i].id, expected[i].id);
         EXPECT_EQ(asked[i].description, expected[i].description);
-        EXPECT_EQ((hotkeys::HotKey{asked[i].key, asked[i].modifiers}), expected[i].proposed);
+        EXPECT_EQ((KeyCombination{asked[i].key, asked[i].modifiers}), expected[i].proposed);
     }
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
@@ -484,7 +484,7 @@ TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGr
     // later start.
     EXPECT_TRUE(change(1, {F5, 0}));
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
-    EXPECT_EQ(hotKeys.combinations()[0], (hotkeys::HotKey{F5, 0}));
+    EXPECT_EQ(hotKeys.combinations()[0], (KeyCombination{F5, 0}));
 }
 
 TEST_F(GlobalHotKeysTest, DesktopThatBindsNothingLeavesTheKeyGrabsAfterAWordOnce)

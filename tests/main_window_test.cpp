@@ -38,9 +38,9 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
 #else
     EXPECT_EQ(s.voiceName, "") << "the Chinese voice is chosen from the installed ones";
 #endif
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{115, 0}));
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[1], (hotkeys::HotKey{114, 0}));
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[2], (hotkeys::HotKey{117, 0}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (KeyCombination{115, 0}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[1], (KeyCombination{114, 0}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[2], (KeyCombination{117, 0}));
     EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 5000);
     EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
     EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled() ||
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
                 Drive::options(w).minimizeAfterCall && Drive::options(w).minimizeAfterStart &&
                 Drive::options(w).recordHistory);
     EXPECT_FALSE(Drive::options(w).countdownEndSound);
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (hotkeys::HotKey{0x70, 2}));
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (KeyCombination{0x70, 2}));
     EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 3000);
     EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
     EXPECT_TRUE(Drive::autoMinimize(w).afterStartTimer().isEnabled());

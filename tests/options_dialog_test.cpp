@@ -92,16 +92,27 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(d.fontButton->text(), "字体设置...");
     EXPECT_EQ(d.okButton->text(), "确定");
 
-    // Top to bottom as listed, every control inside the group box.
-    const QList<QWidget *> order{
-        d.speakNamesBox,      d.voiceBox,       d.flashBox,         d.minimizeAfterCallBox, d.minimizeAfterStartBox,
-        d.listOrderBox,       d.keepRoundBox,   d.recordHistoryBox, d.callHotKeyEdit,       d.countdownHotKeyEdit,
-        d.showHideHotKeyEdit, d.pickHotKeyEdit, d.backColorSwatch};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        EXPECT_LT(order[i - 1]->y(), order[i]->y()) << i;
-    for (QWidget *control : order)
-        EXPECT_TRUE(d.optionsGroup->rect().contains(control->geometry())) << control->metaObject()->className();
-    EXPECT_GT(d.okButton->y(), d.optionsGroup->geometry().bottom());
+    // Each text is read on one line with the control it names, before it
+    // ("秒" and the colour hint after theirs).
+    const std::pair<QWidget *, QWidget *> beforeAndAfter[] = {
+        {d.voiceLabel, d.voiceBox},
+        {d.minimizeAfterCallBox, d.minimizeSecondsEdit},
+        {d.minimizeSecondsEdit, d.secondsLabel},
+        {d.callHotKeyLabel, d.callHotKeyEdit},
+        {d.countdownHotKeyLabel, d.countdownHotKeyEdit},
+        {d.showHideHotKeyLabel, d.showHideHotKeyEdit},
+        {d.pickHotKeyLabel, d.pickHotKeyEdit},
+        {d.backColorLabel, d.backColorSwatch},
+        {d.backColorSwatch, d.backColorHint},
+    };
+    for (const auto &[before, after] : beforeAndAfter) {
+        const QRect first(before->mapTo(&d, QPoint(0, 0)), before->size());
+        const QRect second(after->mapTo(&d, QPoint(0, 0)), after->size());
+        SCOPED_TRACE(before->metaObject()->className() + std::string(" then ") + after->metaObject()->className());
+        EXPECT_LT(first.right(), second.left());
+        EXPECT_TRUE(first.top() <= second.center().y() && second.center().y() <= first.bottom()) << "one line";
+    }
+    EXPECT_GT(d.okButton->y(), d.optionsGroup->geometry().bottom()) << "confirmed below the options";
 }
 
 TEST_F(OptionsDialogTest, NothingClipsAtNormalAndDoubleSize)
@@ -238,7 +249,7 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
     EXPECT_FALSE(s.listOrder);
     EXPECT_FALSE(s.minimizeAfterStart); // matters at the next start only
     EXPECT_EQ(s.voiceName, kPinyin);
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{118, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (KeyCombination{118, 2}));
     EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 7000);
     EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), 7000);
 }
@@ -607,7 +618,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
     EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 115);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Shift), 2);
 
@@ -639,7 +650,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(d.callHotKeyEdit->value(), 0x4073);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::HotKey_Key), 115);
     EXPECT_EQ(file.readInt(key::HotKey_Shift), 2);
@@ -654,7 +665,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_FALSE(untouched.open);
     EXPECT_TRUE(untouched.plain.isEmpty());
     EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{115, 2}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
 
     // Still acts: a press of Ctrl+F4 calls a name.
     recorded.hotkeys->press(2, 115);
@@ -683,8 +694,8 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
     EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 5000);
     EXPECT_EQ(window->nameBackColor(), colors::clBlack);
     // Hotkey 1 is back on F4, hotkey 2 keeps F3.
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (hotkeys::HotKey{0x73, 0}));
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (hotkeys::HotKey{0x72, 0}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{0x73, 0}));
+    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (KeyCombination{0x72, 0}));
     EXPECT_TRUE(recorded.hotkeys->holds(0, 0x73));
     EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
     EXPECT_FALSE(recorded.hotkeys->holds(2, 0x77));
@@ -882,7 +893,7 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
     EXPECT_TRUE(closed) << recorded.messages->plain.join('\n').toStdString();
     EXPECT_FALSE(recorded.hotkeys->holds(c.before.first, c.before.second)) << "given back";
     EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld) << "the other hotkeys stay";
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[std::size_t(c.n - 1)], hotkeys::HotKey{});
+    EXPECT_EQ(Drive::hotKeys(w).combinations()[std::size_t(c.n - 1)], KeyCombination{});
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].key), 0);
     EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].shift), 0);
@@ -891,7 +902,7 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
     window.reset();
     recorded.hotkeys->held.clear();
     MainWindow &again = start();
-    EXPECT_EQ(Drive::hotKeys(again).combinations()[std::size_t(c.n - 1)], hotkeys::HotKey{});
+    EXPECT_EQ(Drive::hotKeys(again).combinations()[std::size_t(c.n - 1)], KeyCombination{});
     EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld);
 }
 

@@ -6,9 +6,8 @@
 #include "app/window_modes.h"
 #include "app/window_placement.h"
 #include "core/font_size.h"
-#include "core/settings_file.h"
+#include "core/options_file.h"
 #include "dialogs/error_box.h"
-#include "dialogs/options_dialog.h"
 #include "dialogs/pick_count_dialog.h"
 #include "speech/voice_output.h"
 
@@ -217,52 +216,33 @@ void MainWindow::setNameBackColor(ColorValue color)
     m_nameLabel->setPalette(labelPalette);
 }
 
-void MainWindow::readWindowSettings(const SettingsFile &file)
+void MainWindow::readWindowSettings(const WindowState &state)
 {
-    std::optional<QPoint> storedPosition;
-    if (file.holds(key::formleft) || file.holds(key::formtop))
-        storedPosition = QPoint(file.readInt(key::formleft), file.readInt(key::formtop));
-    placement::placeAtStart(*this, storedPosition, QSize(file.readInt(key::formwidth), file.readInt(key::formheight)),
-                            QSize(key::formwidth.defaultValue, key::formheight.defaultValue));
+    placement::placeAtStart(*this, state.position, state.size, OptionsFile::defaultWindowSize());
 
     QFont font = m_nameLabel->font();
     font.setBold(true);
-    font.setFamily(file.readText(key::labelfontname));
+    font.setFamily(state.fontName);
     m_nameLabel->setFont(font);
-    setNameFontSize(file.readInt(key::labelfontsize));
-    setNameFontColor(file.readText(key::labelfontcolor));
-    setNameBackColor(file.readColor(key::backcolor));
+    setNameFontSize(state.fontSize);
+    setNameFontColor(state.fontColor);
+    setNameBackColor(state.backColor);
 
-    m_borderlessAction->setChecked(file.readBool(key::BorderStyleNone));
-    m_transparentAction->setChecked(file.readBool(key::FormTransparent));
-}
-
-void MainWindow::readOptions(const SettingsFile &file)
-{
-    m_options.speakNames = file.readBool(key::cantts);
-    m_options.listOrder = file.readBool(key::shunxu);
-    m_options.keepRound = file.readBool(key::keepround);
-    m_pickCount = file.readInt(key::pickcount);
-    m_options.recordHistory = file.readBool(key::savehistory);
-    m_options.voiceName = file.readText(key::ttsname);
-    m_autoMinimize.setDelaySeconds(file.readInt(key::mintime));
-    m_options.minimizeAfterCall = file.readBool(key::canautomin);
-    m_options.minimizeAfterStart = file.readBool(key::softautomin);
-    m_options.flashBeforeCall = file.readBool(key::canrun);
-    m_options.countdownEndSound = file.readBool(key::canplaywav);
+    m_borderlessAction->setChecked(state.borderless);
+    m_transparentAction->setChecked(state.transparent);
 }
 
 void MainWindow::startUp()
 {
-    hotkeys::HotKeys hotkeys{};
+    HotKeyCombinations hotkeys{};
     guarded([this, &hotkeys] {
-        const SettingsFile file = openSettings(m_directory);
-        readWindowSettings(file);
-        readOptions(file);
-        for (std::size_t i = 0; i < hotkeys.size(); ++i) {
-            hotkeys[i].key = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].key));
-            hotkeys[i].modifiers = static_cast<std::uint16_t>(file.readInt(key::kHotKeys[i].shift));
-        }
+        const OptionsFile file(m_directory);
+        readWindowSettings(file.readWindowState());
+        const StoredOptions stored = file.read();
+        m_options = stored.options;
+        m_autoMinimize.setDelaySeconds(stored.minimizeSeconds);
+        hotkeys = stored.hotkeys;
+        m_pickCount = file.readPickCount();
     });
 
     guarded([this] { m_session.readClasses(); });
@@ -281,17 +261,17 @@ void MainWindow::startUp()
 
 void MainWindow::writeWindowState()
 {
-    SettingsFile file = openSettings(m_directory);
-    file.writeInt(key::formwidth.name, width());
-    file.writeInt(key::formheight.name, height());
-    file.writeInt(key::formleft.name, x());
-    file.writeInt(key::formtop.name, y());
-    file.writeInt(key::labelfontsize.name, m_nameFontSize);
-    file.writeText(key::labelfontname.name, m_nameLabel->font().family());
-    file.writeText(key::labelfontcolor.name, m_nameFontColor);
-    file.writeText(key::backcolor.name, colorToText(m_nameBackColor));
-    file.writeBool(key::BorderStyleNone.name, m_borderlessAction->isChecked());
-    file.writeBool(key::FormTransparent.name, m_transparentAction->isChecked());
+    OptionsFile(m_directory)
+        .writeWindowState({
+            .position = pos(),
+            .size = size(),
+            .fontName = m_nameLabel->font().family(),
+            .fontSize = m_nameFontSize,
+            .fontColor = m_nameFontColor,
+            .backColor = m_nameBackColor,
+            .borderless = m_borderlessAction->isChecked(),
+            .transparent = m_transparentAction->isChecked(),
+        });
 }
 
 void MainWindow::shutDown()
@@ -333,7 +313,7 @@ void MainWindow::pickSeveral()
     m_pickCount = chosen;
     m_rollCall.pick(chosen);
     // Remembered for the next start; a refused write is told after the pick.
-    openSettings(m_directory).writeInt(key::pickcount.name, chosen);
+    OptionsFile(m_directory).writePickCount(chosen);
 }
 
 void MainWindow::pickAgain()
@@ -411,7 +391,20 @@ HistoryDialog::Context MainWindow::historyDialogContext()
 
 void MainWindow::openOptions()
 {
-    runDialog([this] { return std::make_unique<OptionsDialog>(static_cast<OptionsHost &>(*this)); });
+    runDialog([this] { return std::make_unique<OptionsDialog>(optionsDialogContext()); });
+}
+
+OptionsDialog::Context MainWindow::optionsDialogContext()
+{
+    return {
+        .parent = *this,
+        .settingsDirectory = m_directory,
+        .messages = *m_platform.messages,
+        .speaker = m_speaker,
+        .nameFont = *this,
+        .backColor = m_nameBackColor,
+        .apply = [this](const OptionsDialog::Change &change) { return applyOptions(change); },
+    };
 }
 
 void MainWindow::minimize()
@@ -451,33 +444,21 @@ void MainWindow::dragWindow(const QPoint &fromGlobalPos, const QPoint &toGlobalP
     m_modes->drag(fromGlobalPos, toGlobalPos);
 }
 
-bool MainWindow::applyOptions(const OptionsChange &change)
+bool MainWindow::applyOptions(const OptionsDialog::Change &change)
 {
     // The hotkeys are the one part another program can refuse: they are
     // tried first, so that a refusal, with the dialog left open, has written
     // and changed nothing, and closing the dialog then discards it all.
-    if (!m_hotKeys.reregisterAll(change.hotkeys))
+    if (!m_hotKeys.reregisterAll(change.stored.hotkeys))
         return false;
-    const Options &wanted = change.options;
-    SettingsFile file = openSettings(m_directory);
-    if (!wanted.voiceName.isEmpty()) {
-        file.writeText(key::ttsname.name, wanted.voiceName);
-        m_options.voiceName = wanted.voiceName;
-    }
-    // Unticked, speech goes off also when no voice is selected.
-    file.writeBool(key::cantts.name, wanted.speakNames);
-    m_options.speakNames = wanted.speakNames;
-    file.writeText(key::mintime.name, change.minimizeSecondsText);
-    file.writeBool(key::canautomin.name, wanted.minimizeAfterCall);
-    file.writeBool(key::softautomin.name, wanted.minimizeAfterStart);
-    file.writeBool(key::canrun.name, wanted.flashBeforeCall);
-    file.writeBool(key::shunxu.name, wanted.listOrder);
-    // Off, as it is by default, it leaves set.ini as it was.
-    if (wanted.recordHistory || file.holds(key::savehistory))
-        file.writeBool(key::savehistory.name, wanted.recordHistory);
-    m_options.recordHistory = wanted.recordHistory;
+    OptionsFile(m_directory).write(change.stored);
 
-    m_autoMinimize.setDelaySeconds(change.minimizeSeconds);
+    const Options &wanted = change.stored.options;
+    if (!wanted.voiceName.isEmpty())
+        m_options.voiceName = wanted.voiceName;
+    m_options.speakNames = wanted.speakNames;
+    m_options.recordHistory = wanted.recordHistory;
+    m_autoMinimize.setDelaySeconds(change.stored.minimizeSeconds);
     m_options.minimizeAfterCall = wanted.minimizeAfterCall;
     m_options.flashBeforeCall = wanted.flashBeforeCall;
     // A new order starts a new round in every class; any other change
@@ -487,10 +468,7 @@ bool MainWindow::applyOptions(const OptionsChange &change)
         m_options.listOrder = wanted.listOrder;
         m_session.beginNewRounds();
     }
-    // Stored only once asked for, so that set.ini stays as it was for
-    // everyone who never ticks it; the saved round goes with the option.
-    if (wanted.keepRound || file.holds(key::keepround))
-        file.writeBool(key::keepround.name, wanted.keepRound);
+    // The saved round goes with the option.
     if (m_options.keepRound != wanted.keepRound) {
         m_options.keepRound = wanted.keepRound;
         if (wanted.keepRound)
@@ -498,8 +476,6 @@ bool MainWindow::applyOptions(const OptionsChange &change)
         else
             m_session.forgetRounds();
     }
-
-    writeHotKeys(file, change.hotkeys);
 
     if (!m_transparentAction->isChecked()) {
         setNameBackColor(change.backColor);
@@ -509,20 +485,6 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     }
     applyTransparency();
     return true;
-}
-
-// The combinations now in force.
-void MainWindow::writeHotKeys(SettingsFile &file, const hotkeys::HotKeys &inForce)
-{
-    for (std::size_t i = 0; i < inForce.size(); ++i) {
-        // A hotkey that was never set (抽取多人's at first) adds no keys to
-        // set.ini; one turned off is written, as 0, over the key its
-        // absence would give.
-        if (inForce[i].key == 0 && !file.holds(key::kHotKeys[i].key) && key::kHotKeys[i].key.defaultValue == 0)
-            continue;
-        file.writeInt(key::kHotKeys[i].key.name, inForce[i].key);
-        file.writeInt(key::kHotKeys[i].shift.name, inForce[i].modifiers);
-    }
 }
 
 void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog)

@@ -4,10 +4,12 @@
 #include "classes/class_session.h"
 #include "core/color_text.h"
 #include "core/options.h"
+#include "core/options_file.h"
 #include "countdown/countdown.h"
 #include "dialogs/history_dialog.h"
+#include "dialogs/name_font.h"
 #include "dialogs/name_list_editor.h"
-#include "dialogs/options_host.h"
+#include "dialogs/options_dialog.h"
 #include "hotkeys/global_hotkeys.h"
 #include "platform/services.h"
 #include "rollcall/roll_call.h"
@@ -25,7 +27,6 @@ class QActionGroup;
 class QDialog;
 class QLabel;
 class QMenu;
-class SettingsFile;
 class WindowModes;
 struct WindowDriver;
 
@@ -34,7 +35,7 @@ struct WindowDriver;
 // classes, the current one's round and history), the countdown, speech, the
 // hotkeys and the automatic minimise, which each own their state, and runs
 // the start-up and shutdown sequences.
-class MainWindow : public QWidget, private OptionsHost
+class MainWindow : public QWidget, private NameFont
 {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ public:
     // The name's type as set (a size of 0 is the platform's default size).
     int nameFontSize() const override { return m_nameFontSize; }
     QString nameFontColor() const override { return m_nameFontColor; }
-    ColorValue nameBackColor() const override { return m_nameBackColor; }
+    ColorValue nameBackColor() const { return m_nameBackColor; }
 
     const WindowModes &windowModes() const { return *m_modes; }
 
@@ -78,8 +79,7 @@ private:
     void startUp();
     void shutDown();
     void buildMenu();
-    void readWindowSettings(const SettingsFile &file);
-    void readOptions(const SettingsFile &file);
+    void readWindowSettings(const WindowState &state);
     void writeWindowState();
 
     void setBorderless(bool borderless);
@@ -95,22 +95,19 @@ private:
     void refreshClassMenu();
     void checkCurrentClass();
     void offerNewList();
-    void writeHotKeys(SettingsFile &file, const hotkeys::HotKeys &inForce);
 
     // Opens a dialog modally with the common steps around it.
     void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);
     NameListEditor::Context nameListEditorContext();
     HistoryDialog::Context historyDialogContext();
+    OptionsDialog::Context optionsDialogContext();
     // Runs a handler; an error that escapes it goes to the error box.
     void guarded(const std::function<void()> &handler);
 
-    // What the options and font dialogs work with.
-    QWidget &dialogOwner() override { return *this; }
-    QString settingsDirectory() const override { return m_directory; }
-    platform::Messages &messages() override { return *m_platform.messages; }
-    speech::Speaker &speaker() override { return m_speaker; }
-    const hotkeys::HotKeys &hotKeysInForce() const override { return m_hotKeys.combinations(); }
-    bool applyOptions(const OptionsChange &change) override;
+    // Writes what the options dialog confirmed and puts it in force; false
+    // when a changed hotkey was refused.
+    bool applyOptions(const OptionsDialog::Change &change);
+    // What the font dialog changes.
     QFont nameFont() const override;
     void setNameFont(const QFont &font) override;
     void setNameFontSize(int points) override;

@@ -1,11 +1,11 @@
 #include "dialogs/options_dialog.h"
 
 #include "core/int_text.h"
-#include "core/settings_file.h"
 #include "dialogs/digit_keys.h"
 #include "dialogs/error_box.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
+#include "hotkeys/hot_key.h"
 #include "platform/messages.h"
 #include "speech/speaker.h"
 #include "speech/speech_messages.h"
@@ -21,10 +21,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-OptionsDialog::OptionsDialog(OptionsHost &host)
-    : QDialog(&host.dialogOwner(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_host(host)
+#include <utility>
+
+OptionsDialog::OptionsDialog(Context context)
+    : QDialog(&context.parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("其它设置"));
@@ -122,40 +123,39 @@ OptionsDialog::OptionsDialog(OptionsHost &host)
     connect(backColorSwatch, &ColorSwatch::clicked, this, &OptionsDialog::chooseBackColor);
     minimizeSecondsEdit->installEventFilter(this);
     connect(fontButton, &QPushButton::clicked, this,
-            [this] { guarded(m_host.messages(), [this] { openFontDialog(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { guarded(m_host.messages(), [this] { confirm(); }); });
+            [this] { guarded(m_context.messages, [this] { openFontDialog(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { confirm(); }); });
 
     resize(403, 362);
     move(188, 198);
-    guarded(m_host.messages(), [this] { loadValues(); });
+    guarded(m_context.messages, [this] { loadValues(); });
 }
 
 void OptionsDialog::loadValues()
 {
-    const SettingsFile file = openSettings(m_host.settingsDirectory());
-    const QString ttsname = file.readText(key::ttsname);
+    const StoredOptions stored = OptionsFile(m_context.settingsDirectory).read();
+    const Options &options = stored.options;
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    speech::listVoices(*voiceBox, *standInNote, m_host.speaker().voices(), ttsname);
-    speakNamesBox->setChecked(file.readBool(key::cantts));
-    minimizeAfterCallBox->setChecked(file.readBool(key::canautomin));
-    minimizeAfterStartBox->setChecked(file.readBool(key::softautomin));
-    flashBox->setChecked(file.readBool(key::canrun));
-    listOrderBox->setChecked(file.readBool(key::shunxu));
-    keepRoundBox->setChecked(file.readBool(key::keepround));
-    recordHistoryBox->setChecked(file.readBool(key::savehistory));
-    minimizeSecondsEdit->setText(file.readText(key::mintimeText));
-    const std::array<HotKeyEdit *, hotkeys::kHotKeyCount> edits = hotKeyEdits();
+    speech::listVoices(*voiceBox, *standInNote, m_context.speaker.voices(), options.voiceName);
+    speakNamesBox->setChecked(options.speakNames);
+    minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
+    minimizeAfterStartBox->setChecked(options.minimizeAfterStart);
+    flashBox->setChecked(options.flashBeforeCall);
+    listOrderBox->setChecked(options.listOrder);
+    keepRoundBox->setChecked(options.keepRound);
+    recordHistoryBox->setChecked(options.recordHistory);
+    minimizeSecondsEdit->setText(stored.minimizeSecondsText);
+    const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setValue(file.readInt(key::kHotKeys[i].key) |
-                           hotkeys::field::bitsOfFlags(file.readInt(key::kHotKeys[i].shift)));
+        edits[i]->setValue(hotkeys::field::valueOf(stored.hotkeys[i]));
 
-    backColorSwatch->setColor(m_host.nameBackColor());
+    backColorSwatch->setColor(m_context.backColor);
 }
 
 void OptionsDialog::previewVoice(int index)
 {
-    m_host.speaker().preview(index, voiceBox->itemText(index));
+    m_context.speaker.preview(index, voiceBox->itemText(index));
 }
 
 void OptionsDialog::chooseBackColor()
@@ -170,7 +170,7 @@ bool OptionsDialog::acceptsDelayKey(const QKeyEvent &event)
 
 void OptionsDialog::openFontDialog()
 {
-    runFontDialog(m_host, m_host.messages(), &m_host.dialogOwner(), this, chooseColor);
+    runFontDialog(m_context.nameFont, m_context.messages, &m_context.parent, this, chooseColor);
 }
 
 std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
@@ -183,10 +183,10 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (speech::confirmOnceListed(*okButton, m_host.speaker().voices(),
-                                  [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
+    if (speech::confirmOnceListed(*okButton, m_context.speaker.voices(),
+                                  [this] { guarded(m_context.messages, [this] { confirm(); }); }))
         return;
-    platform::Messages &messages = m_host.messages();
+    platform::Messages &messages = m_context.messages;
     const QString voice = voiceBox->currentText();
     if (speakNamesBox->isChecked() && voice.trimmed().isEmpty()) {
         messages.plainMessage(speech::missingVoiceMessage());
@@ -206,7 +206,7 @@ void OptionsDialog::confirm()
                                   .arg(kMaxMinimizeSeconds));
         return;
     }
-    const hotkeys::HotKeys wanted = chosenHotKeys();
+    const HotKeyCombinations wanted = chosenHotKeys();
     if (const auto shared = hotkeys::sharedCombination(wanted)) {
         messages.plainMessage(QStringLiteral("%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。")
                                   .arg(hotkeys::hotKeyLabel(shared->first), hotkeys::hotKeyLabel(shared->second),
@@ -214,27 +214,28 @@ void OptionsDialog::confirm()
         return;
     }
 
-    OptionsChange change;
-    change.options.voiceName = voice;
-    change.options.speakNames = speakNamesBox->isChecked();
-    change.options.minimizeAfterCall = minimizeAfterCallBox->isChecked();
-    change.options.minimizeAfterStart = minimizeAfterStartBox->isChecked();
-    change.options.flashBeforeCall = flashBox->isChecked();
-    change.options.listOrder = listOrderBox->isChecked();
-    change.options.keepRound = keepRoundBox->isChecked();
-    change.options.recordHistory = recordHistoryBox->isChecked();
-    change.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
-    change.minimizeSeconds = *seconds;
-    change.hotkeys = wanted;
+    Change change;
+    Options &options = change.stored.options;
+    options.voiceName = voice;
+    options.speakNames = speakNamesBox->isChecked();
+    options.minimizeAfterCall = minimizeAfterCallBox->isChecked();
+    options.minimizeAfterStart = minimizeAfterStartBox->isChecked();
+    options.flashBeforeCall = flashBox->isChecked();
+    options.listOrder = listOrderBox->isChecked();
+    options.keepRound = keepRoundBox->isChecked();
+    options.recordHistory = recordHistoryBox->isChecked();
+    change.stored.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
+    change.stored.minimizeSeconds = *seconds;
+    change.stored.hotkeys = wanted;
     change.backColor = backColorSwatch->color();
-    if (m_host.applyOptions(change))
+    if (m_context.apply(change))
         accept();
 }
 
-hotkeys::HotKeys OptionsDialog::chosenHotKeys() const
+HotKeyCombinations OptionsDialog::chosenHotKeys() const
 {
-    hotkeys::HotKeys chosen;
-    const std::array<HotKeyEdit *, hotkeys::kHotKeyCount> edits = hotKeyEdits();
+    HotKeyCombinations chosen;
+    const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         chosen[i] = hotkeys::field::hotKeyOf(edits[i]->value());
     return chosen;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/color_text.h"
+#include "core/options_file.h"
 #include "dialogs/color_swatch.h"
-#include "dialogs/options_host.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class HotKeyEdit;
+class NameFont;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -16,17 +19,46 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class Messages;
+}
+namespace speech {
+class Speaker;
+}
+
 // "其它设置": speech and its voice, the flash, list order, the call history,
 // the two automatic minimisings and their delay, the hotkeys and the name area's
 // background colour. It shows what the settings file holds; confirming
-// checks the values and hands them to the host, which writes the file and
-// puts them in force at once.
+// checks the values and hands them to apply, which writes the file and puts
+// them in force at once.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit OptionsDialog(OptionsHost &host);
+    // What a confirmation hands on: the options as the settings file is to
+    // store them, and the name area's background colour.
+    struct Change
+    {
+        StoredOptions stored;
+        ColorValue backColor = 0;
+    };
+
+    struct Context
+    {
+        QWidget &parent; // the dialog is centred on it
+        QString settingsDirectory;
+        platform::Messages &messages;
+        speech::Speaker &speaker;
+        NameFont &nameFont; // what the font dialog changes
+        ColorValue backColor; // the name area's background colour in force
+        // Writes the change to the settings file and puts it in force. False
+        // when a changed hotkey was refused (and told): the dialog stays
+        // open, and nothing has been written or changed.
+        std::function<bool(const Change &)> apply;
+    };
+
+    explicit OptionsDialog(Context context);
 
     QGroupBox *optionsGroup = nullptr;
     QCheckBox *speakNamesBox = nullptr; // 启用语音点名
@@ -72,12 +104,12 @@ protected:
 
 private:
     void loadValues();
-    hotkeys::HotKeys chosenHotKeys() const;
+    HotKeyCombinations chosenHotKeys() const;
     // Hotkey controls in the order of hotkey 1 to 4.
-    std::array<HotKeyEdit *, hotkeys::kHotKeyCount> hotKeyEdits() const
+    std::array<HotKeyEdit *, kHotKeyCount> hotKeyEdits() const
     {
         return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit, pickHotKeyEdit};
     }
 
-    OptionsHost &m_host;
+    Context m_context;
 };

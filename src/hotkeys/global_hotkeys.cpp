@@ -30,7 +30,7 @@ GlobalHotKeys::GlobalHotKeys(HotKeysHost host)
 {
 }
 
-void GlobalHotKeys::registerAll(const HotKeys &combinations)
+void GlobalHotKeys::registerAll(const HotKeyCombinations &combinations)
 {
     m_combinations = combinations;
     const QString title = QCoreApplication::applicationName();
@@ -92,7 +92,7 @@ void GlobalHotKeys::registerCombinations()
     }
 }
 
-bool GlobalHotKeys::reregister(int n, HotKey wanted)
+bool GlobalHotKeys::reregister(int n, KeyCombination wanted)
 {
     const int index = n - 1;
     // Start-up has said that this desktop has no hotkeys, or the desktop
@@ -103,7 +103,7 @@ bool GlobalHotKeys::reregister(int n, HotKey wanted)
     }
     // The replaced combination is given back first, so that it can be
     // chosen again later in the run.
-    const std::optional<HotKey> previous = m_registered[index];
+    const std::optional<KeyCombination> previous = m_registered[index];
     if (previous)
         release(index);
     if (wanted.key == 0 || registerHotKey(index, wanted)) {
@@ -117,9 +117,9 @@ bool GlobalHotKeys::reregister(int n, HotKey wanted)
     return false;
 }
 
-bool GlobalHotKeys::reregisterAll(const HotKeys &wanted)
+bool GlobalHotKeys::reregisterAll(const HotKeyCombinations &wanted)
 {
-    const HotKeys previous = m_combinations;
+    const HotKeyCombinations previous = m_combinations;
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (wanted[i] == previous[i] || reregister(i + 1, wanted[i]))
             continue;
@@ -134,7 +134,7 @@ bool GlobalHotKeys::reregisterAll(const HotKeys &wanted)
 
 void GlobalHotKeys::onHotKey(quint16 modifiers, quint16 key)
 {
-    const HotKey pressed{key, modifiers};
+    const KeyCombination pressed{key, modifiers};
     const auto match = std::find(m_combinations.begin(), m_combinations.end(), pressed);
     // A combination no hotkey is set to any more does nothing.
     if (match != m_combinations.end())
@@ -179,7 +179,7 @@ void GlobalHotKeys::act(int n)
 
 void GlobalHotKeys::onLost(quint16 modifiers, quint16 key)
 {
-    const HotKey lost{key, modifiers};
+    const KeyCombination lost{key, modifiers};
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (m_registered[i] != lost)
             continue;
@@ -191,7 +191,7 @@ void GlobalHotKeys::onLost(quint16 modifiers, quint16 key)
 void GlobalHotKeys::unregisterAll()
 {
     for (int i = 0; i < kHotKeyCount; ++i) {
-        if (const std::optional<HotKey> held = std::exchange(m_registered[i], std::nullopt))
+        if (const std::optional<KeyCombination> held = std::exchange(m_registered[i], std::nullopt))
             m_host.service.unregisterHotKey(m_ids[i], held->modifiers, held->key);
     }
     if (!std::exchange(m_holdsAtoms, false))
@@ -200,7 +200,7 @@ void GlobalHotKeys::unregisterAll()
         m_host.atoms.remove(static_cast<platform::AtomTable::Atom>(id + platform::AtomTable::kFirstAtom));
 }
 
-bool GlobalHotKeys::registerHotKey(int index, HotKey combination)
+bool GlobalHotKeys::registerHotKey(int index, KeyCombination combination)
 {
     if (!m_host.service.registerHotKey(m_ids[index], combination.modifiers, combination.key))
         return false;
@@ -208,7 +208,7 @@ bool GlobalHotKeys::registerHotKey(int index, HotKey combination)
     return true;
 }
 
-bool GlobalHotKeys::heldByAnother(int index, HotKey combination) const
+bool GlobalHotKeys::heldByAnother(int index, KeyCombination combination) const
 {
     for (int other = 0; other < kHotKeyCount; ++other) {
         if (other != index && m_registered[other] == combination)
@@ -219,7 +219,7 @@ bool GlobalHotKeys::heldByAnother(int index, HotKey combination) const
 
 void GlobalHotKeys::release(int index)
 {
-    const HotKey held = *std::exchange(m_registered[index], std::nullopt);
+    const KeyCombination held = *std::exchange(m_registered[index], std::nullopt);
     // Another hotkey set to the same combination, refused only because this
     // one held it, keeps it in force.
     for (int other = 0; other < kHotKeyCount; ++other) {

@@ -44,7 +44,7 @@ public:
 
     // The combinations in force: those start-up was given, each changed by a
     // successful reregister.
-    const HotKeys &combinations() const { return m_combinations; }
+    const HotKeyCombinations &combinations() const { return m_combinations; }
     // The identifier each hotkey is registered under.
     const std::array<int, kHotKeyCount> &ids() const { return m_ids; }
 
@@ -56,7 +56,7 @@ public:
     // told once instead. Where the desktop's shortcuts are needed (Wayland),
     // the desktop is asked to bind them all instead, proposing the stored
     // combinations; registering waits for its answer.
-    void registerAll(const HotKeys &combinations);
+    void registerAll(const HotKeyCombinations &combinations);
     // The desktop binds no shortcuts: the combinations are registered as
     // at start-up, after a word on what they reach there and on the
     // desktop's own shortcuts to `rolvex --call`.
@@ -69,12 +69,12 @@ public:
     // taken again and stays in force. The settings file is the caller's to
     // change once this has succeeded. Where the desktop binds the keys, its
     // settings change them; the combination is kept for a later start.
-    bool reregister(int n, HotKey wanted);
+    bool reregister(int n, KeyCombination wanted);
     // Every hotkey whose combination differs becomes the wanted one, in
     // turn, as reregister does. At the first refusal (told) the ones changed
     // before it go back to their previous combinations and false is
     // returned: all change, or none.
-    bool reregisterAll(const HotKeys &wanted);
+    bool reregisterAll(const HotKeyCombinations &wanted);
     // A pressed combination: the lowest-numbered hotkey set to it acts.
     void onHotKey(quint16 modifiers, quint16 key);
     // Runs hotkey n's action (1 to kHotKeyCount), as the hotkey does;
@@ -88,16 +88,16 @@ public:
 
 private:
     void registerCombinations();
-    bool registerHotKey(int index, HotKey combination);
+    bool registerHotKey(int index, KeyCombination combination);
     void release(int index);
-    bool heldByAnother(int index, HotKey combination) const;
+    bool heldByAnother(int index, KeyCombination combination) const;
 
     HotKeysHost m_host;
-    HotKeys m_combinations{};
+    HotKeyCombinations m_combinations{};
     // One per hotkey: the atom of the application title less 0xC000. All
     // are equal; each holds one reference to the atom.
     std::array<int, kHotKeyCount> m_ids{};
-    std::array<std::optional<HotKey>, kHotKeyCount> m_registered; // in force for each hotkey
+    std::array<std::optional<KeyCombination>, kHotKeyCount> m_registered; // in force for each hotkey
     bool m_holdsAtoms = false;
     bool m_desktopBinds = false; // asked to, and has not declined
 };

@@ -50,12 +50,12 @@ int bitsOfFlags(int flags)
            (flags & platform::ModShift ? kShift : 0);
 }
 
-HotKey hotKeyOf(int value)
+KeyCombination hotKeyOf(int value)
 {
     return {keyOf(value), modifierFlags(modifiersOf(value))};
 }
 
-int valueOf(HotKey hotkey)
+int valueOf(KeyCombination hotkey)
 {
     return hotkey.key | bitsOfFlags(hotkey.modifiers);
 }
@@ -82,9 +82,9 @@ QString hotKeyLabel(int n)
     return QString::fromUtf8(kLabels[n - 1]);
 }
 
-std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n)
+std::optional<int> sharedWithLower(const HotKeyCombinations &hotkeys, int n)
 {
-    const HotKey &hotkey = hotkeys[std::size_t(n - 1)];
+    const KeyCombination &hotkey = hotkeys[std::size_t(n - 1)];
     if (hotkey.key == 0)
         return std::nullopt;
     const auto lower = std::find(hotkeys.begin(), hotkeys.begin() + (n - 1), hotkey);
@@ -93,7 +93,7 @@ std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n)
     return static_cast<int>(lower - hotkeys.begin()) + 1;
 }
 
-std::optional<std::pair<int, int>> sharedCombination(const HotKeys &hotkeys)
+std::optional<std::pair<int, int>> sharedCombination(const HotKeyCombinations &hotkeys)
 {
     for (int second = 2; second <= kHotKeyCount; ++second) {
         if (const std::optional<int> first = sharedWithLower(hotkeys, second))

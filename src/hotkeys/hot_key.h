@@ -1,31 +1,15 @@
 #pragma once
 
+#include "core/hotkey_combinations.h"
+
 #include <QString>
 #include <Qt>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 namespace hotkeys {
-
-// Hotkey 1 calls a name, 2 shows or hides the program, 3 starts or extends
-// the countdown, 4 calls several names at once (none set at first). A
-// hotkey without a key is off.
-inline constexpr int kHotKeyCount = 4;
-
-// A system-wide hotkey as the settings file stores it: a Windows virtual-key
-// code and the modifier flags of platform::HotKeyModifier (Alt 1, Ctrl 2,
-// Shift 4).
-struct HotKey
-{
-    std::uint16_t key = 0;
-    std::uint16_t modifiers = 0;
-    friend bool operator==(const HotKey &, const HotKey &) = default;
-};
-
-using HotKeys = std::array<HotKey, kHotKeyCount>;
 
 // The modifier flags of a keyboard modifier state: Shift gives 4, Ctrl 2,
 // Alt 1; nothing else is carried over.
@@ -43,8 +27,8 @@ std::uint16_t keyOf(int value);
 Qt::KeyboardModifiers modifiersOf(int value);
 // The settings file's modifier flags as the field's modifier bits.
 int bitsOfFlags(int flags);
-HotKey hotKeyOf(int value);
-int valueOf(HotKey hotkey);
+KeyCombination hotKeyOf(int value);
+int valueOf(KeyCombination hotkey);
 // As a Windows user reads it: "F4", "Ctrl + F4", "Alt + Shift + F5"; "无" for none.
 QString textOf(int value);
 } // namespace field
@@ -55,10 +39,10 @@ QString hotKeyLabel(int n);
 
 // The lowest-numbered hotkey below n (1 to 4) set to the same combination
 // as hotkey n; nothing when none is. A hotkey without a key shares nothing.
-std::optional<int> sharedWithLower(const HotKeys &hotkeys, int n);
+std::optional<int> sharedWithLower(const HotKeyCombinations &hotkeys, int n);
 
 // The first two hotkeys (1 to kHotKeyCount, the lower first) set to one
 // combination; nothing when all differ.
-std::optional<std::pair<int, int>> sharedCombination(const HotKeys &hotkeys);
+std::optional<std::pair<int, int>> sharedCombination(const HotKeyCombinations &hotkeys);
 
 } // namespace hotkeys

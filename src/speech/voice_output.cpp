@@ -1,8 +1,7 @@
 #include "speech/voice_output.h"
 
 #include "core/app_error.h"
-#include "core/options.h"
-#include "core/settings_file.h"
+#include "core/options_file.h"
 #include "platform/messages.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
@@ -182,7 +181,7 @@ void speechFailed(Options &settings, const QString &directory, platform::Message
     settings.speakNames = false;
     std::optional<AppError> refusedWrite;
     try {
-        openSettings(directory).writeBool(key::cantts.name, false);
+        OptionsFile(directory).writeSpeechOff();
     } catch (const AppError &error) {
         refusedWrite = error;
     }

@@ -166,7 +166,7 @@ TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 {
     MainWindow &w = start();
-    const hotkeys::HotKey shiftF7{0x76, platform::ModShift};
+    const KeyCombination shiftF7{0x76, platform::ModShift};
     ASSERT_TRUE(Drive::hotKeys(w).reregister(1, shiftF7));
 
     // Were F4 still in force, its call would come first and show "first".

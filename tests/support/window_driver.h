@@ -69,7 +69,7 @@ struct WindowDriver
 
     static std::unique_ptr<OptionsDialog> optionsDialog(MainWindow &w)
     {
-        return std::make_unique<OptionsDialog>(static_cast<OptionsHost &>(w));
+        return std::make_unique<OptionsDialog>(w.optionsDialogContext());
     }
     static NameListEditor::Context editorContext(MainWindow &w) { return w.nameListEditorContext(); }
     static HistoryDialog::Context historyContext(MainWindow &w) { return w.historyDialogContext(); }
