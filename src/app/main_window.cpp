@@ -3,10 +3,10 @@
 #include "about/about_text.h"
 #include "app/name_label.h"
 #include "app/name_over_full_screen.h"
+#include "app/palette_color.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
 #include "core/app_error.h"
-#include "core/font_size.h"
 #include "core/settings_file.h"
 #include "dialogs/error_box.h"
 #include "dialogs/options_dialog.h"
@@ -29,23 +29,24 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     , m_platform(platform)
     , m_directory(std::move(directory))
     , m_classes(m_directory)
-    , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
-    , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
+    , m_nameArea(*this)
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
     , m_rollCall({
-          .nameLabel = *m_nameLabel,
           .options = m_options,
           .callStarting = [this] { beforeCall(); },
+          .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
           .roundChanged = [this] { saveRound(); },
       })
     , m_countdown({
-          .countdownLabel = *m_countdownLabel,
-          .nameLabel = *m_nameLabel,
           .options = m_options,
           .application = *platform.application,
           .sound = *platform.sound,
+          .showSeconds = [this](int secondsLeft) { m_nameArea.showSeconds(secondsLeft); },
+          .hideSeconds = [this] { m_nameArea.hideSeconds(); },
+          .clearName = [this] { m_nameArea.clearName(); },
+          .showReady = [this] { m_nameArea.showReady(); },
           .bringUp = [this] { bringUp(); },
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
@@ -71,28 +72,15 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     m_platform.messages->setMainWindow(this);
     placement::keepOnScreens(*this);
 
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, toQColor(colors::clMaroon));
-    setPalette(windowPalette);
+    setPaletteColor(*this, QPalette::Window, toQColor(colors::clMaroon));
     setAutoFillBackground(true);
 
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setAlignment(Qt::AlignCenter);
-    m_nameLabel->setAutoFillBackground(true);
-    // The name fills the window whatever its size (see resizeEvent). No
-    // layout: that would measure the name's large font before the window
-    // first shows, and bound the window to the name's size.
-    m_nameLabel->setGeometry(rect());
-
-    m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
-    m_countdownLabel->setTextFormat(Qt::PlainText);
-    m_countdownLabel->move(8, 8);
-    m_countdownLabel->hide();
-    m_modes = std::make_unique<WindowModes>(*this, *m_nameLabel);
+    m_nameArea.fillWindow();
+    m_modes = std::make_unique<WindowModes>(*this, m_nameArea.nameLabel());
 
     buildMenu();
-    connect(m_nameLabel, &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
-    connect(m_nameLabel, &NameLabel::dragRequested, this, &MainWindow::dragWindow);
+    connect(&m_nameArea.nameLabel(), &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
+    connect(&m_nameArea.nameLabel(), &NameLabel::dragRequested, this, &MainWindow::dragWindow);
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onHotKey(modifiers, key); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::lost, this,
@@ -180,42 +168,6 @@ QString MainWindow::historyFilePath() const
     return m_classes.files(m_classes.current()).history;
 }
 
-QFont MainWindow::nameFont() const
-{
-    return m_nameLabel->font();
-}
-
-void MainWindow::setNameFont(const QFont &font)
-{
-    m_nameLabel->setFont(font);
-}
-
-void MainWindow::setNameFontSize(int points)
-{
-    m_nameFontSize = points;
-    QFont font = m_nameLabel->font();
-    setFontSize(font, points);
-    m_nameLabel->setFont(font);
-}
-
-void MainWindow::setNameFontColor(const QString &colorText)
-{
-    m_nameFontColor = colorText;
-    const ColorValue color =
-        textToColor(colorText).value_or(*textToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
-    QPalette labelPalette = m_nameLabel->palette();
-    labelPalette.setColor(QPalette::WindowText, toQColor(color));
-    m_nameLabel->setPalette(labelPalette);
-}
-
-void MainWindow::setNameBackColor(ColorValue color)
-{
-    m_nameBackColor = color;
-    QPalette labelPalette = m_nameLabel->palette();
-    labelPalette.setColor(QPalette::Window, toQColor(color));
-    m_nameLabel->setPalette(labelPalette);
-}
-
 void MainWindow::readWindowSettings(const SettingsFile &file)
 {
     std::optional<QPoint> storedPosition;
@@ -224,13 +176,13 @@ void MainWindow::readWindowSettings(const SettingsFile &file)
     placement::placeAtStart(*this, storedPosition, QSize(file.readInt(key::formwidth), file.readInt(key::formheight)),
                             QSize(key::formwidth.defaultValue, key::formheight.defaultValue));
 
-    QFont font = m_nameLabel->font();
+    QFont font = m_nameArea.nameFont();
     font.setBold(true);
     font.setFamily(file.readText(key::labelfontname));
-    m_nameLabel->setFont(font);
-    setNameFontSize(file.readInt(key::labelfontsize));
-    setNameFontColor(file.readText(key::labelfontcolor));
-    setNameBackColor(file.readColor(key::backcolor));
+    m_nameArea.setNameFont(font);
+    m_nameArea.setNameFontSize(file.readInt(key::labelfontsize));
+    m_nameArea.setNameFontColor(file.readText(key::labelfontcolor));
+    m_nameArea.setNameBackColor(file.readColor(key::backcolor));
 
     m_borderlessAction->setChecked(file.readBool(key::BorderStyleNone));
     m_transparentAction->setChecked(file.readBool(key::FormTransparent));
@@ -285,10 +237,10 @@ void MainWindow::writeWindowState()
     file.writeInt(key::formheight.name, height());
     file.writeInt(key::formleft.name, x());
     file.writeInt(key::formtop.name, y());
-    file.writeInt(key::labelfontsize.name, m_nameFontSize);
-    file.writeText(key::labelfontname.name, m_nameLabel->font().family());
-    file.writeText(key::labelfontcolor.name, m_nameFontColor);
-    file.writeText(key::backcolor.name, colorToText(m_nameBackColor));
+    file.writeInt(key::labelfontsize.name, m_nameArea.nameFontSize());
+    file.writeText(key::labelfontname.name, m_nameArea.nameFont().family());
+    file.writeText(key::labelfontcolor.name, m_nameArea.nameFontColor());
+    file.writeText(key::backcolor.name, colorToText(m_nameArea.nameBackColor()));
     file.writeBool(key::BorderStyleNone.name, m_borderlessAction->isChecked());
     file.writeBool(key::FormTransparent.name, m_transparentAction->isChecked());
 }
@@ -309,7 +261,7 @@ void MainWindow::switchClass(const QString &name)
     if (!m_classRounds.leaveFor(name))
         return;
     enterCurrentClass();
-    m_nameLabel->setText(QStringLiteral("ready"));
+    m_nameArea.showReady();
 }
 
 // The current class's files have moved with its name; its round goes on.
@@ -400,6 +352,7 @@ void MainWindow::bringUp()
 
 void MainWindow::nameShown(const QString &name)
 {
+    m_nameArea.showNames(name);
     // The names of a pick are read in turn, as a list is read aloud.
     if (m_options.speakNames)
         m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
@@ -545,10 +498,8 @@ bool MainWindow::applyOptions(const OptionsChange &change)
     writeHotKeys(file, change.hotkeys);
 
     if (!m_transparentAction->isChecked()) {
-        setNameBackColor(change.backColor);
-        QPalette windowPalette = palette();
-        windowPalette.setColor(QPalette::Window, toQColor(change.backColor));
-        setPalette(windowPalette);
+        m_nameArea.setNameBackColor(change.backColor);
+        setPaletteColor(*this, QPalette::Window, toQColor(change.backColor));
     }
     applyTransparency();
     return true;
@@ -574,7 +525,7 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
     m_rollCall.pauseFlash();
     if (m_countdown.isRunning()) {
         m_countdown.cancel();
-        m_nameLabel->setText(QStringLiteral("ready"));
+        m_nameArea.showReady();
     }
     std::unique_ptr<QDialog> dialog = createDialog();
     dialog->exec();
@@ -634,7 +585,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_nameLabel->setGeometry(rect());
+    m_nameArea.fillWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -2,8 +2,8 @@
 
 #include "app/auto_minimize.h"
 #include "app/class_rounds.h"
+#include "app/name_area.h"
 #include "classes/class_list.h"
-#include "core/color_text.h"
 #include "core/options.h"
 #include "countdown/countdown.h"
 #include "dialogs/history_dialog.h"
@@ -20,19 +20,17 @@
 #include <functional>
 #include <memory>
 
-class NameLabel;
 class NameOverFullScreen;
 class QAction;
 class QActionGroup;
 class QDialog;
-class QLabel;
 class QMenu;
 class SettingsFile;
 class WindowModes;
 struct WindowDriver;
 
-// The main window: the called name in large type, the countdown label and
-// the context menu. It coordinates the roll call, the countdown, speech,
+// The main window: the name area (the called name in large type and the
+// countdown's seconds) and the context menu. It coordinates the roll call, the countdown, speech,
 // the hotkeys, the call history and the automatic minimise, which each own
 // their state, and runs the start-up and shutdown sequences.
 class MainWindow : public QWidget, private OptionsHost
@@ -67,9 +65,9 @@ public:
     void quit();
 
     // The name's type as set (a size of 0 is the platform's default size).
-    int nameFontSize() const override { return m_nameFontSize; }
-    QString nameFontColor() const override { return m_nameFontColor; }
-    ColorValue nameBackColor() const override { return m_nameBackColor; }
+    int nameFontSize() const override { return m_nameArea.nameFontSize(); }
+    QString nameFontColor() const override { return m_nameArea.nameFontColor(); }
+    ColorValue nameBackColor() const override { return m_nameArea.nameBackColor(); }
 
     const WindowModes &windowModes() const { return *m_modes; }
 
@@ -122,19 +120,18 @@ private:
     speech::Speaker &speaker() override { return m_speaker; }
     const hotkeys::HotKeys &hotKeysInForce() const override { return m_hotKeys.combinations(); }
     bool applyOptions(const OptionsChange &change) override;
-    QFont nameFont() const override;
-    void setNameFont(const QFont &font) override;
-    void setNameFontSize(int points) override;
-    void setNameFontColor(const QString &colorText) override;
-    void setNameBackColor(ColorValue color);
+    // The name area's, for the font dialog.
+    QFont nameFont() const override { return m_nameArea.nameFont(); }
+    void setNameFont(const QFont &font) override { m_nameArea.setNameFont(font); }
+    void setNameFontSize(int points) override { m_nameArea.setNameFontSize(points); }
+    void setNameFontColor(const QString &colorText) override { m_nameArea.setNameFontColor(colorText); }
 
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
     classes::ClassList m_classes;
 
-    NameLabel *m_nameLabel = nullptr;
-    QLabel *m_countdownLabel = nullptr;
+    NameArea m_nameArea;
     QMenu *m_menu = nullptr;
     QMenu *m_classMenu = nullptr;
     QActionGroup *m_classActions = nullptr;
@@ -153,9 +150,6 @@ private:
     std::unique_ptr<WindowModes> m_modes;
     std::unique_ptr<NameOverFullScreen> m_overFullScreen; // made at the first slide show
 
-    int m_nameFontSize = 0;
-    QString m_nameFontColor;
-    ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
     bool m_shown = false; // once, at start-up
     bool m_listMissing = false; // at start-up: a first start

@@ -6,10 +6,10 @@
 #include "dialogs/error_box.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
+#include "dialogs/voice_box.h"
 #include "platform/messages.h"
 #include "speech/speaker.h"
 #include "speech/speech_messages.h"
-#include "speech/voice_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,7 +136,7 @@ void OptionsDialog::loadValues()
     const QString ttsname = file.readText(key::ttsname);
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    speech::listVoices(*voiceBox, *standInNote, m_host.speaker().voices(), ttsname);
+    fillVoiceBox(*voiceBox, *standInNote, m_host.speaker().voices(), ttsname);
     speakNamesBox->setChecked(file.readBool(key::cantts));
     minimizeAfterCallBox->setChecked(file.readBool(key::canautomin));
     minimizeAfterStartBox->setChecked(file.readBool(key::softautomin));
@@ -183,8 +183,8 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (speech::confirmOnceListed(*okButton, m_host.speaker().voices(),
-                                  [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
+    if (confirmOnceListed(*okButton, m_host.speaker().voices(),
+                          [this] { guarded(m_host.messages(), [this] { confirm(); }); }))
         return;
     platform::Messages &messages = m_host.messages();
     const QString voice = voiceBox->currentText();

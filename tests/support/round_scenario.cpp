@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 #include <algorithm>
 #include <map>
@@ -231,9 +230,9 @@ public:
     Program(const QString &directory, const Options &options)
         : m_classes(directory)
         , m_rollCall({
-              .nameLabel = m_label,
               .options = options,
               .callStarting = [] {},
+              .flashShown = [](const QString &) {},
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
               .reportEmptyList = [] {},
               .roundChanged = [this] { m_rounds.saveCurrent(); },
@@ -270,7 +269,6 @@ public:
     }
 
 private:
-    QLabel m_label;
     classes::ClassList m_classes;
     rollcall::RollCall m_rollCall;
     ClassRounds m_rounds;
