@@ -4,8 +4,8 @@
 // the name to speech-dispatcher (or that it failed); window_ms is how long
 // speakName itself keeps the window's thread. Run it inside
 // scripts/with-desktop.sh, which starts the server and a sound sink.
+#include "dialogs/voice_box.h"
 #include "platform/speech.h"
-#include "speech/voice_list.h"
 #include "speech/voice_output.h"
 
 #include <QApplication>
@@ -141,7 +141,7 @@ void dialogList(benchmark::State &state, bool listedEarlier)
         QComboBox box;
         QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        speech::listVoices(box, note, catalog, kPinyin);
+        fillVoiceBox(box, note, catalog, kPinyin);
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);

@@ -7,6 +7,76 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
+namespace {
+
+// The countdown alone, with a host that records what it is asked to show
+// and do, in order.
+class CountdownPartTest : public ::testing::Test
+{
+protected:
+    Options options;
+    RecordingApplicationWindow application;
+    RecordingSound sound;
+    QStringList asked;
+    countdown::Countdown countdown{{
+        .options = options,
+        .application = application,
+        .sound = sound,
+        .showSeconds = [this](int secondsLeft) { asked.append(QString::number(secondsLeft)); },
+        .hideSeconds = [this] { asked.append("hide"); },
+        .clearName = [this] { asked.append("clear"); },
+        .showReady = [this] { asked.append("ready"); },
+        .bringUp = [this] { asked.append("up"); },
+        .commandGiven = [this] { asked.append("command"); },
+    }};
+
+    QStringList takeAsked() { return std::exchange(asked, {}); }
+};
+
+} // namespace
+
+TEST_F(CountdownPartTest, AStartShowsTheFirstMinuteAndAFurtherCommandShowsItAtTheNextTick)
+{
+    countdown.startOrExtend();
+    EXPECT_EQ(takeAsked(), (QStringList{"60", "clear", "up", "command"}));
+    countdown.startOrExtend();
+    EXPECT_EQ(takeAsked(), (QStringList{"clear", "up", "command"}));
+    countdown.tick();
+    EXPECT_EQ(takeAsked(), QStringList{"119"});
+    EXPECT_TRUE(countdown.isRunning());
+}
+
+TEST_F(CountdownPartTest, TheLastSecondsComeUpAndTheEndSaysReady)
+{
+    options.countdownEndSound = true;
+    countdown.startOrExtend();
+    while (countdown.secondsLeft() > 4)
+        countdown.tick();
+    takeAsked();
+    for (int tick = 0; tick < 3; ++tick)
+        countdown.tick();
+    EXPECT_EQ(takeAsked(), (QStringList{"3", "up", "2", "up", "1", "up"}));
+    EXPECT_EQ(sound.countdownEnds, 0);
+    countdown.tick();
+    EXPECT_EQ(takeAsked(), (QStringList{"0", "up", "hide", "ready"}));
+    EXPECT_EQ(sound.countdownEnds, 1);
+    EXPECT_FALSE(countdown.isRunning());
+    EXPECT_EQ(application.minimizeCount, 0);
+}
+
+TEST_F(CountdownPartTest, CancelHidesTheSecondsAndLeavesTheName)
+{
+    countdown.startOrExtend();
+    takeAsked();
+    countdown.cancel();
+    EXPECT_EQ(takeAsked(), QStringList{"hide"});
+    EXPECT_FALSE(countdown.isRunning());
+    EXPECT_EQ(countdown.secondsLeft(), 0);
+    EXPECT_EQ(sound.countdownEnds, 0);
+}
+
 namespace {
 
 class CountdownTest : public MainWindowTest

@@ -12,7 +12,6 @@
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -125,15 +124,14 @@ TEST(RoundCrashChild, CallsUntilKilled)
     const QString directory = qEnvironmentVariable("ROLVEX_ROUND_CRASH_DIR");
     if (directory.isEmpty())
         GTEST_SKIP() << "runs in a child process started by CrashSafety tests";
-    QLabel label;
     Options options;
     options.keepRound = true;
     rollcall::RoundKeeper keeper(directory + QStringLiteral("/round.txt"),
                                  directory + QStringLiteral("/round-position.txt"));
     rollcall::RollCall roll({
-        .nameLabel = label,
         .options = options,
         .callStarting = [] {},
+        .flashShown = [](const QString &) {},
         .nameShown =
             [&](const QString &name) {
                 std::printf("%d %s\n", roll.position(), name.toUtf8().constData());

@@ -3,8 +3,6 @@
 #include "rollcall/roll_call.h"
 #include "support/temp_dir.h"
 
-#include <QLabel>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,21 +11,21 @@ using rollcall::RollCall;
 
 namespace {
 
-// A roll call wired to a label, its options and counters for what it asks
-// of the program around a call.
+// A roll call wired to its options and a host that records what it is
+// asked to show and to do around a call.
 class RollCallTest : public ::testing::Test
 {
 protected:
-    QLabel label{QStringLiteral("ready")};
     Options settings;
     TempDir dir;
     int callsStarted = 0;
     int emptyReports = 0;
-    QStringList shownNames;
+    QStringList flashes; // each tick's names
+    QStringList shownNames; // each call's names
     RollCall roll{{
-        .nameLabel = label,
         .options = settings,
         .callStarting = [this] { ++callsStarted; },
+        .flashShown = [this](const QString &names) { flashes.append(names); },
         .nameShown = [this](const QString &name) { shownNames.append(name); },
         .reportEmptyList = [this] { ++emptyReports; },
         .roundChanged = nullptr,
@@ -40,15 +38,15 @@ protected:
         roll.reload(dir.file("data.bak"));
     }
 
+    // The names the calls show.
     QStringList call(int times)
     {
-        QStringList shown;
-        for (int i = 0; i < times; ++i) {
+        const qsizetype before = shownNames.size();
+        for (int i = 0; i < times; ++i)
             roll.call();
-            shown.append(label.text());
-        }
-        return shown;
+        return shownNames.mid(before);
     }
+    QString lastShown() const { return shownNames.isEmpty() ? QString() : shownNames.last(); }
 };
 
 } // namespace
@@ -101,13 +99,14 @@ TEST_F(RollCallTest, OneNameIsAlwaysCalled)
     EXPECT_EQ(call(3), (QStringList{"solo", "solo", "solo"}));
 }
 
-TEST_F(RollCallTest, EmptyListReportsAndKeepsTheLabel)
+TEST_F(RollCallTest, EmptyListReportsAndShowsNothing)
 {
     settings.flashBeforeCall = true;
     useNames({});
     roll.call();
     EXPECT_EQ(emptyReports, 1);
-    EXPECT_EQ(label.text(), "ready");
+    EXPECT_TRUE(flashes.isEmpty());
+    EXPECT_TRUE(shownNames.isEmpty());
     EXPECT_FALSE(roll.isFlashing());
     EXPECT_EQ(callsStarted, 0);
 }
@@ -128,11 +127,12 @@ TEST_F(RollCallTest, AFailedReloadLeavesNothingToCall)
     EXPECT_TRUE(roll.order().empty());
     EXPECT_EQ(roll.position(), 0);
 
-    const QString before = label.text();
+    const QStringList flashesBefore = flashes;
     for (int tick = 0; tick < 5; ++tick)
         roll.flashTick();
     EXPECT_FALSE(roll.isFlashing());
-    EXPECT_EQ(label.text(), before);
+    EXPECT_EQ(flashes, flashesBefore);
+    EXPECT_TRUE(shownNames.isEmpty());
     roll.call();
     EXPECT_EQ(emptyReports, 1);
 }
@@ -144,17 +144,18 @@ TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)
     useNames({"a", "b", "c"});
     roll.call();
     ASSERT_TRUE(roll.isFlashing());
-    EXPECT_EQ(label.text(), "ready");
+    EXPECT_TRUE(flashes.isEmpty());
 
     rollcall::RandomGenerator expected; // the flash draws without reseeding
     for (int tick = 1; tick <= 4; ++tick) {
         roll.flashTick();
-        EXPECT_EQ(label.text(), roll.names()[expected.draw(3)]);
+        EXPECT_EQ(flashes.last(), roll.names()[expected.draw(3)]);
         EXPECT_TRUE(roll.isFlashing());
     }
+    EXPECT_TRUE(shownNames.isEmpty());
     roll.call(); // a call during the flash is dropped
     roll.flashTick();
-    EXPECT_EQ(label.text(), "a");
+    EXPECT_EQ(shownNames, QStringList{"a"});
     EXPECT_FALSE(roll.isFlashing());
     EXPECT_EQ(roll.position(), 1);
     EXPECT_EQ(callsStarted, 1);
@@ -165,7 +166,7 @@ TEST_F(RollCallTest, FlashShowsFourRandomNamesThenTheCall)
         roll.flashTick();
     EXPECT_TRUE(roll.isFlashing());
     roll.flashTick();
-    EXPECT_EQ(label.text(), "b");
+    EXPECT_EQ(lastShown(), "b");
 }
 
 TEST_F(RollCallTest, EachShownNameIsHandedOnOnce)
@@ -200,9 +201,9 @@ TEST_F(RollCallTest, PicksRepeatNoNameAndKeepTheRoundsWhole)
             QStringList sequence;
             for (int pick = 0; pick < 12; ++pick) {
                 roll.pick(size);
-                const QStringList picked = label.text().split('\n');
+                const QStringList picked = lastShown().split('\n');
                 ASSERT_EQ(picked.size(), size);
-                EXPECT_EQ(QSet<QString>(picked.begin(), picked.end()).size(), size) << label.text().toStdString();
+                EXPECT_EQ(QSet<QString>(picked.begin(), picked.end()).size(), size) << lastShown().toStdString();
                 sequence += picked;
             }
             for (qsizetype round = 0; round + names.size() <= sequence.size(); round += names.size()) {
@@ -224,7 +225,7 @@ TEST_F(RollCallTest, APickPastTheRoundsEndInListOrderLeavesTheRestInListOrder)
     EXPECT_EQ(call(3), (QStringList{"A", "B", "C"}));
     useNames({"A", "D", "E", "B", "C"}); // the called B and C moved down
     roll.pick(4);
-    EXPECT_EQ(label.text(), "D\nE\nA\nB");
+    EXPECT_EQ(lastShown(), "D\nE\nA\nB");
     EXPECT_EQ(call(3), (QStringList{"D", "E", "C"}));
 }
 
@@ -233,9 +234,9 @@ TEST_F(RollCallTest, APickIsShownOnceAndStopsAtTheListsSize)
     settings.listOrder = true;
     useNames({"a", "b", "c"});
     roll.pick(2);
-    EXPECT_EQ(label.text(), "a\nb");
+    EXPECT_EQ(lastShown(), "a\nb");
     roll.pick(5);
-    EXPECT_EQ(label.text(), "c\na\nb") << "a pick never holds an entry twice";
+    EXPECT_EQ(lastShown(), "c\na\nb") << "a pick never holds an entry twice";
     EXPECT_EQ(shownNames, (QStringList{"a\nb", "c\na\nb"}));
     EXPECT_EQ(callsStarted, 2);
     useNames({});
@@ -250,15 +251,16 @@ TEST_F(RollCallTest, TheFlashOfAPickShowsAsManyDifferentNames)
     roll.pick(3);
     for (int tick = 1; tick <= 4; ++tick) {
         roll.flashTick();
-        const QStringList shown = label.text().split('\n');
-        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 3) << label.text().toStdString();
+        const QStringList shown = flashes.last().split('\n');
+        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), 3) << flashes.last().toStdString();
     }
     roll.pick(2); // dropped during the flash
     roll.flashTick();
     EXPECT_FALSE(roll.isFlashing());
-    EXPECT_EQ(label.text().split('\n').size(), 3);
+    EXPECT_EQ(lastShown().split('\n').size(), 3);
     roll.call(); // a single call again
     for (int tick = 1; tick <= 5; ++tick)
         roll.flashTick();
-    EXPECT_EQ(label.text().split('\n').size(), 1);
+    EXPECT_EQ(flashes.last().split('\n').size(), 1);
+    EXPECT_EQ(lastShown().split('\n').size(), 1);
 }

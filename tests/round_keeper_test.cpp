@@ -5,7 +5,6 @@
 #include "support/temp_dir.h"
 
 #include <QFile>
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,14 @@ class RoundKeeperTest : public ::testing::Test
 {
 protected:
     TempDir dir;
-    QLabel label;
+    QString shown; // the last call's names
     Options options;
     RoundKeeper keeper{dir.file("round.txt"), dir.file("round-position.txt")};
     RollCall roll{{
-        .nameLabel = label,
         .options = options,
         .callStarting = [] {},
-        .nameShown = [](const QString &) {},
+        .flashShown = [](const QString &) {},
+        .nameShown = [this](const QString &names) { shown = names; },
         .reportEmptyList = [] {},
         .roundChanged = [this] { keeper.save(roll); },
     }};
@@ -51,7 +50,7 @@ TEST_F(RoundKeeperTest, TheRoundIsWrittenOnceAndThePositionAfterEachCall)
     QStringList called;
     for (int i = 0; i < 3; ++i) {
         roll.call();
-        called.append(label.text());
+        called.append(shown);
         EXPECT_EQ(dir.read("round.txt"), round) << "a call rewrites only the position";
         EXPECT_EQ(dir.read("round-position.txt"), id.toLatin1() + ' ' + QByteArray::number(i + 1) + '\n');
     }
@@ -84,7 +83,7 @@ TEST_F(RoundKeeperTest, AnUnreadListKeepsTheSavedRound)
     options.keepRound = true;
     useNames("甲\n乙\n丙\n");
     roll.call();
-    const QString called = label.text();
+    const QString called = shown;
     const QByteArray round = dir.read("round.txt");
     ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
     EXPECT_ANY_THROW(roll.reload(dir.file("data.bak")));
@@ -98,7 +97,7 @@ TEST_F(RoundKeeperTest, AnUnreadListKeepsTheSavedRound)
     QStringList rest;
     for (int i = 0; i < 2; ++i) {
         roll.call();
-        rest.append(label.text());
+        rest.append(shown);
     }
     EXPECT_FALSE(rest.contains(called));
 }
@@ -162,5 +161,5 @@ TEST_F(RoundKeeperTest, APickPastTheRoundsEndSavesTheOrderAsCalled)
     for (const int index : roll.order())
         inOrder.append(roll.names()[index]);
     EXPECT_EQ(saved->names.toStringList(), inOrder);
-    EXPECT_EQ(saved->names[0], label.text().split('\n').last());
+    EXPECT_EQ(saved->names[0], shown.split('\n').last());
 }

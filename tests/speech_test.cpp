@@ -1,4 +1,5 @@
 #include "app/name_label.h"
+#include "dialogs/voice_box.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_cache.h"
 #include "speech/voice_choice.h"
@@ -918,7 +919,7 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
     MainWindow &w = start();
-    speech::listVoices(box, note, Drive::speaker(w).voices(), c.voiceName);
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), c.voiceName);
     EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.voiceName);
 
@@ -957,7 +958,7 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    speech::listVoices(box, note, Drive::speaker(w).voices(), "English");
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), "English");
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -973,7 +974,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     MainWindow &w = start();
-    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -982,7 +983,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     Drive::speaker(w).voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);

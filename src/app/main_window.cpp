@@ -3,9 +3,9 @@
 #include "about/about_text.h"
 #include "app/name_label.h"
 #include "app/name_over_full_screen.h"
+#include "app/palette_color.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
-#include "core/font_size.h"
 #include "core/options_file.h"
 #include "dialogs/error_box.h"
 #include "dialogs/pick_count_dialog.h"
@@ -25,13 +25,12 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
-    , m_nameLabel(new NameLabel(QStringLiteral("ready"), this))
-    , m_countdownLabel(new QLabel(QStringLiteral("0"), this))
+    , m_nameArea(*this)
     , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
     , m_rollCall({
-          .nameLabel = *m_nameLabel,
           .options = m_options,
           .callStarting = [this] { beforeCall(); },
+          .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
           .roundChanged = [this] { m_session.saveRound(); },
@@ -40,7 +39,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
                 {
                     .classChanged =
                         [this] {
-                            m_nameLabel->setText(QStringLiteral("ready"));
+                            m_nameArea.showReady();
                             checkCurrentClass();
                         },
                     .namesChanged = [this] { refreshClassMenu(); },
@@ -52,11 +51,13 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
                         },
                 })
     , m_countdown({
-          .countdownLabel = *m_countdownLabel,
-          .nameLabel = *m_nameLabel,
           .options = m_options,
           .application = *platform.application,
           .sound = *platform.sound,
+          .showSeconds = [this](int secondsLeft) { m_nameArea.showSeconds(secondsLeft); },
+          .hideSeconds = [this] { m_nameArea.hideSeconds(); },
+          .clearName = [this] { m_nameArea.clearName(); },
+          .showReady = [this] { m_nameArea.showReady(); },
           .bringUp = [this] { bringUp(); },
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
@@ -81,28 +82,15 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
     m_platform.messages->setMainWindow(this);
     placement::keepOnScreens(*this);
 
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, toQColor(colors::clMaroon));
-    setPalette(windowPalette);
+    setPaletteColor(*this, QPalette::Window, toQColor(colors::clMaroon));
     setAutoFillBackground(true);
 
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setAlignment(Qt::AlignCenter);
-    m_nameLabel->setAutoFillBackground(true);
-    // The name fills the window whatever its size (see resizeEvent). No
-    // layout: that would measure the name's large font before the window
-    // first shows, and bound the window to the name's size.
-    m_nameLabel->setGeometry(rect());
-
-    m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
-    m_countdownLabel->setTextFormat(Qt::PlainText);
-    m_countdownLabel->move(8, 8);
-    m_countdownLabel->hide();
-    m_modes = std::make_unique<WindowModes>(*this, *m_nameLabel);
+    m_nameArea.fillWindow();
+    m_modes = std::make_unique<WindowModes>(*this, m_nameArea.nameLabel());
 
     buildMenu();
-    connect(m_nameLabel, &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
-    connect(m_nameLabel, &NameLabel::dragRequested, this, &MainWindow::dragWindow);
+    connect(&m_nameArea.nameLabel(), &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
+    connect(&m_nameArea.nameLabel(), &NameLabel::dragRequested, this, &MainWindow::dragWindow);
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onHotKey(modifiers, key); }); });
     connect(platform.hotkeys.get(), &platform::HotKeys::lost, this,
@@ -180,53 +168,17 @@ void MainWindow::checkCurrentClass()
         action->setChecked(action->data().toString() == m_session.current());
 }
 
-QFont MainWindow::nameFont() const
-{
-    return m_nameLabel->font();
-}
-
-void MainWindow::setNameFont(const QFont &font)
-{
-    m_nameLabel->setFont(font);
-}
-
-void MainWindow::setNameFontSize(int points)
-{
-    m_nameFontSize = points;
-    QFont font = m_nameLabel->font();
-    setFontSize(font, points);
-    m_nameLabel->setFont(font);
-}
-
-void MainWindow::setNameFontColor(const QString &colorText)
-{
-    m_nameFontColor = colorText;
-    const ColorValue color =
-        textToColor(colorText).value_or(*textToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
-    QPalette labelPalette = m_nameLabel->palette();
-    labelPalette.setColor(QPalette::WindowText, toQColor(color));
-    m_nameLabel->setPalette(labelPalette);
-}
-
-void MainWindow::setNameBackColor(ColorValue color)
-{
-    m_nameBackColor = color;
-    QPalette labelPalette = m_nameLabel->palette();
-    labelPalette.setColor(QPalette::Window, toQColor(color));
-    m_nameLabel->setPalette(labelPalette);
-}
-
 void MainWindow::readWindowSettings(const WindowState &state)
 {
     placement::placeAtStart(*this, state.position, state.size, OptionsFile::defaultWindowSize());
 
-    QFont font = m_nameLabel->font();
+    QFont font = m_nameArea.nameFont();
     font.setBold(true);
     font.setFamily(state.fontName);
-    m_nameLabel->setFont(font);
-    setNameFontSize(state.fontSize);
-    setNameFontColor(state.fontColor);
-    setNameBackColor(state.backColor);
+    m_nameArea.setNameFont(font);
+    m_nameArea.setNameFontSize(state.fontSize);
+    m_nameArea.setNameFontColor(state.fontColor);
+    m_nameArea.setNameBackColor(state.backColor);
 
     m_borderlessAction->setChecked(state.borderless);
     m_transparentAction->setChecked(state.transparent);
@@ -265,10 +217,10 @@ void MainWindow::writeWindowState()
         .writeWindowState({
             .position = pos(),
             .size = size(),
-            .fontName = m_nameLabel->font().family(),
-            .fontSize = m_nameFontSize,
-            .fontColor = m_nameFontColor,
-            .backColor = m_nameBackColor,
+            .fontName = m_nameArea.nameFont().family(),
+            .fontSize = m_nameArea.nameFontSize(),
+            .fontColor = m_nameArea.nameFontColor(),
+            .backColor = m_nameArea.nameBackColor(),
             .borderless = m_borderlessAction->isChecked(),
             .transparent = m_transparentAction->isChecked(),
         });
@@ -354,6 +306,7 @@ void MainWindow::bringUp()
 
 void MainWindow::nameShown(const QString &name)
 {
+    m_nameArea.showNames(name);
     // The names of a pick are read in turn, as a list is read aloud.
     if (m_options.speakNames)
         m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
@@ -401,8 +354,8 @@ OptionsDialog::Context MainWindow::optionsDialogContext()
         .settingsDirectory = m_directory,
         .messages = *m_platform.messages,
         .speaker = m_speaker,
-        .nameFont = *this,
-        .backColor = m_nameBackColor,
+        .nameFont = m_nameArea,
+        .backColor = m_nameArea.nameBackColor(),
         .apply = [this](const OptionsDialog::Change &change) { return applyOptions(change); },
     };
 }
@@ -478,10 +431,8 @@ bool MainWindow::applyOptions(const OptionsDialog::Change &change)
     }
 
     if (!m_transparentAction->isChecked()) {
-        setNameBackColor(change.backColor);
-        QPalette windowPalette = palette();
-        windowPalette.setColor(QPalette::Window, toQColor(change.backColor));
-        setPalette(windowPalette);
+        m_nameArea.setNameBackColor(change.backColor);
+        setPaletteColor(*this, QPalette::Window, toQColor(change.backColor));
     }
     applyTransparency();
     return true;
@@ -493,7 +444,7 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
     m_rollCall.pauseFlash();
     if (m_countdown.isRunning()) {
         m_countdown.cancel();
-        m_nameLabel->setText(QStringLiteral("ready"));
+        m_nameArea.showReady();
     }
     std::unique_ptr<QDialog> dialog = createDialog();
     dialog->exec();
@@ -541,7 +492,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_nameLabel->setGeometry(rect());
+    m_nameArea.fillWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/auto_minimize.h"
+#include "app/name_area.h"
 #include "classes/class_session.h"
-#include "core/color_text.h"
 #include "core/options.h"
 #include "core/options_file.h"
 #include "countdown/countdown.h"
@@ -20,22 +20,20 @@
 #include <functional>
 #include <memory>
 
-class NameLabel;
 class NameOverFullScreen;
 class QAction;
 class QActionGroup;
 class QDialog;
-class QLabel;
 class QMenu;
 class WindowModes;
 struct WindowDriver;
 
-// The main window: the called name in large type, the countdown label and
-// the context menu. It coordinates the roll call, the class session (the
-// classes, the current one's round and history), the countdown, speech, the
-// hotkeys and the automatic minimise, which each own their state, and runs
-// the start-up and shutdown sequences.
-class MainWindow : public QWidget, private NameFont
+// The main window: the name area (the called name in large type and the
+// countdown's seconds) and the context menu. It coordinates the roll call,
+// the class session (the classes, the current one's round and history), the
+// countdown, speech, the hotkeys and the automatic minimise, which each own
+// their state, and runs the start-up and shutdown sequences.
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
@@ -60,9 +58,9 @@ public:
     void quit();
 
     // The name's type as set (a size of 0 is the platform's default size).
-    int nameFontSize() const override { return m_nameFontSize; }
-    QString nameFontColor() const override { return m_nameFontColor; }
-    ColorValue nameBackColor() const { return m_nameBackColor; }
+    int nameFontSize() const { return m_nameArea.nameFontSize(); }
+    QString nameFontColor() const { return m_nameArea.nameFontColor(); }
+    ColorValue nameBackColor() const { return m_nameArea.nameBackColor(); }
 
     const WindowModes &windowModes() const { return *m_modes; }
 
@@ -107,19 +105,12 @@ private:
     // Writes what the options dialog confirmed and puts it in force; false
     // when a changed hotkey was refused.
     bool applyOptions(const OptionsDialog::Change &change);
-    // What the font dialog changes.
-    QFont nameFont() const override;
-    void setNameFont(const QFont &font) override;
-    void setNameFontSize(int points) override;
-    void setNameFontColor(const QString &colorText) override;
-    void setNameBackColor(ColorValue color);
 
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
 
-    NameLabel *m_nameLabel = nullptr;
-    QLabel *m_countdownLabel = nullptr;
+    NameArea m_nameArea;
     QMenu *m_menu = nullptr;
     QMenu *m_classMenu = nullptr;
     QActionGroup *m_classActions = nullptr;
@@ -137,9 +128,6 @@ private:
     std::unique_ptr<WindowModes> m_modes;
     std::unique_ptr<NameOverFullScreen> m_overFullScreen; // made at the first slide show
 
-    int m_nameFontSize = 0;
-    QString m_nameFontColor;
-    ColorValue m_nameBackColor = colors::clBlack;
     bool m_closed = false;
     bool m_shown = false; // once, at start-up
     int m_pickCount = 0; // the last number of names picked at once

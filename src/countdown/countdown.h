@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class QLabel;
 struct Options;
 struct WindowDriver;
 
@@ -15,17 +14,24 @@ class Sound;
 
 namespace countdown {
 
-// What the countdown acts on: the main window's countdown label and name
-// label, the options, the application's minimise and end sound, how the
-// window comes up to be seen, and what the program does when a countdown
-// command is given (the automatic minimise).
+// What the countdown acts on: the options, the application's minimise and
+// end sound, how the seconds and the name are shown, how the window comes
+// up to be seen, and what the program does when a countdown command is given
+// (the automatic minimise).
 struct CountdownHost
 {
-    QLabel &countdownLabel;
-    QLabel &nameLabel;
     const Options &options;
     platform::ApplicationWindow &application;
     platform::Sound &sound;
+    // The seconds left: the first minute when a countdown starts, then
+    // each tick's.
+    std::function<void(int secondsLeft)> showSeconds;
+    // The countdown has stopped, at its end or cancelled.
+    std::function<void()> hideSeconds;
+    // At each command the name makes room for the countdown.
+    std::function<void()> clearName;
+    // At the end the name's place says the class is ready again.
+    std::function<void()> showReady;
     std::function<void()> bringUp;
     std::function<void()> commandGiven;
 };
@@ -53,9 +59,6 @@ public:
 
 private:
     friend struct ::WindowDriver; // the tests' driver speeds the ticks up
-
-    void showFirstMinute();
-    void showSecs();
 
     CountdownHost m_host;
     IntervalTimer m_tickTimer{kTickMs};

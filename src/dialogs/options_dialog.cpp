@@ -5,11 +5,11 @@
 #include "dialogs/error_box.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
+#include "dialogs/voice_box.h"
 #include "hotkeys/hot_key.h"
 #include "platform/messages.h"
 #include "speech/speaker.h"
 #include "speech/speech_messages.h"
-#include "speech/voice_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,7 +137,7 @@ void OptionsDialog::loadValues()
     const Options &options = stored.options;
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    speech::listVoices(*voiceBox, *standInNote, m_context.speaker.voices(), options.voiceName);
+    fillVoiceBox(*voiceBox, *standInNote, m_context.speaker.voices(), options.voiceName);
     speakNamesBox->setChecked(options.speakNames);
     minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
     minimizeAfterStartBox->setChecked(options.minimizeAfterStart);
@@ -183,8 +183,8 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (speech::confirmOnceListed(*okButton, m_context.speaker.voices(),
-                                  [this] { guarded(m_context.messages, [this] { confirm(); }); }))
+    if (confirmOnceListed(*okButton, m_context.speaker.voices(),
+                          [this] { guarded(m_context.messages, [this] { confirm(); }); }))
         return;
     platform::Messages &messages = m_context.messages;
     const QString voice = voiceBox->currentText();

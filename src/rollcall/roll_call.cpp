@@ -3,8 +3,6 @@
 #include "core/options.h"
 #include "rollcall/round_continuation.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <utility>
 
@@ -136,8 +134,7 @@ void RollCall::showNextNames()
     // between has counted them as called, and never calls one twice in a
     // round.
     roundChanged();
-    m_host.nameLabel.setText(names.join(u'\n'));
-    m_host.nameShown(m_host.nameLabel.text());
+    m_host.nameShown(names.join(u'\n'));
 }
 
 void RollCall::call()
@@ -181,7 +178,7 @@ void RollCall::flashTick()
             shown.push_back(r);
             names.append(m_names[r]);
         }
-        m_host.nameLabel.setText(names.join(u'\n'));
+        m_host.flashShown(names.join(u'\n'));
     }
     m_flashTicksLeft -= 1;
     if (m_flashTicksLeft < 1 || m_names.isEmpty()) {

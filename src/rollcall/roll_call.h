@@ -12,22 +12,23 @@
 #include <cstdint>
 #include <functional>
 
-class QLabel;
 struct Options;
 
 namespace rollcall {
 
-// What the roll call acts on besides its own state: the name label, the
-// options, and what the program does around a call.
+// What the roll call acts on besides its own state: the options, and what
+// the program does around a call and shows of it.
 struct RollCallHost
 {
-    QLabel &nameLabel;
     const Options &options;
     // A call begins: the countdown stops, the automatic minimise waits and
     // the window comes back.
     std::function<void()> callStarting;
-    // The called name is on the label (it is read aloud, the automatic
-    // minimise is armed); the names of a pick, one a line.
+    // A tick of the flash: random names to show, as many as the call shows,
+    // one a line.
+    std::function<void(const QString &names)> flashShown;
+    // The call's name to show (it is read aloud, the automatic minimise is
+    // armed); the names of a pick, one a line.
     std::function<void(const QString &name)> nameShown;
     std::function<void()> reportEmptyList;
     // The order or the position changed: a new round, a round carried over
@@ -87,7 +88,7 @@ public:
     // The command for several names at once: the next `count` names of the
     // round (at most the list's size), no entry twice. When the round ends
     // part-way, the rest come from the next round, whose names already in
-    // the pick come later in it. The label shows one name a line.
+    // the pick come later in it. They are shown one a line.
     void pick(int count);
     bool isFlashing() const { return m_flashTimer.isEnabled(); }
     // One tick of the flash: a random name, and after the last tick the

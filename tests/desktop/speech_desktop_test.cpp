@@ -1,9 +1,9 @@
 #include "app/name_label.h"
 #include "desktop/fresh_speech_service.h"
 #include "desktop/sink_recorder.h"
+#include "dialogs/voice_box.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
-#include "speech/voice_list.h"
 #include "support/main_window_fixture.h"
 
 #include <QComboBox>
@@ -83,7 +83,7 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
     MainWindow &w = start();
-    speech::listVoices(box, note, Drive::speaker(w).voices(), kPinyin);
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(Drive::speaker(w).voices().latest());
 
@@ -198,7 +198,7 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    speech::listVoices(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
+    fillVoiceBox(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(Drive::options(w).voiceName, kPinyin) : QString());

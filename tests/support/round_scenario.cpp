@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 #include <algorithm>
 #include <map>
@@ -230,9 +229,9 @@ class Program
 public:
     Program(const QString &directory, const Options &options)
         : m_rollCall({
-              .nameLabel = m_label,
               .options = options,
               .callStarting = [] {},
+              .flashShown = [](const QString &) {},
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
               .reportEmptyList = [] {},
               .roundChanged = [this] { m_session.saveRound(); },
@@ -260,7 +259,6 @@ public:
     }
 
 private:
-    QLabel m_label;
     rollcall::RollCall m_rollCall;
     classes::ClassSession m_session;
     std::optional<QStringList> m_shown;

@@ -50,9 +50,9 @@ struct WindowDriver
         }
         return false;
     }
-    static NameLabel *nameLabel(const MainWindow &w) { return w.m_nameLabel; }
-    static QString nameText(const MainWindow &w) { return w.m_nameLabel->text(); }
-    static QLabel *countdownLabel(const MainWindow &w) { return w.m_countdownLabel; }
+    static NameLabel *nameLabel(const MainWindow &w) { return &w.m_nameArea.nameLabel(); }
+    static QString nameText(const MainWindow &w) { return w.m_nameArea.text(); }
+    static QLabel *countdownLabel(const MainWindow &w) { return &w.m_nameArea.countdownLabel(); }
 
     static void flashTick(MainWindow &w) { w.m_rollCall.flashTick(); }
     static void countdownTick(MainWindow &w) { w.m_countdown.tick(); }
@@ -73,7 +73,7 @@ struct WindowDriver
     }
     static NameListEditor::Context editorContext(MainWindow &w) { return w.nameListEditorContext(); }
     static HistoryDialog::Context historyContext(MainWindow &w) { return w.historyDialogContext(); }
-    static NameFont &nameFont(MainWindow &w) { return w; }
+    static NameFont &nameFont(MainWindow &w) { return w.m_nameArea; }
     static void runDialog(MainWindow &w, const std::function<std::unique_ptr<QDialog>()> &createDialog)
     {
         w.runDialog(createDialog);

@@ -1,0 +1,115 @@
+#include "app/name_area.h"
+
+#include "app/name_label.h"
+#include "app/palette_color.h"
+#include "core/font_size.h"
+#include "core/settings_keys.h"
+
+namespace {
+
+// The countdown's type is this much smaller than the name's.
+constexpr int kSmallerPoints = 20;
+// Its size when the name's type is too small to take that off.
+constexpr int kSmallestPoints = 10;
+
+} // namespace
+
+NameArea::NameArea(QWidget &window)
+    : m_window(window)
+    , m_nameLabel(new NameLabel(QString(), &window))
+    , m_countdownLabel(new QLabel(QStringLiteral("0"), &window))
+{
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setAlignment(Qt::AlignCenter);
+    m_nameLabel->setAutoFillBackground(true);
+    showReady();
+
+    m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
+    m_countdownLabel->setTextFormat(Qt::PlainText);
+    m_countdownLabel->move(8, 8);
+    m_countdownLabel->hide();
+}
+
+QString NameArea::text() const
+{
+    return m_nameLabel->text();
+}
+
+void NameArea::showNames(const QString &names)
+{
+    m_nameLabel->setText(names);
+}
+
+void NameArea::showReady()
+{
+    m_nameLabel->setText(QStringLiteral("ready"));
+}
+
+void NameArea::clearName()
+{
+    m_nameLabel->clear();
+}
+
+void NameArea::showSeconds(int secondsLeft)
+{
+    if (m_countdownLabel->isHidden())
+        matchCountdownToName();
+    m_countdownLabel->setText(QString::number(secondsLeft));
+    m_countdownLabel->adjustSize();
+    m_countdownLabel->show();
+}
+
+// The name's face, style and colour, smaller; a pixel-sized name font reads
+// as -1 points and so gives the smallest size too.
+void NameArea::matchCountdownToName()
+{
+    QFont font = m_nameLabel->font();
+    int points = font.pointSize() - kSmallerPoints;
+    if (points < 0)
+        points = kSmallestPoints;
+    setFontSize(font, points);
+    m_countdownLabel->setFont(font);
+    setPaletteColor(*m_countdownLabel, QPalette::WindowText, m_nameLabel->palette().color(QPalette::WindowText));
+}
+
+void NameArea::hideSeconds()
+{
+    m_countdownLabel->hide();
+}
+
+void NameArea::fillWindow()
+{
+    m_nameLabel->setGeometry(m_window.rect());
+}
+
+QFont NameArea::nameFont() const
+{
+    return m_nameLabel->font();
+}
+
+void NameArea::setNameFont(const QFont &font)
+{
+    m_nameLabel->setFont(font);
+}
+
+void NameArea::setNameFontSize(int points)
+{
+    m_fontSize = points;
+    QFont font = m_nameLabel->font();
+    setFontSize(font, points);
+    m_nameLabel->setFont(font);
+}
+
+void NameArea::setNameFontColor(const QString &colorText)
+{
+    m_fontColor = colorText;
+    const ColorValue color =
+        textToColor(colorText).value_or(*textToColor(QString::fromUtf8(key::labelfontcolor.defaultValue)));
+    setPaletteColor(*m_nameLabel, QPalette::WindowText, toQColor(color));
+}
+
+void NameArea::setNameBackColor(ColorValue color)
+{
+    m_backColor = color;
+    setPaletteColor(*m_nameLabel, QPalette::Window, toQColor(color));
+}

@@ -1,0 +1,82 @@
+#include "dialogs/voice_box.h"
+
+#include "speech/speech_messages.h"
+#include "speech/voice_choice.h"
+#include "speech/voice_list.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+
+#include <utility>
+
+namespace {
+
+// Shows the catalog's latest listing, keeping the selected entry if it is
+// among it and otherwise selecting the voice that stands in for it, with a
+// note that says so. A note stays while its stand-in stays selected.
+void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voices, bool standIns)
+{
+    const QString selected = box.currentText();
+    box.clear();
+    box.addItems(speech::dialogVoices(voices, selected));
+    int index = selected.isEmpty() ? -1 : box.findText(selected, Qt::MatchFixedString);
+    if (index < 0) {
+        standInNote.clear();
+        const speech::VoiceChoice choice = speech::chooseVoice(voices, selected, standIns);
+        if (choice.voice)
+            index = box.findText(choice.voice->description, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (choice.standIn && index >= 0)
+            standInNote.setText(speech::standInMessage(selected, choice.voice->description));
+    }
+    box.setCurrentIndex(index);
+    standInNote.setVisible(!standInNote.text().isEmpty());
+}
+
+} // namespace
+
+void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName)
+{
+    voiceBox.clear();
+    standInNote.clear();
+    standInNote.hide();
+    // The user's own pick replaces the stand-in.
+    QObject::connect(&voiceBox, &QComboBox::activated, &standInNote, [&standInNote] {
+        standInNote.clear();
+        standInNote.hide();
+    });
+    if (!voiceName.trimmed().isEmpty())
+        voiceBox.addItem(voiceName);
+    if (catalog.latest())
+        fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
+    QObject::connect(
+        &catalog, &speech::VoiceCatalog::listingEnded, &voiceBox,
+        [&voiceBox, &standInNote, &catalog] {
+            if (catalog.latest())
+                fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
+            else
+                voiceBox.clear();
+        },
+        Qt::SingleShotConnection);
+    catalog.refresh();
+}
+
+bool confirmOnceListed(QAbstractButton &okButton, speech::VoiceCatalog &catalog, std::function<void()> confirm)
+{
+    if (!okButton.isEnabled())
+        return true; // a confirmation already waits
+    if (catalog.latest() || !catalog.isListing())
+        return false;
+    const QString text = okButton.text();
+    okButton.setEnabled(false);
+    okButton.setText(QStringLiteral("正在读取语音库…"));
+    QObject::connect(
+        &catalog, &speech::VoiceCatalog::listingEnded, &okButton,
+        [&okButton, text, confirm = std::move(confirm)] {
+            okButton.setText(text);
+            okButton.setEnabled(true);
+            confirm();
+        },
+        Qt::SingleShotConnection);
+    return true;
+}
