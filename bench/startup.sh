@@ -6,7 +6,8 @@ build=$(realpath "$1")
 runs=${2:-9}
 idle=${3:-10}
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# Waited for, so that the next run's Xvfb finds the display free.
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 # Rolvex as a portable program beside a list of 50 made-up names.
 cp "$build/src/rolvex" "$work/"
@@ -18,9 +19,8 @@ xvfb=$!
 export DISPLAY=:77
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Interleave the two so that load on the machine falls on both alike.
-for round in 1 2; do
-    "$build/bench/startup_probe" "$runs" 0 "$build/bench/minimal_label"
-    "$build/bench/startup_probe" "$runs" 0 "$work/rolvex"
-done
-"$build/bench/startup_probe" 1 "$idle" "$work/rolvex"
+# The two in turn, so that load on the machine falls on both alike; each of
+# Rolvex's figures as a ratio to the minimal program's in the same pair. A
+# session bus of their own, as a desktop session has one.
+dbus-run-session -- "$build/bench/startup_probe" --against "$build/bench/minimal_label" "$runs" "$work/rolvex"
+dbus-run-session -- "$build/bench/startup_probe" 1 "$idle" "$work/rolvex"

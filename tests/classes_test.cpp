@@ -75,6 +75,28 @@ TEST_F(ClassesTest, TheClassMenuFollowsTheListEditor)
                             [](const QAction *action) { return action->isCheckable(); }));
 }
 
+// Opened from the window's menu as a user opens it: the 班级 submenu,
+// filled as it opens, shows the classes sorted.
+TEST_F(ClassesTest, TheClassMenuOpensSortedFromTheWindowsMenu)
+{
+    writeClass("张老师.txt", "");
+    writeClass("李老师.txt", "");
+    writeClass("王老师.txt", "");
+    MainWindow &w = start("[set]\r\ncurrentclass=王老师\r\n", "");
+    QMenu *menu = Drive::menu(w);
+    menu->popup(w.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QMenu *classes = Drive::classMenu(w);
+    menu->setActiveAction(classes->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return classes->isVisible(); }));
+    QStringList items;
+    for (const QAction *action : classes->actions())
+        items.append((action->isChecked() ? "*" : "") + action->text());
+    EXPECT_EQ(items, (QStringList{"默认班级", "李老师", "*王老师", "张老师"})) << "as Chinese sorts them";
+    menu->close();
+}
+
 // The next call comes from the class chosen; coming back, a class goes on
 // with its round where it was left.
 TEST_F(ClassesTest, SwitchingCallsFromTheChosenClassAndKeepsEachRound)

@@ -1,6 +1,7 @@
 #include "platform/dbus/dbus_remote_control.h"
 #include "support/remote_window_fixture.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QTest>
@@ -74,6 +75,23 @@ TEST_F(RemoteControlTest, RequestsDuringTheFlashAreDropped)
     EXPECT_FALSE(Drive::countdown(w).isRunning());
 }
 
+// The session bus is no part of showing the window: requests are taken
+// from the turn of the event loop after it shows.
+TEST_F(RemoteControlTest, RequestsAreTakenAsSoonAsTheWindowHasShown)
+{
+    MainWindow &w = MainWindowTest::start("[set]\nshunxu=1\n", "first\n");
+    const auto taken = [&] {
+        return caller.interface()->isServiceRegistered(QString::fromLatin1(dbus::kRemoteService)).value();
+    };
+    EXPECT_FALSE(taken()) << "not before the window shows";
+    w.show();
+    EXPECT_FALSE(taken()) << "nor while it shows";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(taken());
+    EXPECT_TRUE(request("Call"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "first"; }));
+}
+
 TEST_F(RemoteControlTest, ASecondCopySaysSoAndRequestsGoToTheFirst)
 {
     const std::unique_ptr<platform::RemoteControl> first = dbus::createRemoteControl(bus.connect());
@@ -82,10 +100,16 @@ TEST_F(RemoteControlTest, ASecondCopySaysSoAndRequestsGoToTheFirst)
     QObject::connect(first.get(), &platform::RemoteControl::requested,
                      [&](RemoteAction action) { toFirst.append(action); });
 
-    MainWindow &second = start("[set]\nshunxu=1\n", "first\n");
+    bool minimiseWaited = false;
+    recorded.messages->whilePlainShows = [&] {
+        minimiseWaited = !Drive::autoMinimize(*window).afterStartTimer().isEnabled();
+    };
+    MainWindow &second = start("[set]\nshunxu=1\nsoftautomin=1\n", "first\n");
     EXPECT_EQ(
         recorded.messages->plain,
         QStringList{"Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"});
+    EXPECT_TRUE(minimiseWaited) << "the minimise after start-up counts from the message's end";
+    EXPECT_TRUE(Drive::autoMinimize(second).afterStartTimer().isEnabled());
     EXPECT_TRUE(request("Call"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !toFirst.isEmpty(); }));
     EXPECT_EQ(toFirst, QList{RemoteAction::Call});

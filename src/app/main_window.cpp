@@ -37,12 +37,9 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
       })
     , m_session(m_directory, m_rollCall, m_options,
                 {
-                    .classChanged =
-                        [this] {
-                            m_nameArea.showReady();
-                            checkCurrentClass();
-                        },
-                    .namesChanged = [this] { refreshClassMenu(); },
+                    .classChanged = [this] { m_nameArea.showReady(); },
+                    // The 班级 menu is filled anew each time it opens.
+                    .namesChanged = [] {},
                     .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
                     // After the name shows.
                     .roundSaveRefused =
@@ -133,6 +130,9 @@ void MainWindow::buildMenu()
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
     m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
     m_classMenu->setObjectName(QStringLiteral("classes"));
+    // Filled as it opens: sorting the class names loads the system's
+    // collation, which showing the window does not need.
+    connect(m_classMenu, &QMenu::aboutToShow, this, &MainWindow::refreshClassMenu);
     item("history", "点名记录", &MainWindow::openHistory);
     item("options", "其它设置", &MainWindow::openOptions);
     item("minimize", "最小化", &MainWindow::minimize);
@@ -199,15 +199,24 @@ void MainWindow::startUp()
 
     guarded([this] { m_session.readClasses(); });
     guarded([this] { m_session.enterCurrentClass(); });
-    refreshClassMenu();
 
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
     m_hotKeys.registerAll(hotkeys);
+    m_autoMinimize.start();
+}
+
+// Once the window shows: the session bus is no part of showing it.
+void MainWindow::takeRequests()
+{
+    if (m_platform.remote->listen() != platform::RemoteControl::Offer::NameTaken)
+        return;
     // A second copy has been told of its hotkeys; requests go to the first.
-    if (m_platform.remote->listen() == platform::RemoteControl::Offer::NameTaken)
-        m_platform.messages->plainMessage(QStringLiteral(
-            "Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"));
+    // Its minimise counts from the message's end, as the window's own
+    // minimise after start-up counts from its start.
+    m_autoMinimize.holdBack();
+    m_platform.messages->plainMessage(
+        QStringLiteral("Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"));
     m_autoMinimize.start();
 }
 
@@ -481,6 +490,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    QTimer::singleShot(0, this, &MainWindow::takeRequests);
     // A first start has no list: the offer to make one says all there is to
     // say.
     if (m_session.listMissing())

@@ -75,6 +75,7 @@ private:
 
     // Start-up and shutdown.
     void startUp();
+    void takeRequests();
     void shutDown();
     void buildMenu();
     void readWindowSettings(const WindowState &state);

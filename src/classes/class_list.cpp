@@ -50,6 +50,9 @@ bool sameName(const QString &a, const QString &b)
 
 QStringList sortedClassNames(QStringList names)
 {
+    // A lone name needs no collator, nor the collation data it loads.
+    if (names.size() < 2)
+        return names;
     const QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
     std::sort(names.begin(), names.end(), collator);
     return names;
@@ -60,6 +63,15 @@ ClassList::ClassList(QString directory)
     , m_names{QString::fromUtf8(key::firstclass.defaultValue)}
     , m_current(m_names.first())
 {
+}
+
+const QStringList &ClassList::names() const
+{
+    if (!m_othersSorted) {
+        m_names = QStringList{m_names.first()} + sortedClassNames(m_names.mid(1));
+        m_othersSorted = true;
+    }
+    return m_names;
 }
 
 QString ClassList::directoryFile(const char *name) const
@@ -93,7 +105,8 @@ void ClassList::read()
             continue;
         others.append(name);
     }
-    m_names = QStringList{first} + sortedClassNames(others);
+    m_names = QStringList{first} + others;
+    m_othersSorted = false;
 
     const QString stored = settings.readText(key::currentclass);
     m_current = m_names.contains(stored) ? stored : first;
@@ -148,7 +161,8 @@ void ClassList::add(const QString &typed)
     if (!QDir().mkpath(classesFolder()))
         throw AppError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(classesFolder())));
     writeFileAtomically(ClassList::files(name).list, QByteArray());
-    m_names = QStringList{m_names.first()} + sortedClassNames(m_names.mid(1) << name);
+    m_names.append(name);
+    m_othersSorted = false;
 }
 
 void ClassList::rename(const QString &name, const QString &typed)
@@ -166,9 +180,9 @@ void ClassList::rename(const QString &name, const QString &typed)
         moveFile(from.round, to.round);
         moveFile(from.roundPosition, to.roundPosition);
         moveFile(from.history, to.history);
-        QStringList others = m_names.mid(1);
-        others.removeOne(name);
-        m_names = QStringList{m_names.first()} + sortedClassNames(others << newName);
+        m_names.removeOne(name);
+        m_names.append(newName);
+        m_othersSorted = false;
     }
     if (m_current == name)
         setCurrent(newName);
@@ -181,7 +195,7 @@ void ClassList::remove(const QString &name)
     const ClassFiles gone = files(name);
     if (isFirst(name)) {
         // data.bak always holds the first class: the next one moves in.
-        const QString next = m_names[1];
+        const QString next = names()[1];
         const ClassFiles moving = files(next);
         QByteArray bytes;
         {

@@ -35,8 +35,10 @@ public:
     // that is gone is the first class again.
     void read();
 
-    // The first class, then the others sorted.
-    const QStringList &names() const { return m_names; }
+    // The first class, then the others sorted. Sorted when first asked for
+    // after a change: collation loads the system's collation data, which
+    // start-up does not need.
+    const QStringList &names() const;
     const QString &current() const { return m_current; }
     bool isFirst(const QString &name) const { return name == m_names.first(); }
     ClassFiles files(const QString &name) const;
@@ -66,7 +68,10 @@ private:
     void storeCurrent(const QString &name);
 
     QString m_directory;
-    QStringList m_names;
+    // The first class, then the others; names() sorts them when
+    // m_othersSorted is false.
+    mutable QStringList m_names;
+    mutable bool m_othersSorted = true;
     QString m_current;
 };
 

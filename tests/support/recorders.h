@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 // Recorders stand in for the platform services whose real form would block a
 // test (a modal message box) or act on the desktop outside the test.
 
@@ -14,6 +16,7 @@ struct RecordingMessages final : platform::Messages
 {
     QStringList errors;
     QStringList plain;
+    std::function<void()> whilePlainShows; // what happens while the user reads one
     QStringList boxes; // "caption|text"
     QStringList questions;
     bool answer = false; // to every question
@@ -21,7 +24,12 @@ struct RecordingMessages final : platform::Messages
     SaveChoice saveAnswer = SaveChoice::Cancel; // to every question about unsaved changes
 
     void errorBox(const QString &text) override { errors.append(platform::errorBoxText(text)); }
-    void plainMessage(const QString &text) override { plain.append(text); }
+    void plainMessage(const QString &text) override
+    {
+        plain.append(text);
+        if (whilePlainShows)
+            whilePlainShows();
+    }
     void messageBox(const QString &text, const QString &caption) override { boxes.append(caption + u'|' + text); }
     bool question(const QString &text) override
     {

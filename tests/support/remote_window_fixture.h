@@ -5,12 +5,23 @@
 #include "support/private_bus.h"
 #include "support/rolvex_process.h"
 
+#include <QCoreApplication>
+
 // A main window as MainWindowTest makes it, except that it takes requests
-// on a private session bus as the running program does.
+// on a private session bus as the running program does: from the first
+// turn of the event loop after it shows.
 class RemoteWindowTest : public MainWindowTest
 {
 protected:
     PrivateBus bus;
+
+    MainWindow &start(const QByteArray &setIni, const QByteArray &dataBak)
+    {
+        MainWindow &w = MainWindowTest::start(setIni, dataBak);
+        w.show();
+        QCoreApplication::processEvents();
+        return w;
+    }
 
     void SetUp() override
     {

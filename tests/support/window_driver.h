@@ -31,18 +31,25 @@ struct WindowDriver
     static QMenu *menu(const MainWindow &w) { return w.m_menu; }
     // The 班级 submenu.
     static QMenu *classMenu(const MainWindow &w) { return w.findChild<QMenu *>(QStringLiteral("classes")); }
+    // The submenu as it opens: it is filled then.
+    static QMenu *openClassMenu(const MainWindow &w)
+    {
+        QMenu *menu = classMenu(w);
+        emit menu->aboutToShow();
+        return menu;
+    }
     // Its items as shown, the checked one marked "*".
     static QStringList classItems(const MainWindow &w)
     {
         QStringList items;
-        for (const QAction *action : classMenu(w)->actions())
+        for (const QAction *action : openClassMenu(w)->actions())
             items.append((action->isChecked() ? "*" : "") + action->text());
         return items;
     }
     // Clicks the item of the class; false when there is none.
     static bool chooseClass(const MainWindow &w, const QString &name)
     {
-        for (QAction *action : classMenu(w)->actions()) {
+        for (QAction *action : openClassMenu(w)->actions()) {
             if (action->text() == QString(name).replace(u'&', QStringLiteral("&&"))) {
                 action->trigger();
                 return true;

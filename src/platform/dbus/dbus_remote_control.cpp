@@ -4,6 +4,9 @@
 #include <QDBusError>
 #include <QDBusMessage>
 
+#include <functional>
+#include <utility>
+
 namespace platform::dbus {
 
 namespace {
@@ -56,8 +59,10 @@ private:
 class DBusRemoteControl final : public RemoteControl
 {
 public:
-    explicit DBusRemoteControl(const QDBusConnection &bus)
-        : m_bus(bus)
+    // bus is asked for the connection when listening starts.
+    explicit DBusRemoteControl(std::function<QDBusConnection()> bus)
+        : m_connect(std::move(bus))
+        , m_bus(QString())
         , m_object(*this)
     {
     }
@@ -72,6 +77,7 @@ public:
 
     Offer listen() override
     {
+        m_bus = m_connect();
         if (!m_bus.isConnected())
             return Offer::Unavailable;
         if (!m_bus.registerObject(QString::fromLatin1(kRemotePath), &m_object, QDBusConnection::ExportAllSlots))
@@ -87,7 +93,8 @@ public:
     }
 
 private:
-    QDBusConnection m_bus;
+    std::function<QDBusConnection()> m_connect;
+    QDBusConnection m_bus; // none until listen()
     RemoteControlObject m_object;
     bool m_listening = false;
 };
@@ -96,7 +103,7 @@ private:
 
 std::unique_ptr<RemoteControl> createRemoteControl(const QDBusConnection &bus)
 {
-    return std::make_unique<DBusRemoteControl>(bus);
+    return std::make_unique<DBusRemoteControl>([bus] { return bus; });
 }
 
 RemoteReply requestRemoteAction(const QDBusConnection &bus, RemoteAction action)
@@ -120,9 +127,11 @@ RemoteReply requestRemoteAction(const QDBusConnection &bus, RemoteAction action)
 
 namespace platform {
 
+// Connected to the session bus only when listening starts, which the
+// program does once its window shows.
 std::unique_ptr<RemoteControl> createRemoteControl()
 {
-    return dbus::createRemoteControl(QDBusConnection::sessionBus());
+    return std::make_unique<dbus::DBusRemoteControl>(&QDBusConnection::sessionBus);
 }
 
 RemoteReply requestRemoteAction(RemoteAction action)

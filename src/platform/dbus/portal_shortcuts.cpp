@@ -28,28 +28,23 @@ class PortalShortcuts final : public DesktopShortcuts
     Q_OBJECT
 
 public:
-    PortalShortcuts(const QDBusConnection &bus, bool needed)
-        : m_bus(bus)
+    // bus is asked for the connection when binding starts.
+    PortalShortcuts(std::function<QDBusConnection()> bus, bool needed)
+        : m_connect(std::move(bus))
+        , m_bus(QString())
         , m_needed(needed)
     {
-        registerPortalTypes();
     }
 
     bool needed() const override { return m_needed; }
 
+    // Begun from the event loop: at start-up that is after the window
+    // shows, which needs no session bus. The portal answers through the
+    // event loop in any case.
     void bind(const QList<Shortcut> &shortcuts) override
     {
         m_shortcuts = shortcuts;
-        if (!m_bus.isConnected()) {
-            QMetaObject::invokeMethod(this, &DesktopShortcuts::declined, Qt::QueuedConnection);
-            return;
-        }
-        // Listened to from the start, so that no press after the binding can
-        // come before it.
-        m_bus.connect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
-                      QString::fromLatin1(kShortcutsInterface), QStringLiteral("Activated"), this,
-                      SLOT(onActivated(QDBusMessage)));
-        registerApplication();
+        QMetaObject::invokeMethod(this, &PortalShortcuts::connectAndRegister, Qt::QueuedConnection);
     }
 
 private slots:
@@ -77,6 +72,22 @@ private slots:
     }
 
 private:
+    void connectAndRegister()
+    {
+        registerPortalTypes();
+        m_bus = m_connect();
+        if (!m_bus.isConnected()) {
+            emit declined();
+            return;
+        }
+        // Listened to from the start, so that no press after the binding can
+        // come before it.
+        m_bus.connect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+                      QString::fromLatin1(kShortcutsInterface), QStringLiteral("Activated"), this,
+                      SLOT(onActivated(QDBusMessage)));
+        registerApplication();
+    }
+
     // A portal without the registry (older than 1.19) answers that the
     // method is unknown, and one that refuses the id says why; either way
     // the session is asked for next, and a portal that needed the id
@@ -178,7 +189,8 @@ private:
 
     QString nextToken() { return QStringLiteral("rolvex%1").arg(++m_tokens); }
 
-    QDBusConnection m_bus;
+    std::function<QDBusConnection()> m_connect;
+    QDBusConnection m_bus; // none until bind()
     bool m_needed;
     QList<Shortcut> m_shortcuts;
     QString m_session;
@@ -191,16 +203,18 @@ private:
 
 std::unique_ptr<DesktopShortcuts> createPortalShortcuts(const QDBusConnection &bus, bool needed)
 {
-    return std::make_unique<PortalShortcuts>(bus, needed);
+    return std::make_unique<PortalShortcuts>([bus] { return bus; }, needed);
 }
 
 } // namespace platform::dbus
 
 namespace platform {
 
+// Connected to the session bus only to bind, which only a Wayland session
+// asks for.
 std::unique_ptr<DesktopShortcuts> createDesktopShortcuts()
 {
-    return dbus::createPortalShortcuts(QDBusConnection::sessionBus(), waylandSession());
+    return std::make_unique<dbus::PortalShortcuts>(&QDBusConnection::sessionBus, waylandSession());
 }
 
 } // namespace platform
