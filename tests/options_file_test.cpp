@@ -72,8 +72,7 @@ TEST_P(OptionsFileRead, ReadsEachOptionOrItsDefault)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsFileRead,
     ::testing::Values(
-        ReadCase{"NoFile", "", defaults()},
-        ReadCase{"EmptySection", "[set]\r\n", defaults()},
+        ReadCase{"NoFile", "", defaults()}, ReadCase{"EmptySection", "[set]\r\n", defaults()},
         ReadCase{"AnotherSection", "[other]\r\ncantts=1\r\nmintime=9\r\npickcount=7\r\n", defaults()},
         ReadCase{"EverySet",
                  "[set]\r\ncantts=1\r\nttsname=English\r\nshunxu=1\r\nkeepround=1\r\nsavehistory=1\r\ncanrun=1\r\n"
@@ -151,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "[set]\r\ncantts=0\r\nmintime=007\r\ncanautomin=0\r\nsoftautomin=0\r\ncanrun=0\r\nshunxu=0\r\n" +
                       kFirstThreeHotKeys},
-        WriteCase{"EndSoundIsNotTheDialogs", "[set]\r\n",
-                  [](StoredOptions &s) { s.options.countdownEndSound = false; },
+        WriteCase{"EndSoundIsNotTheDialogs", "[set]\r\n", [](StoredOptions &s) { s.options.countdownEndSound = false; },
                   "[set]\r\n" + kUnset + kFirstThreeHotKeys},
         WriteCase{"KeptRoundTicked", "[set]\r\n", [](StoredOptions &s) { s.options.keepRound = true; },
                   "[set]\r\n" + kUnset + "keepround=1\r\n" + kFirstThreeHotKeys},
@@ -167,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"HistoryAndKeptRoundTicked", "[set]\r\n",
                   [](StoredOptions &s) { s.options.recordHistory = s.options.keepRound = true; },
                   "[set]\r\n" + kUnset + "savehistory=1\r\nkeepround=1\r\n" + kFirstThreeHotKeys},
-        WriteCase{"PickHotKeySet", "[set]\r\n", [](StoredOptions &s) { s.hotkeys[3] = {65, 2}; },
+        WriteCase{"PickHotKeySet", "[set]\r\n",
+                  [](StoredOptions &s) {
+                      s.hotkeys[3] = {65, 2};
+                  },
                   "[set]\r\n" + kUnset + kFirstThreeHotKeys + "HotKey_Key4=65\r\nHotKey_Shift4=2\r\n"},
         WriteCase{"PickHotKeyClearedOnceStored", "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
                   [](StoredOptions &s) { s.hotkeys[3] = {}; },
@@ -205,8 +206,8 @@ TEST(OptionsFile, ReadsTheWindowStateOrItsDefaults)
     };
     for (const Case &c : {
              Case{"NoFile", "", std::nullopt, QSize(473, 149), "clLime", colors::clBlack, false},
-             Case{"OneCoordinate", "[set]\r\nformtop=30\r\n", QPoint(0, 30), QSize(473, 149), "clLime",
-                  colors::clBlack, false},
+             Case{"OneCoordinate", "[set]\r\nformtop=30\r\n", QPoint(0, 30), QSize(473, 149), "clLime", colors::clBlack,
+                  false},
              Case{"EverySet",
                   "[set]\r\nformleft=-8\r\nformtop=20\r\nformwidth=600\r\nformheight=$C8\r\n"
                   "labelfontcolor=clRed\r\nbackcolor=clWhite\r\nBorderStyleNone=1\r\n",
@@ -235,16 +236,17 @@ TEST(OptionsFile, ReadsTheWindowStateOrItsDefaults)
 TEST(OptionsFile, WritesTheWholeWindowStateAtShutdown)
 {
     TempDir dir;
-    OptionsFile(dir.path()).writeWindowState({
-        .position = QPoint(-8, 20),
-        .size = QSize(600, 200),
-        .fontName = "Serif",
-        .fontSize = 0,
-        .fontColor = "clRed",
-        .backColor = 0x00563412,
-        .borderless = true,
-        .transparent = false,
-    });
+    OptionsFile(dir.path())
+        .writeWindowState({
+            .position = QPoint(-8, 20),
+            .size = QSize(600, 200),
+            .fontName = "Serif",
+            .fontSize = 0,
+            .fontColor = "clRed",
+            .backColor = 0x00563412,
+            .borderless = true,
+            .transparent = false,
+        });
     EXPECT_EQ(dir.read("set.ini"),
               systemLineEnds("[set]\nformwidth=600\nformheight=200\nformleft=-8\nformtop=20\nlabelfontsize=0\n"
                              "labelfontname=Serif\nlabelfontcolor=clRed\nbackcolor=$00563412\nBorderStyleNone=1\n"
