@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +23,7 @@ class ClassSessionTest : public ::testing::Test
 {
 protected:
     TempDir dir;
-    QLabel label;
+    QString shown; // the name the last call showed
     Options options;
     QStringList told; // what the session told the program, in order
     std::unique_ptr<rollcall::RollCall> roll;
@@ -42,10 +41,14 @@ protected:
     {
         session.reset();
         roll = std::make_unique<rollcall::RollCall>(rollcall::RollCallHost{
-            .nameLabel = label,
             .options = options,
             .callStarting = [] {},
-            .nameShown = [this](const QString &name) { session->recordCall(name); },
+            .flashShown = [](const QString &) {},
+            .nameShown =
+                [this](const QString &name) {
+                    shown = name;
+                    session->recordCall(name);
+                },
             .reportEmptyList = [] {},
             .roundChanged = [this] { session->saveRound(); },
         });
@@ -62,8 +65,9 @@ protected:
     }
     QString call()
     {
+        shown.clear();
         roll->call();
-        return label.text();
+        return shown;
     }
     QStringList historyNames(const QString &path) const
     {
