@@ -1,4 +1,5 @@
 #include "app/name_label.h"
+#include "core/settings_keys.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/hotkey_edit.h"
 #include "dialogs/options_dialog.h"
@@ -427,9 +428,18 @@ TEST_P(DialogStandIn, SelectsTheChineseVoice)
     EXPECT_FALSE(again.standInNote->isVisible());
 }
 
+// With no voice stored, the system's default voice name (none on Linux) is
+// the one looked for.
+QString standInForDefaultVoice()
+{
+    const QString defaultVoice = QString::fromUtf8(key::ttsname.defaultValue);
+    return defaultVoice.isEmpty() ? QString()
+                                  : speech::standInMessage(defaultVoice, "Chinese (Mandarin, latin as English)");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogStandIn,
-    ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", ""},
+    ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", standInForDefaultVoice()},
                       DialogStandInCase{"StoredNotInstalled", "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
                                         speech::standInMessage("Microsoft Simplified Chinese",
                                                                "Chinese (Mandarin, latin as English)")}),
