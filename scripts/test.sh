@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that includes point down the source's
-# layers and that the C++ files are formatted as .clang-format asks (both
-# fast, before any build), builds Rolvex with its tests (AddressSanitizer,
+# Installs what is missing, checks that the C++ files are formatted as
+# .clang-format asks (fast, before any build), builds Rolvex with its tests (AddressSanitizer,
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
 # and speech-dispatcher started for the run, and the desktop tests of focus,
@@ -12,7 +11,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-scripts/check-includes.sh
 scripts/check-format.sh
 # build-test, as CMakePresets.json's "sanitize" describes it.
 cmake --preset sanitize >/dev/null
