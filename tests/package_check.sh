@@ -35,7 +35,7 @@ page=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/usr/share/man/man1/rolvex.
 for want in "Rolvex $version" data.bak set.ini F4 QT_QPA_PLATFORM; do
     grep -q "$want" <<<"$page" || fail "the manual page lacks $want"
 done
-echo "$page" | head -12
+head -12 <<<"$page" # not a pipe: head stopping early would fail it under pipefail
 
 # A package whose maintainer nobody configured is refused, with the reason.
 if (cd "$build" && cpack -G DEB -B "$stage/refused" -D CPACK_DEBIAN_PACKAGE_MAINTAINER= >"$stage/refused.log" 2>&1); then
