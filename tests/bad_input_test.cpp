@@ -3,13 +3,14 @@
 // shutdown never leaves a file truncated.
 #include "app/name_label.h"
 #include "core/data_directory.h"
-#include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 #include "support/sandbox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -246,8 +247,8 @@ TEST(BadInputChild, SavesInALockedFolder)
     {
         MainWindow w(recorded.services, directory);
         NameListEditor editor(Drive::editorContext(w));
-        editor.listEdit->setPlainText(QStringLiteral("新\n名单"));
-        editor.saveButton->click();
+        findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("新\n名单"));
+        findWidget<QPushButton>(editor, "save").click();
         EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"新", "名单"}));
         w.resize(321, 123);
         w.close();

@@ -1,7 +1,7 @@
 // Several classes in the running program: the 班级 menu, calls and rounds
 // per class, what is stored, and the class commands of 名单设置.
-#include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 #include "support/system_text.h"
 
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -44,8 +45,34 @@ protected:
         options->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
         change(*options);
-        options->okButton->click();
+        findWidget<QPushButton>(*options, "ok").click();
     }
+    // Answers the next box that asks for a class name with typed; shown,
+    // when given, gets the box's title and the name it offered.
+    static void answerClassName(const QString &typed, QString *shown = nullptr)
+    {
+        QTimer::singleShot(0, [typed, shown] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no box asks for the class name";
+            if (shown)
+                *shown = box->windowTitle() + u'|' + box->textValue();
+            box->setTextValue(typed);
+            box->accept();
+        });
+    }
+    // The editor's class commands as the teacher gives them: the button, and
+    // the name typed into the box that asks for it.
+    static void addClass(NameListEditor &editor, const QString &typed)
+    {
+        answerClassName(typed);
+        findWidget<QPushButton>(editor, "newClass").click();
+    }
+    static void renameClass(NameListEditor &editor, const QString &typed)
+    {
+        answerClassName(typed);
+        findWidget<QPushButton>(editor, "renameClass").click();
+    }
+    static void deleteClass(NameListEditor &editor) { findWidget<QPushButton>(editor, "deleteClass").click(); }
 };
 
 QStringList sorted(QStringList names)
@@ -157,7 +184,7 @@ TEST_F(ClassesTest, UntickingTheKeptRoundForgetsEveryClasssRound)
                                  "classes/二班.round-position.txt"};
     for (const QString &file : roundFiles)
         ASSERT_TRUE(QFileInfo::exists(dir.file(file))) << file.toStdString();
-    changeOptions([](OptionsDialog &options) { options.keepRoundBox->setChecked(false); });
+    changeOptions([](OptionsDialog &options) { findWidget<QCheckBox>(options, "keepRound").setChecked(false); });
     for (const QString &file : roundFiles)
         EXPECT_FALSE(QFileInfo::exists(dir.file(file))) << file.toStdString();
 }
@@ -181,7 +208,8 @@ TEST_F(ClassesTest, SwitchingTheOrderStartsANewRoundInEveryClass)
             call(2);
             choose("二班");
             call(1);
-            changeOptions([&](OptionsDialog &options) { options.listOrderBox->setChecked(toListOrder); });
+            changeOptions(
+                [&](OptionsDialog &options) { findWidget<QCheckBox>(options, "listOrder").setChecked(toListOrder); });
             if (keepRound)
                 restart();
             choose("默认班级");
@@ -276,7 +304,7 @@ TEST_F(ClassesTest, AnUnreadableClassFileIsToldAndNotOverwritten)
         {
             NameListEditor editor(Drive::editorContext(w));
             EXPECT_EQ(recorded.messages->errors.size(), 2);
-            editor.saveButton->click();
+            findWidget<QPushButton>(editor, "save").click();
             ASSERT_EQ(recorded.messages->plain.size(), 2);
             EXPECT_TRUE(recorded.messages->plain[1].contains("不能保存"));
             EXPECT_TRUE(QFileInfo(path).isDir());
@@ -291,22 +319,22 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     NameListEditor editor(Drive::editorContext(w));
     EXPECT_EQ(editor.windowTitle(), "名单设置");
-    editor.listEdit->setPlainText("not saved");
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText("not saved");
 
     recorded.messages->saveAnswer = platform::Messages::SaveChoice::Discard;
-    editor.addClass(" 三年级二班 ");
+    addClass(editor, " 三年级二班 ");
     EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
     EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级二班");
     EXPECT_EQ(editor.listText(), "");
     EXPECT_EQ(dir.read("data.bak"), "甲\r\n") << "unsaved edits go, as answered";
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级二班"}));
     EXPECT_EQ(Drive::nameText(w), "ready");
-    editor.listEdit->setPlainText("张三\r\n");
-    editor.saveButton->click();
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText("张三\r\n");
+    findWidget<QPushButton>(editor, "save").click();
     EXPECT_EQ(dir.read("classes/三年级二班.txt"), systemText("张三\r\n"));
     EXPECT_EQ(call(1), QStringList{"张三"});
 
-    editor.renameClass("三年级三班");
+    renameClass(editor, "三年级三班");
     EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级三班");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"}));
     EXPECT_EQ(QDir(dir.file("classes")).entryList(QDir::Files), QStringList{"三年级三班.txt"});
@@ -314,20 +342,20 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     EXPECT_EQ(call(1), QStringList{"张三"});
 
     recorded.messages->answer = false;
-    editor.deleteClass();
+    deleteClass(editor);
     ASSERT_EQ(recorded.messages->questions.size(), 1);
     EXPECT_TRUE(recorded.messages->questions[0].contains("三年级三班"));
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"})) << "answered no";
 
     recorded.messages->answer = true;
-    editor.deleteClass();
+    deleteClass(editor);
     EXPECT_EQ(Drive::classItems(w), QStringList{"*默认班级"});
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     EXPECT_EQ(editor.listText(), "甲\r\n");
     EXPECT_TRUE(QDir(dir.file("classes")).isEmpty());
     EXPECT_EQ(call(1), QStringList{"甲"});
 
-    editor.deleteClass();
+    deleteClass(editor);
     EXPECT_EQ(recorded.messages->questions.size(), 2) << "the only class: no question";
     EXPECT_EQ(recorded.messages->saveQuestions.size(), 1) << "saved edits: no question";
     ASSERT_EQ(recorded.messages->plain.size(), 1);
@@ -357,7 +385,7 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         recorded.messages->plain.clear();
-        c.rename ? editor.renameClass(c.typed) : editor.addClass(c.typed);
+        c.rename ? renameClass(editor, c.typed) : addClass(editor, c.typed);
         ASSERT_EQ(recorded.messages->plain.size(), 1);
         EXPECT_TRUE(recorded.messages->plain[0].startsWith(QString::fromUtf8(c.message)));
         EXPECT_EQ(Drive::classItems(w), (QStringList{"*默认班级", "二班"}));
@@ -374,7 +402,7 @@ TEST_F(ClassesTest, DeletingTheFirstClassInTheEditor)
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     recorded.messages->answer = true;
     NameListEditor editor(Drive::editorContext(w));
-    editor.deleteClass();
+    deleteClass(editor);
     EXPECT_TRUE(recorded.messages->questions.value(0).contains("默认班级"));
     EXPECT_EQ(Drive::classItems(w), QStringList{"*二班"});
     EXPECT_EQ(editor.windowTitle(), "名单设置");
@@ -390,31 +418,21 @@ TEST_F(ClassesTest, TheButtonsAskForTheName)
 {
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     NameListEditor editor(Drive::editorContext(w));
-    const auto answer = [](const QString &typed, QString *shown) {
-        QTimer::singleShot(0, [=] {
-            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            *shown = box->windowTitle() + u'|' + box->textValue();
-            box->setTextValue(typed);
-            box->accept();
-        });
-    };
     QString shown;
-    answer("a/b", &shown);
-    editor.newClassButton->click();
+    answerClassName("a/b", &shown);
+    findWidget<QPushButton>(editor, "newClass").click();
     EXPECT_EQ(shown, "新建班级|");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a/b"}));
     EXPECT_TRUE(QFileInfo::exists(dir.file("classes/a%2Fb.txt")));
 
-    answer("a\\b", &shown);
-    editor.renameClassButton->click();
+    answerClassName("a\\b", &shown);
+    findWidget<QPushButton>(editor, "renameClass").click();
     EXPECT_EQ(shown, "重命名班级|a/b");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a\\b"}));
     EXPECT_TRUE(QFileInfo::exists(dir.file("classes/a%5Cb.txt")));
-    EXPECT_EQ(editor.renameClassButton->text(), "重命名…");
-    EXPECT_EQ(editor.newClassButton->text(), "新建班级…");
-    EXPECT_EQ(editor.deleteClassButton->text(), "删除班级");
+    EXPECT_EQ(findWidget<QPushButton>(editor, "renameClass").text(), "重命名…");
+    EXPECT_EQ(findWidget<QPushButton>(editor, "newClass").text(), "新建班级…");
+    EXPECT_EQ(findWidget<QPushButton>(editor, "deleteClass").text(), "删除班级");
 }
 
 } // namespace
@@ -474,32 +492,21 @@ TEST_P(UnsavedEdits, AreAskedAboutBeforeAClassCommand)
     QString typed;
     for (int i = 1; i <= 40; ++i)
         typed += QStringLiteral("n%1\r\n").arg(i);
-    editor.listEdit->setPlainText(typed);
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText(typed);
     recorded.messages->saveAnswer = c.answer;
     recorded.messages->answer = c.confirmDelete;
-
-    const auto answerName = [](const QString &name) {
-        QTimer::singleShot(0, [name] {
-            if (auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-                box->setTextValue(name);
-                box->accept();
-            }
-        });
-    };
     QStringList doneItems;
     switch (c.command) {
     case ClassCommand::Add:
-        answerName("三班");
-        editor.newClassButton->click();
+        addClass(editor, "三班");
         doneItems = {"默认班级", "二班", "*三班"};
         break;
     case ClassCommand::Rename:
-        answerName("一班");
-        editor.renameClassButton->click();
+        renameClass(editor, "一班");
         doneItems = {"*一班", "二班"};
         break;
     case ClassCommand::Delete:
-        editor.deleteClassButton->click();
+        deleteClass(editor);
         doneItems = {"*二班"};
         break;
     }
@@ -576,7 +583,7 @@ TEST_P(AwkwardNames, ComeBackAfterARestart)
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     {
         NameListEditor editor(Drive::editorContext(w));
-        first ? editor.renameClass(name) : editor.addClass(name);
+        first ? renameClass(editor, name) : addClass(editor, name);
     }
     const QString item = QString(name).replace(u'&', QStringLiteral("&&"));
     const QStringList expected = first ? QStringList{"*" + item} : QStringList{"默认班级", "*" + item};

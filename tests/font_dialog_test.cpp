@@ -3,6 +3,7 @@
 #include "core/settings_file.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/font_dialog.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 
 #include <QFontDatabase>
@@ -42,19 +43,20 @@ TEST_F(FontDialogTest, ColumnsAndTexts)
 {
     EXPECT_EQ(dialog.windowTitle(), "字体设置");
     EXPECT_EQ(dialog.size(), QSize(560, 311));
-    EXPECT_EQ(dialog.colorLabel->text(), "文字颜色：");
-    EXPECT_EQ(dialog.colorHint->text(), "(点击颜色块选择)");
-    EXPECT_EQ(dialog.okButton->text(), "确定");
-    EXPECT_EQ(dialog.cancelButton->text(), "取消");
+    EXPECT_EQ(findWidget<QLabel>(dialog, "colorLabel").text(), "文字颜色：");
+    EXPECT_EQ(findWidget<QLabel>(dialog, "colorHint").text(), "(点击颜色块选择)");
+    EXPECT_EQ(findWidget<QPushButton>(dialog, "ok").text(), "确定");
+    EXPECT_EQ(findWidget<QPushButton>(dialog, "cancel").text(), "取消");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    const QStringList faces = entries(*dialog.faceList);
+    const QStringList faces = entries(findWidget<QListWidget>(dialog, "faceList"));
     ASSERT_FALSE(faces.isEmpty());
     EXPECT_EQ(faces.front(), "Default");
     EXPECT_EQ(faces.mid(1), fontFaceNames(QFontDatabase::families()));
-    EXPECT_EQ(entries(*dialog.styleList), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
-    EXPECT_EQ(entries(*dialog.sizeList), (QStringList{"8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
-                                                      "18", "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
+    EXPECT_EQ(entries(findWidget<QListWidget>(dialog, "styleList")), (QStringList{"常规", "斜体", "粗体", "粗斜体"}));
+    EXPECT_EQ(entries(findWidget<QListWidget>(dialog, "sizeList")),
+              (QStringList{"8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
+                           "18", "19", "20", "22", "24", "26", "28", "30", "36", "72"}));
 }
 
 TEST(FontFaceNames, SortedWithoutCaseAndWithoutRepeats)
@@ -99,12 +101,12 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 {
     fillFontDialog(dialog, Drive::nameFont(w));
     // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
-    EXPECT_EQ(dialog.faceEdit->text(), "宋体");
-    EXPECT_EQ(dialog.styleEdit->text(), "粗体");
-    EXPECT_EQ(selected(*dialog.styleList), "粗体");
-    EXPECT_EQ(dialog.sizeEdit->text(), "60");
-    EXPECT_EQ(selected(*dialog.sizeList), "");
-    EXPECT_EQ(dialog.colorSwatch->color(), colors::clLime);
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "face").text(), "宋体");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "style").text(), "粗体");
+    EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "styleList")), "粗体");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "size").text(), "60");
+    EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "sizeList")), "");
+    EXPECT_EQ(findWidget<ColorSwatch>(dialog, "color").color(), colors::clLime);
 
     // A face whose letter case differs selects the list entry but keeps its text.
     QFont font = Drive::nameLabel(w)->font();
@@ -113,38 +115,39 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
     Drive::nameLabel(w)->setFont(font);
     Drive::nameFont(w).setNameFontSize(12);
     fillFontDialog(dialog, Drive::nameFont(w));
-    EXPECT_EQ(dialog.faceEdit->text(), "default");
-    EXPECT_EQ(selected(*dialog.faceList), "Default");
-    EXPECT_EQ(dialog.styleEdit->text(), "");
-    EXPECT_EQ(selected(*dialog.styleList), "");
-    EXPECT_EQ(dialog.sizeEdit->text(), "12");
-    EXPECT_EQ(selected(*dialog.sizeList), "12");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "face").text(), "default");
+    EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "faceList")), "Default");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "style").text(), "");
+    EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "styleList")), "");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "size").text(), "12");
+    EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "sizeList")), "12");
 }
 
 TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
 {
     fillFontDialog(dialog, Drive::nameFont(w));
-    dialog.faceList->setCurrentRow(0);
-    dialog.styleList->setCurrentRow(1);
-    dialog.sizeList->setCurrentRow(19);
-    EXPECT_EQ(dialog.faceEdit->text(), "Default");
-    EXPECT_EQ(dialog.styleEdit->text(), "斜体");
-    EXPECT_EQ(dialog.sizeEdit->text(), "72");
+    findWidget<QListWidget>(dialog, "faceList").setCurrentRow(0);
+    findWidget<QListWidget>(dialog, "styleList").setCurrentRow(1);
+    findWidget<QListWidget>(dialog, "sizeList").setCurrentRow(19);
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "face").text(), "Default");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "style").text(), "斜体");
+    EXPECT_EQ(findWidget<QLineEdit>(dialog, "size").text(), "72");
 }
 
 TEST_F(FontDialogTest, SizeFieldTakesDigitsBackspaceAndEnter)
 {
-    dialog.sizeEdit->clear();
-    QTest::keyClicks(dialog.sizeEdit, "1a-2 3.");
-    EXPECT_EQ(dialog.sizeEdit->text(), "123");
-    QTest::keyClick(dialog.sizeEdit, Qt::Key_Backspace);
-    EXPECT_EQ(dialog.sizeEdit->text(), "12");
-    QTest::keyClick(dialog.sizeEdit, Qt::Key_Left);
-    QTest::keyClick(dialog.sizeEdit, Qt::Key_Delete);
-    EXPECT_EQ(dialog.sizeEdit->text(), "1");
-    QTest::keyClick(dialog.sizeEdit, Qt::Key_A, Qt::ControlModifier); // would select all
-    QTest::keyClick(dialog.sizeEdit, Qt::Key_Return);
-    EXPECT_EQ(dialog.sizeEdit->text(), "1");
+    QLineEdit &size = findWidget<QLineEdit>(dialog, "size");
+    size.clear();
+    QTest::keyClicks(&size, "1a-2 3.");
+    EXPECT_EQ(size.text(), "123");
+    QTest::keyClick(&size, Qt::Key_Backspace);
+    EXPECT_EQ(size.text(), "12");
+    QTest::keyClick(&size, Qt::Key_Left);
+    QTest::keyClick(&size, Qt::Key_Delete);
+    EXPECT_EQ(size.text(), "1");
+    QTest::keyClick(&size, Qt::Key_A, Qt::ControlModifier); // would select all
+    QTest::keyClick(&size, Qt::Key_Return);
+    EXPECT_EQ(size.text(), "1");
 }
 
 TEST_F(FontDialogTest, ApplyInOrder)
@@ -173,10 +176,10 @@ TEST_F(FontDialogTest, ApplyInOrder)
         recorded.messages->errors.clear();
         FontDialog chosen(*recorded.services.messages, &fresh);
         fillFontDialog(chosen, Drive::nameFont(fresh));
-        chosen.faceEdit->setText(QString::fromUtf8(c.face));
-        chosen.styleEdit->setText(QString::fromUtf8(c.style));
-        chosen.sizeEdit->setText(QString::fromUtf8(c.size));
-        chosen.colorSwatch->setColor(0x00123456);
+        findWidget<QLineEdit>(chosen, "face").setText(QString::fromUtf8(c.face));
+        findWidget<QLineEdit>(chosen, "style").setText(QString::fromUtf8(c.style));
+        findWidget<QLineEdit>(chosen, "size").setText(QString::fromUtf8(c.size));
+        findWidget<ColorSwatch>(chosen, "color").setColor(0x00123456);
 
         QStringList errors;
         try {
@@ -226,10 +229,10 @@ TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
              [](FontDialog &d) { d.reject(); }, [](FontDialog &d) { d.reject(); }, // the close box or Escape
          }) {
         runFontDialogWith(w, [&leave](FontDialog &d) {
-            d.faceEdit->setText("Serif");
-            d.sizeEdit->setText("20");
-            d.pickColor();
-            EXPECT_EQ(d.colorSwatch->color(), 0x000000FFu);
+            findWidget<QLineEdit>(d, "face").setText("Serif");
+            findWidget<QLineEdit>(d, "size").setText("20");
+            QTest::mouseClick(&findWidget<ColorSwatch>(d, "color"), Qt::LeftButton);
+            EXPECT_EQ(findWidget<ColorSwatch>(d, "color").color(), 0x000000FFu);
             leave(d);
         });
         EXPECT_EQ(Drive::nameLabel(w)->font(), before);
@@ -241,12 +244,12 @@ TEST_F(FontDialogTest, CancelLeavesTheNameLabel)
 TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
 {
     runFontDialogWith(w, [](FontDialog &d) {
-        EXPECT_EQ(d.faceEdit->text(), "宋体");
-        d.faceEdit->setText("Serif");
-        d.styleList->setCurrentRow(0); // 常规
-        d.sizeEdit->setText("0");
-        d.pickColor();
-        d.accept();
+        EXPECT_EQ(findWidget<QLineEdit>(d, "face").text(), "宋体");
+        findWidget<QLineEdit>(d, "face").setText("Serif");
+        findWidget<QListWidget>(d, "styleList").setCurrentRow(0); // 常规
+        findWidget<QLineEdit>(d, "size").setText("0");
+        QTest::mouseClick(&findWidget<ColorSwatch>(d, "color"), Qt::LeftButton);
+        findWidget<QPushButton>(d, "ok").click();
     });
     EXPECT_EQ(Drive::nameLabel(w)->font().family(), "Serif");
     EXPECT_FALSE(Drive::nameLabel(w)->font().bold());
@@ -267,14 +270,15 @@ TEST_F(FontDialogTest, UntouchedColourTakesItsColourText)
     // writes the swatch colour's own ColorText.
     MainWindow &lower = start("[set]\r\nlabelfontcolor=clwhite\r\n", kNames);
     EXPECT_EQ(lower.nameFontColor(), "clwhite");
-    runFontDialogWith(lower, [](FontDialog &d) { d.accept(); });
+    runFontDialogWith(lower, [](FontDialog &d) { findWidget<QPushButton>(d, "ok").click(); });
     EXPECT_EQ(lower.nameFontColor(), "clWhite");
 }
 
 TEST_F(FontDialogTest, DoubleClickOnTheBackgroundThanks)
 {
     dialog.show();
-    QTest::mouseDClick(dialog.colorLabel, Qt::LeftButton); // a label passes it on, but is no background
+    QTest::mouseDClick(&findWidget<QLabel>(dialog, "colorLabel"),
+                       Qt::LeftButton); // a label passes it on, but is no background
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     QTest::mouseDClick(&dialog, Qt::LeftButton, {}, QPoint(1, 1));
     ASSERT_EQ(recorded.messages->boxes.size(), 1);

@@ -2,6 +2,7 @@
 #include "dialogs/history_dialog.h"
 #include "history/call_tally.h"
 #include "history/csv_text.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -48,13 +49,14 @@ protected:
     QStringList names() const
     {
         QStringList shown;
-        for (int i = 0; i < dialog->table->rowCount(); ++i)
-            shown.append(dialog->table->item(i, HistoryDialog::NameColumn)->text());
+        const QTableWidget &table = findWidget<QTableWidget>(*dialog, "table");
+        for (int i = 0; i < table.rowCount(); ++i)
+            shown.append(table.item(i, HistoryDialog::NameColumn)->text());
         return shown;
     }
     void clickHeading(int column)
     {
-        QHeaderView *header = dialog->table->horizontalHeader();
+        QHeaderView *header = findWidget<QTableWidget>(*dialog, "table").horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
     }
@@ -69,13 +71,14 @@ TEST_F(HistoryDialogTest, TheWindow)
     EXPECT_EQ(d.windowTitle(), "点名记录");
     EXPECT_EQ(d.tableText().front(), kHeadings);
     QStringList periods;
-    for (int i = 0; i < d.periodBox->count(); ++i)
-        periods.append(d.periodBox->itemText(i));
+    const QComboBox &period = findWidget<QComboBox>(d, "period");
+    for (int i = 0; i < period.count(); ++i)
+        periods.append(period.itemText(i));
     EXPECT_EQ(periods, (QStringList{"本周", "本月", "全部"}));
-    EXPECT_EQ(d.periodBox->currentText(), "全部");
-    EXPECT_EQ(d.exportButton->text(), "导出");
-    EXPECT_EQ(d.clearButton->text(), "清空");
-    EXPECT_EQ(d.closeButton->text(), "关闭");
+    EXPECT_EQ(period.currentText(), "全部");
+    EXPECT_EQ(findWidget<QPushButton>(d, "export").text(), "导出");
+    EXPECT_EQ(findWidget<QPushButton>(d, "clear").text(), "清空");
+    EXPECT_EQ(findWidget<QPushButton>(d, "close").text(), "关闭");
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
@@ -92,7 +95,7 @@ TEST_F(HistoryDialogTest, TheMenuItemOpensItWithTheCallsJustMade)
         if (!opened)
             return;
         shown = opened->tableText();
-        opened->closeButton->click();
+        findWidget<QPushButton>(*opened, "close").click();
     });
     Drive::action(w, "history")->trigger();
     ASSERT_EQ(shown.size(), 5);
@@ -112,8 +115,9 @@ TEST_F(HistoryDialogTest, NamesNeverCalledShowZeroAlsoWithNoHistory)
     startWith(QByteArray(), "张三\r\n\r\n张三\r\n李四\r\n");
     HistoryDialog &d = open();
     EXPECT_EQ(d.tableText(), (Rows{kHeadings, {"张三", "0", ""}, {"李四", "0", ""}}));
-    EXPECT_EQ(d.chart->bars(), (QList<CallChart::Bar>{{"张三", 0}, {"李四", 0}}));
-    EXPECT_TRUE(d.chart->barRect(0).isEmpty());
+    const CallChart &chart = findWidget<CallChart>(d, "chart");
+    EXPECT_EQ(chart.bars(), (QList<CallChart::Bar>{{"张三", 0}, {"李四", 0}}));
+    EXPECT_TRUE(chart.barRect(0).isEmpty());
 }
 
 // Clicking the headings in turn, and the order of the names after each.
@@ -136,7 +140,7 @@ TEST_P(HistorySorting, ByEachColumnAndTheChartFollows)
         clickHeading(column);
     EXPECT_EQ(names(), GetParam().order);
     QStringList charted;
-    for (const CallChart::Bar &bar : d.chart->bars())
+    for (const CallChart::Bar &bar : findWidget<CallChart>(d, "chart").bars())
         charted.append(bar.name);
     EXPECT_EQ(charted, GetParam().order);
 }
@@ -175,7 +179,7 @@ TEST_F(HistoryDialogTest, BarsAreAsLongAsTheirCounts)
     HistoryDialog &d = open();
     d.resize(900, 500);
     QApplication::processEvents();
-    const CallChart &chart = *d.chart;
+    const CallChart &chart = findWidget<CallChart>(d, "chart");
     const int longest = chart.barRect(1).width(); // 李四, 3
     EXPECT_GT(longest, 100);
     EXPECT_NEAR(chart.barRect(0).width(), longest * 2 / 3, 1);
@@ -193,8 +197,9 @@ TEST_F(HistoryDialogTest, ALargeClassScrolls)
     startWith(QByteArray(), names);
     HistoryDialog &d = open();
     QApplication::processEvents();
-    EXPECT_EQ(d.chart->bars().size(), 200);
-    EXPECT_GT(d.chart->height(), d.height());
+    const CallChart &chart = findWidget<CallChart>(d, "chart");
+    EXPECT_EQ(chart.bars().size(), 200);
+    EXPECT_GT(chart.height(), d.height());
 }
 
 TEST_F(HistoryDialogTest, PeriodFilter)
@@ -210,12 +215,13 @@ TEST_F(HistoryDialogTest, PeriodFilter)
         return shown;
     };
     EXPECT_EQ(counts(), (QStringList{"2", "1", "0", "0"}));
-    d.periodBox->setCurrentIndex(0); // 本周
+    QComboBox &period = findWidget<QComboBox>(d, "period");
+    period.setCurrentIndex(0); // 本周
     EXPECT_EQ(counts(), (QStringList{"1", "0", "0", "0"}));
-    d.periodBox->setCurrentIndex(1); // 本月
+    period.setCurrentIndex(1); // 本月
     EXPECT_EQ(counts(), (QStringList{"1", "0", "0", "0"}));
-    EXPECT_EQ(d.chart->bars().front(), (CallChart::Bar{"张三", 1}));
-    d.periodBox->setCurrentIndex(2); // 全部
+    EXPECT_EQ(findWidget<CallChart>(d, "chart").bars().front(), (CallChart::Bar{"张三", 1}));
+    period.setCurrentIndex(2); // 全部
     EXPECT_EQ(counts(), (QStringList{"2", "1", "0", "0"}));
 }
 
@@ -229,7 +235,8 @@ TEST_F(HistoryDialogTest, ExportsTheTableAsShown)
         proposed = path;
         return dir.file("导出.csv");
     };
-    d.exportButton->click();
+    QPushButton &exportButton = findWidget<QPushButton>(d, "export");
+    exportButton.click();
     EXPECT_TRUE(proposed.endsWith("/点名记录.csv")) << proposed.toStdString();
     EXPECT_EQ(dir.read("导出.csv"), "\xEF\xBB\xBF"
                                     "姓名,次数,最近点名\r\n"
@@ -240,12 +247,12 @@ TEST_F(HistoryDialogTest, ExportsTheTableAsShown)
                                     "王五,0,\r\n");
 
     d.chooseSavePath = [](const QString &, QWidget *) { return QString(); }; // cancelled
-    d.exportButton->click();
+    exportButton.click();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.csv"}), QStringList{"导出.csv"});
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 
     d.chooseSavePath = [this](const QString &, QWidget *) { return dir.file("no/such/folder.csv"); };
-    d.exportButton->click();
+    exportButton.click();
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
 }
@@ -255,13 +262,14 @@ TEST_F(HistoryDialogTest, ClearAsksFirst)
     startWith(kHistory);
     HistoryDialog &d = open();
     recorded.messages->answer = false;
-    d.clearButton->click();
+    QPushButton &clearButton = findWidget<QPushButton>(d, "clear");
+    clearButton.click();
     EXPECT_EQ(recorded.messages->questions, QStringList{"确定清空全部点名记录吗？清空后无法恢复。"});
     EXPECT_EQ(dir.read("history.txt"), kHistory);
     EXPECT_EQ(d.tableText()[2][1], "3");
 
     recorded.messages->answer = true;
-    d.clearButton->click();
+    clearButton.click();
     EXPECT_EQ(recorded.messages->questions.size(), 2);
     EXPECT_TRUE(QFileInfo::exists(dir.file("history.txt")));
     EXPECT_EQ(dir.read("history.txt"), "");

@@ -1,6 +1,7 @@
 #include "app/name_label.h"
 #include "dialogs/pick_count_dialog.h"
 #include "support/file_size_limit.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 #include "support/system_text.h"
 
@@ -262,7 +263,7 @@ std::shared_ptr<int> answerPickDialog(int count)
             dialog->reject();
             return;
         }
-        dialog->countBox->setValue(count);
+        findWidget<QSpinBox>(*dialog, "count").setValue(count);
         dialog->accept();
     });
     return offered;

@@ -1,7 +1,7 @@
 #include "app/name_label.h"
-#include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
 #include "support/file_size_limit.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 #include "support/system_text.h"
 
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -27,11 +28,13 @@ TEST_F(NameListEditorTest, TheWindow)
     EXPECT_EQ(editor.size(), QSize(390, 637));
     EXPECT_EQ(editor.pos(), QPoint(192, 131));
     EXPECT_NE(editor.minimumSize(), editor.maximumSize()) << "resizable";
-    EXPECT_EQ(editor.countLabel->font().pixelSize(), 12);
-    EXPECT_EQ(editor.countLabel->text(), "(共计：2)");
-    EXPECT_EQ(editor.listEdit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(editor.listEdit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(editor.saveButton->text(), "保存");
+    const QLabel &count = findWidget<QLabel>(editor, "count");
+    EXPECT_EQ(count.font().pixelSize(), 12);
+    EXPECT_EQ(count.text(), "(共计：2)");
+    QPlainTextEdit &list = findWidget<QPlainTextEdit>(editor, "list");
+    EXPECT_EQ(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(list.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(findWidget<QPushButton>(editor, "save").text(), "保存");
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
@@ -65,7 +68,7 @@ TEST_F(NameListEditorTest, OpensTheFileWithCrLfLineEnds)
         dir.write("data.bak", c.file);
         NameListEditor editor(Drive::editorContext(w));
         EXPECT_EQ(editor.listText(), QString::fromUtf8(c.text)) << c.file.toStdString();
-        EXPECT_EQ(editor.countLabel->text(), QString::fromUtf8(c.count)) << c.file.toStdString();
+        EXPECT_EQ(findWidget<QLabel>(editor, "count").text(), QString::fromUtf8(c.count)) << c.file.toStdString();
     }
 }
 
@@ -77,8 +80,8 @@ TEST_F(NameListEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
     ASSERT_EQ(Drive::rollCall(w).position(), 2);
 
     NameListEditor editor(Drive::editorContext(w));
-    editor.listEdit->setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
-    editor.saveButton->click();
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
+    findWidget<QPushButton>(editor, "save").click();
 
     EXPECT_EQ(dir.read("data.bak"), systemText("张  三\r\n\r\n李 四\r\n"));
     EXPECT_EQ(editor.listText(), "张  三\r\n\r\n李 四\r\n") << "the box shows what was saved";
@@ -97,7 +100,7 @@ TEST_F(NameListEditorTest, SavingAnUnchangedListRestartsTheCycle)
     EXPECT_EQ(Drive::nameText(w), "b");
 
     NameListEditor editor(Drive::editorContext(w));
-    editor.saveButton->click();
+    findWidget<QPushButton>(editor, "save").click();
     EXPECT_EQ(dir.read("data.bak"), "a\r\nb\r\nc\r\n");
     w.callName();
     EXPECT_EQ(Drive::nameText(w), "a");
@@ -107,7 +110,7 @@ TEST_F(NameListEditorTest, ClosingWithoutSavingDiscardsTheEdits)
 {
     MainWindow &w = start("", "a\n");
     NameListEditor editor(Drive::editorContext(w));
-    editor.listEdit->setPlainText(QStringLiteral("b"));
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("b"));
     editor.reject();
     EXPECT_EQ(dir.read("data.bak"), "a\n");
     EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"a"});
@@ -121,12 +124,12 @@ TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     NameListEditor editor(Drive::editorContext(w));
     editor.show();
     const QString typed = QStringLiteral("a list of names\r\nlonger than the limit\r\n");
-    editor.listEdit->setPlainText(typed);
+    findWidget<QPlainTextEdit>(editor, "list").setPlainText(typed);
     {
         const FileSizeLimit limit(16);
         if (!limit.active())
             GTEST_SKIP() << "this system has no limit on the size of written files";
-        editor.saveButton->click();
+        findWidget<QPushButton>(editor, "save").click();
     }
 
     ASSERT_EQ(recorded.messages->errors.size(), 1);
@@ -163,7 +166,7 @@ TEST_F(NameListEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
             EXPECT_EQ(editor.listText(), "");
             ASSERT_EQ(recorded.messages->plain.size(), 1) << recorded.messages->plain.join(u'|').toStdString();
             EXPECT_TRUE(recorded.messages->plain[0].startsWith("名单文件的编码无法识别"));
-            editor.saveButton->click();
+            findWidget<QPushButton>(editor, "save").click();
             EXPECT_NE(editor.result(), QDialog::Accepted);
             EXPECT_EQ(dir.read("data.bak"), file);
         }
@@ -187,17 +190,19 @@ TEST_F(NameListEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
     ASSERT_EQ(services.messages->errors.size(), 1);
     EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
     EXPECT_EQ(editor.listText(), "");
-    EXPECT_EQ(editor.countLabel->text(), "") << "no count";
+    const QLabel &count = findWidget<QLabel>(editor, "count");
+    EXPECT_EQ(count.text(), "") << "no count";
 
-    editor.saveButton->click();
+    QPushButton &save = findWidget<QPushButton>(editor, "save");
+    save.click();
     ASSERT_EQ(services.messages->plain.size(), 1);
     EXPECT_TRUE(services.messages->plain[0].contains("不能保存"));
     EXPECT_NE(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(QFileInfo(path).isDir());
 
-    QTest::keyClicks(editor.listEdit, QStringLiteral("Li Lei"));
-    EXPECT_EQ(editor.countLabel->text(), "(共计：1)");
-    editor.saveButton->click();
+    QTest::keyClicks(&findWidget<QPlainTextEdit>(editor, "list"), QStringLiteral("Li Lei"));
+    EXPECT_EQ(count.text(), "(共计：1)");
+    save.click();
     EXPECT_EQ(services.messages->plain.size(), 1);
     ASSERT_EQ(services.messages->errors.size(), 2);
     EXPECT_EQ(services.messages->errors[1], "Unable to write to " + path + ".");
@@ -217,9 +222,9 @@ TEST_F(NameListEditorTest, AMissingListOpensEmptyWithoutAnError)
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(editor.listText(), "");
 
-    QTest::keyClicks(editor.listEdit, QStringLiteral("Li Lei"));
-    EXPECT_EQ(editor.countLabel->text(), "(共计：1)");
-    editor.saveButton->click();
+    QTest::keyClicks(&findWidget<QPlainTextEdit>(editor, "list"), QStringLiteral("Li Lei"));
+    EXPECT_EQ(findWidget<QLabel>(editor, "count").text(), "(共计：1)");
+    findWidget<QPushButton>(editor, "save").click();
     EXPECT_TRUE(services.messages->plain.isEmpty());
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
@@ -232,24 +237,26 @@ TEST_F(NameListEditorTest, TheCountFollowsTypingAndWrapping)
     MainWindow &w = start("", "");
     NameListEditor editor(Drive::editorContext(w));
     editor.show();
-    editor.listEdit->setFocus();
+    QPlainTextEdit &list = findWidget<QPlainTextEdit>(editor, "list");
+    list.setFocus();
+    const QLabel &count = findWidget<QLabel>(editor, "count");
 
-    QTest::keyClicks(editor.listEdit, QStringLiteral("ab"));
-    EXPECT_EQ(editor.countLabel->text(), "(共计：1)");
-    QTest::keyClick(editor.listEdit, Qt::Key_Return);
-    EXPECT_EQ(editor.countLabel->text(), "(共计：1)") << "an empty last line is not counted";
-    QTest::keyClicks(editor.listEdit, QStringLiteral("c"));
-    EXPECT_EQ(editor.countLabel->text(), "(共计：2)");
+    QTest::keyClicks(&list, QStringLiteral("ab"));
+    EXPECT_EQ(count.text(), "(共计：1)");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(count.text(), "(共计：1)") << "an empty last line is not counted";
+    QTest::keyClicks(&list, QStringLiteral("c"));
+    EXPECT_EQ(count.text(), "(共计：2)");
 
     // A name too long for the box wraps and counts once per displayed line;
     // a narrower window shows more lines.
-    editor.listEdit->setPlainText(QStringLiteral("欧阳 长长的名字 ").repeated(12) + QStringLiteral("\nb"));
-    const QString wide = editor.countLabel->text();
+    list.setPlainText(QStringLiteral("欧阳 长长的名字 ").repeated(12) + QStringLiteral("\nb"));
+    const QString wide = count.text();
     EXPECT_NE(wide, "(共计：2)");
     editor.resize(200, 637);
-    EXPECT_NE(editor.countLabel->text(), wide);
+    EXPECT_NE(count.text(), wide);
     editor.resize(4000, 637);
-    EXPECT_EQ(editor.countLabel->text(), "(共计：2)");
+    EXPECT_EQ(count.text(), "(共计：2)");
 }
 
 TEST_F(NameListEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
@@ -262,7 +269,7 @@ TEST_F(NameListEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
         opened = w.findChild<NameListEditor *>();
         ASSERT_TRUE(opened);
         wasModal = opened->isModal() && opened->isVisible();
-        opened->saveButton->click();
+        findWidget<QPushButton>(*opened, "save").click();
     });
     Drive::action(w, "nameList")->trigger();
     EXPECT_TRUE(wasModal);
@@ -291,8 +298,8 @@ TEST_F(NameListEditorTest, AFirstStartOffersToCreateTheList)
                 editor = qobject_cast<NameListEditor *>(QApplication::activeModalWidget());
                 if (!editor)
                     return;
-                editor->listEdit->setPlainText(QStringLiteral("张三\r\n李四"));
-                editor->saveButton->click();
+                findWidget<QPlainTextEdit>(*editor, "list").setPlainText(QStringLiteral("张三\r\n李四"));
+                findWidget<QPushButton>(*editor, "save").click();
             });
         });
         MainWindow w(recorded.services, fresh.path());

@@ -5,6 +5,7 @@
 #include "dialogs/options_dialog.h"
 #include "rollcall/round_keeper.h"
 #include "speech/speech_messages.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 
 #include <QAction>
@@ -73,38 +74,38 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_NE(d.minimumSize(), d.maximumSize()); // resizable
 
-    EXPECT_EQ(d.speakNamesBox->text(), "启用语音点名");
-    EXPECT_EQ(d.voiceLabel->text(), "语音库：");
-    EXPECT_FALSE(d.voiceBox->isEditable());
-    EXPECT_EQ(d.flashBox->text(), "启用名单闪动过渡效果");
-    EXPECT_EQ(d.minimizeAfterCallBox->text(), "显示名单几秒后最小化窗口");
-    EXPECT_EQ(d.secondsLabel->text(), "秒");
-    EXPECT_EQ(d.minimizeAfterStartBox->text(), "软件打开5秒后最小化");
-    EXPECT_EQ(d.listOrderBox->text(), "顺序点名");
-    EXPECT_EQ(d.keepRoundBox->text(), "下次打开时接着本轮点名");
-    EXPECT_EQ(d.recordHistoryBox->text(), "记录点名历史");
-    EXPECT_EQ(d.callHotKeyLabel->text(), "随机点名全局热键");
-    EXPECT_EQ(d.countdownHotKeyLabel->text(), "倒计时全局热键");
-    EXPECT_EQ(d.showHideHotKeyLabel->text(), "显示或隐藏窗体全局热键");
-    EXPECT_EQ(d.pickHotKeyLabel->text(), "抽取多人全局热键");
-    EXPECT_EQ(d.pickHotKeyEdit->text(), "无") << "off until set";
-    EXPECT_EQ(d.backColorLabel->text(), "窗口背景颜色（透明时无效）：");
-    EXPECT_EQ(d.backColorHint->text(), "(点击颜色块选择)");
-    EXPECT_EQ(d.fontButton->text(), "字体设置...");
-    EXPECT_EQ(d.okButton->text(), "确定");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "speakNames").text(), "启用语音点名");
+    EXPECT_EQ(findWidget<QLabel>(d, "voiceLabel").text(), "语音库：");
+    EXPECT_FALSE(findWidget<QComboBox>(d, "voice").isEditable());
+    EXPECT_EQ(findWidget<QCheckBox>(d, "flash").text(), "启用名单闪动过渡效果");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "minimizeAfterCall").text(), "显示名单几秒后最小化窗口");
+    EXPECT_EQ(findWidget<QLabel>(d, "secondsLabel").text(), "秒");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "minimizeAfterStart").text(), "软件打开5秒后最小化");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "listOrder").text(), "顺序点名");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "keepRound").text(), "下次打开时接着本轮点名");
+    EXPECT_EQ(findWidget<QCheckBox>(d, "recordHistory").text(), "记录点名历史");
+    EXPECT_EQ(findWidget<QLabel>(d, "callHotKeyLabel").text(), "随机点名全局热键");
+    EXPECT_EQ(findWidget<QLabel>(d, "countdownHotKeyLabel").text(), "倒计时全局热键");
+    EXPECT_EQ(findWidget<QLabel>(d, "showHideHotKeyLabel").text(), "显示或隐藏窗体全局热键");
+    EXPECT_EQ(findWidget<QLabel>(d, "pickHotKeyLabel").text(), "抽取多人全局热键");
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "pickHotKey").text(), "无") << "off until set";
+    EXPECT_EQ(findWidget<QLabel>(d, "backColorLabel").text(), "窗口背景颜色（透明时无效）：");
+    EXPECT_EQ(findWidget<QLabel>(d, "backColorHint").text(), "(点击颜色块选择)");
+    EXPECT_EQ(findWidget<QPushButton>(d, "font").text(), "字体设置...");
+    EXPECT_EQ(findWidget<QPushButton>(d, "ok").text(), "确定");
 
     // Each text is read on one line with the control it names, before it
     // ("秒" and the colour hint after theirs).
     const std::pair<QWidget *, QWidget *> beforeAndAfter[] = {
-        {d.voiceLabel, d.voiceBox},
-        {d.minimizeAfterCallBox, d.minimizeSecondsEdit},
-        {d.minimizeSecondsEdit, d.secondsLabel},
-        {d.callHotKeyLabel, d.callHotKeyEdit},
-        {d.countdownHotKeyLabel, d.countdownHotKeyEdit},
-        {d.showHideHotKeyLabel, d.showHideHotKeyEdit},
-        {d.pickHotKeyLabel, d.pickHotKeyEdit},
-        {d.backColorLabel, d.backColorSwatch},
-        {d.backColorSwatch, d.backColorHint},
+        {&findWidget<QLabel>(d, "voiceLabel"), &findWidget<QComboBox>(d, "voice")},
+        {&findWidget<QCheckBox>(d, "minimizeAfterCall"), &findWidget<QLineEdit>(d, "minimizeSeconds")},
+        {&findWidget<QLineEdit>(d, "minimizeSeconds"), &findWidget<QLabel>(d, "secondsLabel")},
+        {&findWidget<QLabel>(d, "callHotKeyLabel"), &findWidget<HotKeyEdit>(d, "callHotKey")},
+        {&findWidget<QLabel>(d, "countdownHotKeyLabel"), &findWidget<HotKeyEdit>(d, "countdownHotKey")},
+        {&findWidget<QLabel>(d, "showHideHotKeyLabel"), &findWidget<HotKeyEdit>(d, "showHideHotKey")},
+        {&findWidget<QLabel>(d, "pickHotKeyLabel"), &findWidget<HotKeyEdit>(d, "pickHotKey")},
+        {&findWidget<QLabel>(d, "backColorLabel"), &findWidget<ColorSwatch>(d, "backColor")},
+        {&findWidget<ColorSwatch>(d, "backColor"), &findWidget<QLabel>(d, "backColorHint")},
     };
     for (const auto &[before, after] : beforeAndAfter) {
         const QRect first(before->mapTo(&d, QPoint(0, 0)), before->size());
@@ -113,7 +114,8 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
         EXPECT_LT(first.right(), second.left());
         EXPECT_TRUE(first.top() <= second.center().y() && second.center().y() <= first.bottom()) << "one line";
     }
-    EXPECT_GT(d.okButton->y(), d.optionsGroup->geometry().bottom()) << "confirmed below the options";
+    EXPECT_GT(findWidget<QPushButton>(d, "ok").y(), findWidget<QGroupBox>(d, "options").geometry().bottom())
+        << "confirmed below the options";
 }
 
 TEST_F(OptionsDialogTest, NothingClipsAtNormalAndDoubleSize)
@@ -142,41 +144,44 @@ TEST_F(OptionsDialogTest, FilledFromTheSettingsFile)
     OptionsDialog &d = open("[set]\r\nttsname=ENGLISH\r\ncantts=1\r\ncanautomin=1\r\nsoftautomin=0\r\ncanrun=1\r\n"
                             "shunxu=1\r\nmintime= abc \r\nHotKey_Key=0x73\r\nHotKey_Shift=2\r\nHotKey_Key3=65\r\n"
                             "HotKey_Shift3=5\r\nbackcolor=clWhite\r\n");
-    EXPECT_EQ(d.voiceBox->count(), 2);
-    EXPECT_EQ(d.voiceBox->currentText(), "English");
-    EXPECT_TRUE(d.speakNamesBox->isChecked() && d.minimizeAfterCallBox->isChecked() && d.flashBox->isChecked() &&
-                d.listOrderBox->isChecked());
-    EXPECT_FALSE(d.minimizeAfterStartBox->isChecked());
-    EXPECT_EQ(d.minimizeSecondsEdit->text(), "abc"); // shown as stored (blanks around a value are dropped on reading)
-    EXPECT_EQ(d.callHotKeyEdit->text(), "Ctrl + F4");
-    EXPECT_EQ(d.showHideHotKeyEdit->text(), "F3");
-    EXPECT_EQ(d.countdownHotKeyEdit->text(), "Alt + Shift + A");
-    EXPECT_EQ(d.backColorSwatch->color(), colors::clWhite);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").count(), 2);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "English");
+    EXPECT_TRUE(findWidget<QCheckBox>(d, "speakNames").isChecked() &&
+                findWidget<QCheckBox>(d, "minimizeAfterCall").isChecked() &&
+                findWidget<QCheckBox>(d, "flash").isChecked() && findWidget<QCheckBox>(d, "listOrder").isChecked());
+    EXPECT_FALSE(findWidget<QCheckBox>(d, "minimizeAfterStart").isChecked());
+    EXPECT_EQ(findWidget<QLineEdit>(d, "minimizeSeconds").text(),
+              "abc"); // shown as stored (blanks around a value are dropped on reading)
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "callHotKey").text(), "Ctrl + F4");
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "showHideHotKey").text(), "F3");
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "countdownHotKey").text(), "Alt + Shift + A");
+    EXPECT_EQ(findWidget<ColorSwatch>(d, "backColor").color(), colors::clWhite);
     EXPECT_TRUE(recorded.speech.spoken().isEmpty());
 
     // The file, not the run-time copy: a change in Settings is not shown.
     Drive::optionsToChange(*window).flashBeforeCall = false;
     Drive::hotKeys(*window).reregister(1, {0x70, 0});
     OptionsDialog &again = reopen();
-    EXPECT_TRUE(again.flashBox->isChecked());
-    EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
+    EXPECT_TRUE(findWidget<QCheckBox>(again, "flash").isChecked());
+    EXPECT_EQ(findWidget<HotKeyEdit>(again, "callHotKey").text(), "Ctrl + F4");
 }
 
 TEST_F(OptionsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
 {
     OptionsDialog &d = open("[set]\r\nttsname=Microsoft Simplified Chinese\r\n");
-    EXPECT_EQ(d.voiceBox->count(), 2);
-    EXPECT_EQ(d.voiceBox->currentIndex(), -1);
-    EXPECT_EQ(d.voiceBox->currentText(), "");
-    EXPECT_EQ(d.minimizeSecondsEdit->text(), "5");
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").count(), 2);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentIndex(), -1);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "");
+    EXPECT_EQ(findWidget<QLineEdit>(d, "minimizeSeconds").text(), "5");
 }
 
 TEST_F(OptionsDialogTest, PickingAVoicePreviewsIt)
 {
     OptionsDialog &d = open();
     QSignalSpy idle(&Drive::speaker(*window).previewVoice(), &speech::Voice::idle);
-    d.voiceBox->setCurrentIndex(1);
-    emit d.voiceBox->activated(1);
+    QComboBox &voice = findWidget<QComboBox>(d, "voice");
+    voice.setCurrentIndex(1);
+    emit voice.activated(1);
     ASSERT_TRUE(idle.wait(5000));
     EXPECT_EQ(recorded.speech.spoken(), QStringList{kPinyin + "|语音库"});
 }
@@ -184,11 +189,12 @@ TEST_F(OptionsDialogTest, PickingAVoicePreviewsIt)
 TEST_F(OptionsDialogTest, DelayFieldTakesDigitsOnly)
 {
     OptionsDialog &d = open();
-    d.minimizeSecondsEdit->clear();
-    QTest::keyClicks(d.minimizeSecondsEdit, "1x-2 .3");
-    EXPECT_EQ(d.minimizeSecondsEdit->text(), "123");
-    QTest::keyClick(d.minimizeSecondsEdit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d.minimizeSecondsEdit->text(), "123");
+    QLineEdit &seconds = findWidget<QLineEdit>(d, "minimizeSeconds");
+    seconds.clear();
+    QTest::keyClicks(&seconds, "1x-2 .3");
+    EXPECT_EQ(seconds.text(), "123");
+    QTest::keyClick(&seconds, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(seconds.text(), "123");
 }
 
 TEST_F(OptionsDialogTest, SwatchTakesTheChosenColour)
@@ -199,12 +205,13 @@ TEST_F(OptionsDialogTest, SwatchTakesTheChosenColour)
         offered = initial;
         return QColor(0x12, 0x34, 0x56);
     };
-    d.chooseBackColor();
+    ColorSwatch &swatch = findWidget<ColorSwatch>(d, "backColor");
+    QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(offered, QColor(0, 0, 0));
-    EXPECT_EQ(d.backColorSwatch->color(), 0x00563412u);
+    EXPECT_EQ(swatch.color(), 0x00563412u);
     d.chooseColor = [](const QColor &, QWidget *) { return std::optional<QColor>(); }; // cancelled
-    d.chooseBackColor();
-    EXPECT_EQ(d.backColorSwatch->color(), 0x00563412u);
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(swatch.color(), 0x00563412u);
 }
 
 // What a confirmation did: the file, the run-time state and the dialog.
@@ -221,7 +228,7 @@ protected:
     Confirmed confirm(OptionsDialog &d)
     {
         recorded.messages->plain.clear();
-        d.okButton->click();
+        findWidget<QPushButton>(d, "ok").click();
         return {dir.read("set.ini"), recorded.messages->plain, d.isVisible()};
     }
 };
@@ -229,13 +236,13 @@ protected:
 TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
 {
     OptionsDialog &d = open("[set]\r\nttsname=english\r\n");
-    d.speakNamesBox->setChecked(true);
-    d.voiceBox->setCurrentIndex(1);
-    d.minimizeAfterCallBox->setChecked(true);
-    d.minimizeAfterStartBox->setChecked(true);
-    d.flashBox->setChecked(true);
-    d.minimizeSecondsEdit->setText(" 7 ");
-    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    findWidget<QCheckBox>(d, "speakNames").setChecked(true);
+    findWidget<QComboBox>(d, "voice").setCurrentIndex(1);
+    findWidget<QCheckBox>(d, "minimizeAfterCall").setChecked(true);
+    findWidget<QCheckBox>(d, "minimizeAfterStart").setChecked(true);
+    findWidget<QCheckBox>(d, "flash").setChecked(true);
+    findWidget<QLineEdit>(d, "minimizeSeconds").setText(" 7 ");
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "showHideHotKey"), Qt::Key_F7, Qt::ControlModifier);
 
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
@@ -260,10 +267,10 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
 TEST_F(ConfirmTest, KeepingTheRoundSavesItAndUntickingForgetsIt)
 {
     OptionsDialog &d = open("[set]\r\n");
-    EXPECT_FALSE(d.keepRoundBox->isChecked());
+    EXPECT_FALSE(findWidget<QCheckBox>(d, "keepRound").isChecked());
     Drive::rollCall(*window).call();
     Drive::rollCall(*window).call();
-    d.keepRoundBox->setChecked(true);
+    findWidget<QCheckBox>(d, "keepRound").setChecked(true);
     EXPECT_FALSE(confirm(d).open);
     EXPECT_TRUE(Drive::options(*window).keepRound);
     EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=1\r\n"));
@@ -273,8 +280,8 @@ TEST_F(ConfirmTest, KeepingTheRoundSavesItAndUntickingForgetsIt)
     EXPECT_EQ(saved->called, 2);
 
     OptionsDialog &again = reopen();
-    EXPECT_TRUE(again.keepRoundBox->isChecked());
-    again.keepRoundBox->setChecked(false);
+    EXPECT_TRUE(findWidget<QCheckBox>(again, "keepRound").isChecked());
+    findWidget<QCheckBox>(again, "keepRound").setChecked(false);
     EXPECT_FALSE(confirm(again).open);
     EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=0\r\n"));
     EXPECT_FALSE(QFile::exists(dir.file("round.txt")) || QFile::exists(dir.file("round-position.txt")));
@@ -284,11 +291,11 @@ TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
 {
     for (const QByteArray &setIni : {QByteArray("[set]\r\ncanrun=1\r\n"), QByteArray("[set]\r\nttsname=gone\r\n")}) {
         OptionsDialog &d = open(setIni);
-        d.speakNamesBox->setChecked(true);
-        d.listOrderBox->setChecked(true);
+        findWidget<QCheckBox>(d, "speakNames").setChecked(true);
+        findWidget<QCheckBox>(d, "listOrder").setChecked(true);
         const Confirmed done = confirm(d);
         EXPECT_EQ(done.plain, QStringList{speech::missingVoiceMessage()});
-        EXPECT_FALSE(d.speakNamesBox->isChecked());
+        EXPECT_FALSE(findWidget<QCheckBox>(d, "speakNames").isChecked());
         EXPECT_TRUE(done.open);
         EXPECT_EQ(done.file, setIni); // nothing saved
         EXPECT_FALSE(Drive::options(*window).listOrder);
@@ -298,8 +305,8 @@ TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
 TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
 {
     OptionsDialog &d = open("[set]\r\ncantts=1\r\nttsname=gone\r\n");
-    ASSERT_EQ(d.voiceBox->currentText(), "");
-    d.speakNamesBox->setChecked(false);
+    ASSERT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "");
+    findWidget<QCheckBox>(d, "speakNames").setChecked(false);
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
     EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=0\r\nttsname=gone\r\nmintime=5\r\n"));
@@ -338,21 +345,23 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     dialog = Drive::optionsDialog(*window);
     OptionsDialog &d = *dialog;
     d.show();
-    ASSERT_EQ(d.voiceBox->currentText(), "gone") << "the stored name, before the voices are listed";
-    d.speakNamesBox->setChecked(true);
+    ASSERT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "gone")
+        << "the stored name, before the voices are listed";
+    findWidget<QCheckBox>(d, "speakNames").setChecked(true);
 
     const Confirmed waiting = confirm(d);
     EXPECT_TRUE(waiting.open);
     EXPECT_TRUE(waiting.plain.isEmpty());
     EXPECT_EQ(waiting.file, setIni);
-    EXPECT_FALSE(d.okButton->isEnabled());
-    EXPECT_EQ(d.okButton->text(), "正在读取语音库…");
-    d.confirm(); // a second confirmation meanwhile adds nothing
+    QPushButton &ok = findWidget<QPushButton>(d, "ok");
+    EXPECT_FALSE(ok.isEnabled());
+    EXPECT_EQ(ok.text(), "正在读取语音库…");
+    QTest::mouseClick(&ok, Qt::LeftButton); // a second confirmation meanwhile adds nothing
     EXPECT_EQ(dir.read("set.ini"), setIni);
 
     recorded.speech.holdListings(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return d.okButton->isEnabled(); }, 10000));
-    EXPECT_EQ(d.okButton->text(), "确定");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.isEnabled(); }, 10000));
+    EXPECT_EQ(ok.text(), "确定");
     if (!GetParam().saved.isEmpty()) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(recorded.messages->plain.isEmpty());
@@ -363,7 +372,7 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     } else {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
-        EXPECT_FALSE(d.speakNamesBox->isChecked());
+        EXPECT_FALSE(findWidget<QCheckBox>(d, "speakNames").isChecked());
         EXPECT_EQ(dir.read("set.ini"), setIni);
         EXPECT_FALSE(Drive::options(*window).speakNames);
     }
@@ -413,19 +422,23 @@ TEST_P(DialogStandIn, SelectsTheChineseVoice)
     recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin},
                             {"en", "cmn", "cmn-latn-pinyin"});
     OptionsDialog &d = open(GetParam().setIni);
-    EXPECT_EQ(d.voiceBox->currentText(), "Chinese (Mandarin, latin as English)") << "the first Mandarin one";
-    EXPECT_EQ(d.standInNote->isVisible(), !GetParam().note.isEmpty());
-    EXPECT_EQ(d.standInNote->text(), GetParam().note);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "Chinese (Mandarin, latin as English)")
+        << "the first Mandarin one";
+    const QLabel &note = findWidget<QLabel>(d, "standInNote");
+    EXPECT_EQ(note.isVisible(), !GetParam().note.isEmpty());
+    EXPECT_EQ(note.text(), GetParam().note);
     EXPECT_TRUE(recorded.speech.spoken().isEmpty());
 
     // Opened again: the earlier listing at once, then the fresh one.
     OptionsDialog &again = reopen();
-    EXPECT_EQ(again.voiceBox->currentText(), "Chinese (Mandarin, latin as English)");
-    EXPECT_EQ(again.standInNote->text(), GetParam().note);
+    QComboBox &voice = findWidget<QComboBox>(again, "voice");
+    const QLabel &noteAgain = findWidget<QLabel>(again, "standInNote");
+    EXPECT_EQ(voice.currentText(), "Chinese (Mandarin, latin as English)");
+    EXPECT_EQ(noteAgain.text(), GetParam().note);
     // A voice the user picks replaces the stand-in.
-    again.voiceBox->setCurrentIndex(2);
-    emit again.voiceBox->activated(2);
-    EXPECT_FALSE(again.standInNote->isVisible());
+    voice.setCurrentIndex(2);
+    emit voice.activated(2);
+    EXPECT_FALSE(noteAgain.isVisible());
 }
 
 // With no voice stored, the system's default voice name (none on Linux) is
@@ -456,8 +469,8 @@ TEST_F(ConfirmTest, DelayRange)
                           Case{"-1", -1}, Case{"abc", -1}, Case{"99999999999", -1}}) {
         SCOPED_TRACE(c.text);
         OptionsDialog &d = open("[set]\r\nmintime=3\r\n");
-        d.minimizeSecondsEdit->setText(c.text);
-        d.flashBox->setChecked(true);
+        findWidget<QLineEdit>(d, "minimizeSeconds").setText(c.text);
+        findWidget<QCheckBox>(d, "flash").setChecked(true);
         const Confirmed done = confirm(d);
         if (c.minimizeMs < 0) {
             EXPECT_EQ(done.plain, QStringList{kRangeMessage});
@@ -480,7 +493,7 @@ TEST_F(ConfirmTest, BackgroundColourOnlyWhenNotTransparent)
     for (const bool transparent : {false, true}) {
         OptionsDialog &d = open(transparent ? "[set]\r\nFormTransparent=1\r\n" : "");
         const QColor windowBefore = window->palette().color(QPalette::Window);
-        d.backColorSwatch->setColor(colors::clWhite);
+        findWidget<ColorSwatch>(d, "backColor").setColor(colors::clWhite);
         EXPECT_FALSE(confirm(d).open);
         if (transparent) {
             EXPECT_EQ(window->nameBackColor(), colors::clBlack);
@@ -509,8 +522,8 @@ TEST_F(ConfirmTest, CallHistoryKeyOnlyOnceTicked)
                           Case{"[set]\r\nsavehistory=0\r\n", false, "savehistory=0\r\n"}}) {
         SCOPED_TRACE(c.setIni.toStdString() + (c.ticked ? " ticked" : ""));
         OptionsDialog &d = open(c.setIni);
-        EXPECT_EQ(d.recordHistoryBox->isChecked(), c.setIni.contains("savehistory=1"));
-        d.recordHistoryBox->setChecked(c.ticked);
+        EXPECT_EQ(findWidget<QCheckBox>(d, "recordHistory").isChecked(), c.setIni.contains("savehistory=1"));
+        findWidget<QCheckBox>(d, "recordHistory").setChecked(c.ticked);
         EXPECT_FALSE(confirm(d).open);
         const QByteArray file = dir.read("set.ini");
         if (c.written.isEmpty())
@@ -531,7 +544,7 @@ TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)
     Drive::rollCall(*window).call();
     Drive::rollCall(*window).call();
     ASSERT_EQ(Drive::rollCall(*window).position(), 2);
-    d.listOrderBox->setChecked(true);
+    findWidget<QCheckBox>(d, "listOrder").setChecked(true);
     EXPECT_FALSE(confirm(d).open);
     EXPECT_EQ(Drive::rollCall(*window).position(), 0);
     EXPECT_EQ(Drive::rollCall(*window).order(), (std::vector<int>{0, 1, 2, 3, 4}));
@@ -551,8 +564,8 @@ TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
         called.append(Drive::nameText(*window));
     }
     const std::vector<int> order = Drive::rollCall(*window).order();
-    d.backColorSwatch->setColor(colors::clWhite);
-    d.minimizeSecondsEdit->setText("9");
+    findWidget<ColorSwatch>(d, "backColor").setColor(colors::clWhite);
+    findWidget<QLineEdit>(d, "minimizeSeconds").setText("9");
     EXPECT_FALSE(confirm(d).open);
     EXPECT_EQ(Drive::rollCall(*window).order(), order);
     EXPECT_EQ(Drive::rollCall(*window).position(), 2);
@@ -569,8 +582,8 @@ TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
 TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
 {
     OptionsDialog &d = open("[set]\r\nmintime=3\r\n");
-    d.minimizeAfterCallBox->setChecked(true);
-    d.minimizeSecondsEdit->setText("0");
+    findWidget<QCheckBox>(d, "minimizeAfterCall").setChecked(true);
+    findWidget<QLineEdit>(d, "minimizeSeconds").setText("0");
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 86400 之间的秒数，"
@@ -578,7 +591,7 @@ TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
     EXPECT_EQ(refused.file, "[set]\r\nmintime=3\r\n");
     EXPECT_FALSE(Drive::options(*window).minimizeAfterCall);
 
-    d.minimizeAfterCallBox->setChecked(false); // 0 without the minimise is only a stored number
+    findWidget<QCheckBox>(d, "minimizeAfterCall").setChecked(false); // 0 without the minimise is only a stored number
     EXPECT_FALSE(confirm(d).open);
     EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 0);
 }
@@ -589,22 +602,22 @@ TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
 {
     const struct
     {
-        HotKeyEdit *OptionsDialog::*first;
-        HotKeyEdit *OptionsDialog::*second;
+        const char *first; // the hotkey fields' object names
+        const char *second;
         const char *message;
     } cases[] = {
-        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::countdownHotKeyEdit,
+        {"callHotKey", "countdownHotKey",
          "随机点名全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
-        {&OptionsDialog::showHideHotKeyEdit, &OptionsDialog::countdownHotKeyEdit,
+        {"showHideHotKey", "countdownHotKey",
          "显示或隐藏窗体全局热键和倒计时全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
-        {&OptionsDialog::callHotKeyEdit, &OptionsDialog::showHideHotKeyEdit,
+        {"callHotKey", "showHideHotKey",
          "随机点名全局热键和显示或隐藏窗体全局热键设成了同一个组合键（Ctrl + F9），请为其中一个另选组合键。"},
     };
     for (const auto &c : cases) {
         OptionsDialog &d = open();
-        QTest::keyClick(d.*c.first, Qt::Key_F9, Qt::ControlModifier);
-        QTest::keyClick(d.*c.second, Qt::Key_F9, Qt::ControlModifier);
-        d.flashBox->setChecked(true);
+        QTest::keyClick(&findWidget<HotKeyEdit>(d, c.first), Qt::Key_F9, Qt::ControlModifier);
+        QTest::keyClick(&findWidget<HotKeyEdit>(d, c.second), Qt::Key_F9, Qt::ControlModifier);
+        findWidget<QCheckBox>(d, "flash").setChecked(true);
         const auto heldBefore = recorded.hotkeys->held;
         const Confirmed refused = confirm(d);
         EXPECT_TRUE(refused.open);
@@ -623,7 +636,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     OptionsDialog &d = open("[set]\r\nHotKey_Key=115\r\nHotKey_Shift=2\r\n");
     ASSERT_TRUE(recorded.hotkeys->holds(2, 115));
     recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
-    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "callHotKey"), Qt::Key_F7, Qt::ControlModifier);
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
@@ -632,7 +645,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 115);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Shift), 2);
 
-    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "callHotKey"), Qt::Key_F4, Qt::ControlModifier);
     const auto heldBefore = recorded.hotkeys->held;
     const Confirmed back = confirm(d);
     EXPECT_FALSE(back.open);
@@ -657,8 +670,8 @@ TEST_F(ConfirmTest, ARefusedWriteIsShownAndTheDialogStays)
 TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
 {
     OptionsDialog &d = open();
-    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_EQ(d.callHotKeyEdit->value(), 0x4073);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "callHotKey"), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "callHotKey").value(), 0x4073);
     EXPECT_FALSE(confirm(d).open);
     EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
     const SettingsFile file = openSettings(dir.path());
@@ -669,7 +682,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_FALSE(recorded.hotkeys->holds(0, 115)); // the replaced combination is given back
 
     OptionsDialog &again = reopen();
-    EXPECT_EQ(again.callHotKeyEdit->text(), "Ctrl + F4");
+    EXPECT_EQ(findWidget<HotKeyEdit>(again, "callHotKey").text(), "Ctrl + F4");
     const auto heldBefore = recorded.hotkeys->held;
     const Confirmed untouched = confirm(again);
     EXPECT_FALSE(untouched.open);
@@ -690,11 +703,11 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
 {
     OptionsDialog &d = open();
     recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
-    QTest::keyClick(d.callHotKeyEdit, Qt::Key_F8, Qt::ControlModifier);
-    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
-    d.flashBox->setChecked(true);
-    d.minimizeSecondsEdit->setText("9");
-    d.backColorSwatch->setColor(colors::clWhite);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "callHotKey"), Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "showHideHotKey"), Qt::Key_F7, Qt::ControlModifier);
+    findWidget<QCheckBox>(d, "flash").setChecked(true);
+    findWidget<QLineEdit>(d, "minimizeSeconds").setText("9");
+    findWidget<ColorSwatch>(d, "backColor").setColor(colors::clWhite);
 
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
@@ -711,7 +724,7 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
     EXPECT_FALSE(recorded.hotkeys->holds(2, 0x77));
 
     // Another choice: everything now.
-    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F9, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "showHideHotKey"), Qt::Key_F9, Qt::ControlModifier);
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
     EXPECT_TRUE(done.plain.isEmpty());
@@ -732,7 +745,7 @@ struct RoundOptionCase
 {
     const char *name;
     QByteArray setIni;
-    QCheckBox *OptionsDialog::*box;
+    const char *box; // the option's object name
 };
 
 class RefusedWithRoundOption : public ConfirmTest, public ::testing::WithParamInterface<RoundOptionCase>
@@ -778,10 +791,10 @@ TEST_P(RefusedWithRoundOption, ClosingDiscardsEverything)
     const auto heldBefore = held();
 
     OptionsDialog &d = reopen();
-    QCheckBox *box = d.*GetParam().box;
-    box->setChecked(!box->isChecked());
+    QCheckBox &box = findWidget<QCheckBox>(d, GetParam().box);
+    box.setChecked(!box.isChecked());
     recorded.hotkeys->takenElsewhere.append({2, 0x76}); // Ctrl+F7
-    QTest::keyClick(d.showHideHotKeyEdit, Qt::Key_F7, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "showHideHotKey"), Qt::Key_F7, Qt::ControlModifier);
     const Confirmed refused = confirm(d);
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
@@ -804,12 +817,11 @@ TEST_P(RefusedWithRoundOption, ClosingDiscardsEverything)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedWithRoundOption,
-    ::testing::Values(RoundOptionCase{"UntickKeptRound", "[set]\r\nkeepround=1\r\n", &OptionsDialog::keepRoundBox},
-                      RoundOptionCase{"TickKeptRound", "[set]\r\n", &OptionsDialog::keepRoundBox},
-                      RoundOptionCase{"ToListOrder", "[set]\r\nkeepround=1\r\n", &OptionsDialog::listOrderBox},
-                      RoundOptionCase{"ToShuffled", "[set]\r\nkeepround=1\r\nshunxu=1\r\n",
-                                      &OptionsDialog::listOrderBox},
-                      RoundOptionCase{"TickHistory", "[set]\r\nkeepround=1\r\n", &OptionsDialog::recordHistoryBox}),
+    ::testing::Values(RoundOptionCase{"UntickKeptRound", "[set]\r\nkeepround=1\r\n", "keepRound"},
+                      RoundOptionCase{"TickKeptRound", "[set]\r\n", "keepRound"},
+                      RoundOptionCase{"ToListOrder", "[set]\r\nkeepround=1\r\n", "listOrder"},
+                      RoundOptionCase{"ToShuffled", "[set]\r\nkeepround=1\r\nshunxu=1\r\n", "listOrder"},
+                      RoundOptionCase{"TickHistory", "[set]\r\nkeepround=1\r\n", "recordHistory"}),
     [](const ::testing::TestParamInfo<RoundOptionCase> &info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialogTest, OpenedFromTheMenu)
@@ -833,11 +845,11 @@ TEST_F(OptionsDialogTest, FontButtonsBadSizeIsShownAndTheDialogStays)
     QTimer::singleShot(0, [] {
         auto *font = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(font, nullptr);
-        font->faceEdit->setText("Serif");
-        font->sizeEdit->setText("abc");
-        font->accept();
+        findWidget<QLineEdit>(*font, "face").setText("Serif");
+        findWidget<QLineEdit>(*font, "size").setText("abc");
+        findWidget<QPushButton>(*font, "ok").click();
     });
-    d.fontButton->click();
+    findWidget<QPushButton>(d, "font").click();
     EXPECT_EQ(recorded.messages->errors, QStringList{"'abc' is not a valid integer value."});
     EXPECT_EQ(Drive::nameLabel(*window)->font().family(), "Serif");
     EXPECT_EQ(window->nameFontSize(), 60);
@@ -862,10 +874,9 @@ struct ClearCase
 // The 清除 button beside the field, as a teacher clicks it.
 void clickClear(HotKeyEdit &edit)
 {
-    auto *button = edit.window()->findChild<QToolButton *>(edit.objectName() + "Clear");
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "清除");
-    QTest::mouseClick(button, Qt::LeftButton);
+    QToolButton &button = findWidget<QToolButton>(*edit.window(), (edit.objectName() + "Clear").toLatin1().constData());
+    EXPECT_EQ(button.text(), "清除");
+    QTest::mouseClick(&button, Qt::LeftButton);
 }
 
 class HotKeyClearTest : public OptionsDialogTest, public ::testing::WithParamInterface<ClearCase>
@@ -885,16 +896,12 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        auto *edit = d->findChild<HotKeyEdit *>(QString::fromLatin1(c.field));
-        auto *ok = d->findChild<QPushButton *>(QStringLiteral("okButton"));
-        EXPECT_TRUE(edit && ok);
-        if (edit && ok) {
-            c.clear(*edit);
-            shown = edit->text();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, 10000));
-            ok->click();
-            closed = QTest::qWaitFor([d] { return !d->isVisible(); });
-        }
+        HotKeyEdit &edit = findWidget<HotKeyEdit>(*d, c.field);
+        c.clear(edit);
+        shown = edit.text();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, 10000));
+        findWidget<QPushButton>(*d, "ok").click();
+        closed = QTest::qWaitFor([d] { return !d->isVisible(); });
         if (d->isVisible())
             d->reject();
     });
@@ -918,29 +925,26 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HotKeyClearTest,
-    ::testing::Values(ClearCase{"PickByBackspace",
-                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                                "pickHotKeyEdit",
-                                4,
-                                {2, 65},
-                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }},
-                      ClearCase{"PickByDelete",
-                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                                "pickHotKeyEdit",
-                                4,
-                                {2, 65},
-                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Delete); }},
-                      ClearCase{"PickByItsButton",
-                                "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
-                                "pickHotKeyEdit",
-                                4,
-                                {2, 65},
-                                clickClear},
-                      ClearCase{"CallByItsButton", {}, "callHotKeyEdit", 1, {0, 0x73}, clickClear},
-                      ClearCase{"CountdownByBackspace",
-                                {},
-                                "countdownHotKeyEdit",
-                                3,
-                                {0, 0x75},
-                                [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }}),
+    ::testing::Values(
+        ClearCase{"PickByBackspace",
+                  "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                  "pickHotKey",
+                  4,
+                  {2, 65},
+                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }},
+        ClearCase{"PickByDelete",
+                  "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
+                  "pickHotKey",
+                  4,
+                  {2, 65},
+                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Delete); }},
+        ClearCase{
+            "PickByItsButton", "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n", "pickHotKey", 4, {2, 65}, clickClear},
+        ClearCase{"CallByItsButton", {}, "callHotKey", 1, {0, 0x73}, clickClear},
+        ClearCase{"CountdownByBackspace",
+                  {},
+                  "countdownHotKey",
+                  3,
+                  {0, 0x75},
+                  [](HotKeyEdit &edit) { QTest::keyClick(&edit, Qt::Key_Backspace); }}),
     [](const ::testing::TestParamInfo<ClearCase> &info) { return std::string(info.param.name); });

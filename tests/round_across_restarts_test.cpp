@@ -1,11 +1,12 @@
 // With "下次打开时接着本轮点名" on, a round goes on across restarts of the
 // program: no name comes twice before every name has come once.
-#include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -153,8 +154,8 @@ TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)
     ASSERT_TRUE(QDir(dir.file("data.bak")).removeRecursively());
     {
         NameListEditor editor(Drive::editorContext(*window));
-        editor.listEdit->setPlainText(QString::fromUtf8(list));
-        editor.saveButton->click();
+        findWidget<QPlainTextEdit>(editor, "list").setPlainText(QString::fromUtf8(list));
+        findWidget<QPushButton>(editor, "save").click();
     }
     EXPECT_EQ(Drive::rollCall(*window).position(), 2);
     EXPECT_EQ(sorted(before + call(2)), (QStringList{"丁", "丙", "乙", "甲"}));

@@ -5,9 +5,6 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/name_font.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-
 namespace {
 
 constexpr qsizetype kMaxFaceBytes = 31;
@@ -58,27 +55,26 @@ QString cutFaceName(const QString &face)
 void fillFontDialog(FontDialog &dialog, const NameFont &name)
 {
     const QFont font = name.nameFont();
-    FontDialog::preselect(*dialog.faceEdit, *dialog.faceList, font.family());
-    FontDialog::preselect(*dialog.styleEdit, *dialog.styleList, fontStyleName(font));
-    FontDialog::preselect(*dialog.sizeEdit, *dialog.sizeList, QString::number(name.nameFontSize()));
-    dialog.colorSwatch->setColor(textToColor(name.nameFontColor()).value_or(colors::clLime));
+    dialog.setChoice({.face = font.family(),
+                      .style = fontStyleName(font),
+                      .size = QString::number(name.nameFontSize()),
+                      .color = textToColor(name.nameFontColor()).value_or(colors::clLime)});
 }
 
 void applyFontDialog(const FontDialog &dialog, NameFont &name)
 {
+    const FontDialog::Choice chosen = dialog.choice();
     QFont font = name.nameFont();
-    const QString face = dialog.faceEdit->text();
-    if (!face.isEmpty())
-        font.setFamily(cutFaceName(face));
-    applyStyleName(font, dialog.styleEdit->text());
+    if (!chosen.face.isEmpty())
+        font.setFamily(cutFaceName(chosen.face));
+    applyStyleName(font, chosen.style);
     name.setNameFont(font);
 
-    const QString sizeText = dialog.sizeEdit->text();
-    const std::optional<int> size = parseIntText(sizeText);
+    const std::optional<int> size = parseIntText(chosen.size);
     if (!size)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(sizeText));
+        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(chosen.size));
     name.setNameFontSize(*size);
-    name.setNameFontColor(colorToText(dialog.colorSwatch->color()));
+    name.setNameFontColor(colorToText(chosen.color));
 }
 
 void runFontDialog(NameFont &name, platform::Messages &messages, QWidget *centreOn, QWidget *parent,

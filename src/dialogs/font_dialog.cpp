@@ -1,6 +1,7 @@
 #include "dialogs/font_dialog.h"
 
 #include "dialogs/digit_keys.h"
+#include "dialogs/named_widget.h"
 #include "platform/messages.h"
 
 #include <QFontDatabase>
@@ -20,6 +21,22 @@ const QStringList kStyleNames{QStringLiteral("常规"), QStringLiteral("斜体")
 
 const QStringList kSizes{"8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
                          "18", "19", "20", "22", "24", "26", "28", "30", "36", "72"};
+
+// Puts text into the field and selects the list's equal entry (letter case
+// ignored), or none; this selection copies nothing back.
+void preselect(QLineEdit &field, QListWidget &list, const QString &text)
+{
+    field.setText(text);
+    const QSignalBlocker quiet(list);
+    list.setCurrentRow(-1);
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text().compare(text, Qt::CaseInsensitive) == 0) {
+            list.setCurrentRow(row);
+            list.scrollToItem(list.item(row));
+            break;
+        }
+    }
+}
 
 // Copies a list's selected entry into its field.
 void copySelection(const QListWidget &list, QLineEdit &field)
@@ -50,35 +67,33 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
     setWindowTitle(QStringLiteral("字体设置"));
 
     auto *columns = new QGridLayout;
-    const auto column = [&](int index, QLineEdit *&edit, QListWidget *&list, const char *name) {
-        edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name).replace(QLatin1String("List"), QLatin1String("Edit")));
-        list = new QListWidget(this);
-        list->setObjectName(QString::fromLatin1(name));
+    const auto column = [&](int index, QLineEdit *&edit, const char *editName, QListWidget *&list,
+                            const char *listName) {
+        edit = namedWidget<QLineEdit>(editName, this);
+        list = namedWidget<QListWidget>(listName, this);
         columns->addWidget(edit, 0, index);
         columns->addWidget(list, 1, index);
     };
-    column(0, faceEdit, faceList, "faceList");
-    column(1, styleEdit, styleList, "styleList");
-    column(2, sizeEdit, sizeList, "sizeList");
+    column(0, m_faceEdit, "face", m_faceList, "faceList");
+    column(1, m_styleEdit, "style", m_styleList, "styleList");
+    column(2, m_sizeEdit, "size", m_sizeList, "sizeList");
     columns->setColumnStretch(0, 3);
     columns->setColumnStretch(1, 1);
     columns->setColumnStretch(2, 1);
-    styleList->addItems(kStyleNames);
-    sizeList->addItems(kSizes);
+    m_styleList->addItems(kStyleNames);
+    m_sizeList->addItems(kSizes);
 
-    colorLabel = new QLabel(QStringLiteral("文字颜色："), this);
-    colorSwatch = new ColorSwatch(this);
-    colorSwatch->setObjectName(QStringLiteral("colorSwatch"));
-    colorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), this);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
-    cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    auto *colorLabel = namedWidget<QLabel>("colorLabel", QStringLiteral("文字颜色："), this);
+    m_colorSwatch = namedWidget<ColorSwatch>("color", this);
+    auto *colorHint = namedWidget<QLabel>("colorHint", QStringLiteral("(点击颜色块选择)"), this);
+    auto *okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
+    auto *cancelButton = namedWidget<QPushButton>("cancel", QStringLiteral("取消"), this);
     for (QPushButton *button : {okButton, cancelButton})
         button->setAutoDefault(false); // Enter in a field chooses nothing
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(colorLabel);
-    bottom->addWidget(colorSwatch);
+    bottom->addWidget(m_colorSwatch);
     bottom->addWidget(colorHint);
     bottom->addStretch();
     bottom->addWidget(okButton);
@@ -88,11 +103,11 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
     layout->addLayout(columns);
     layout->addLayout(bottom);
 
-    connect(faceList, &QListWidget::itemSelectionChanged, this, &FontDialog::faceChosen);
-    connect(styleList, &QListWidget::itemSelectionChanged, this, &FontDialog::styleChosen);
-    connect(sizeList, &QListWidget::itemSelectionChanged, this, &FontDialog::sizeChosen);
-    sizeEdit->installEventFilter(this);
-    connect(colorSwatch, &ColorSwatch::clicked, this, &FontDialog::pickColor);
+    connect(m_faceList, &QListWidget::itemSelectionChanged, this, &FontDialog::faceChosen);
+    connect(m_styleList, &QListWidget::itemSelectionChanged, this, &FontDialog::styleChosen);
+    connect(m_sizeList, &QListWidget::itemSelectionChanged, this, &FontDialog::sizeChosen);
+    m_sizeEdit->installEventFilter(this);
+    connect(m_colorSwatch, &ColorSwatch::clicked, this, &FontDialog::pickColor);
     connect(okButton, &QPushButton::clicked, this, &FontDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &FontDialog::reject);
 
@@ -108,37 +123,36 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
 
 void FontDialog::fillLists()
 {
-    faceList->addItem(QStringLiteral("Default"));
-    faceList->addItems(fontFaceNames(QFontDatabase::families()));
+    m_faceList->addItem(QStringLiteral("Default"));
+    m_faceList->addItems(fontFaceNames(QFontDatabase::families()));
 }
 
-void FontDialog::preselect(QLineEdit &field, QListWidget &list, const QString &text)
+void FontDialog::setChoice(const Choice &choice)
 {
-    field.setText(text);
-    const QSignalBlocker quiet(list);
-    list.setCurrentRow(-1);
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text().compare(text, Qt::CaseInsensitive) == 0) {
-            list.setCurrentRow(row);
-            list.scrollToItem(list.item(row));
-            break;
-        }
-    }
+    preselect(*m_faceEdit, *m_faceList, choice.face);
+    preselect(*m_styleEdit, *m_styleList, choice.style);
+    preselect(*m_sizeEdit, *m_sizeList, choice.size);
+    m_colorSwatch->setColor(choice.color);
+}
+
+FontDialog::Choice FontDialog::choice() const
+{
+    return {m_faceEdit->text(), m_styleEdit->text(), m_sizeEdit->text(), m_colorSwatch->color()};
 }
 
 void FontDialog::faceChosen()
 {
-    copySelection(*faceList, *faceEdit);
+    copySelection(*m_faceList, *m_faceEdit);
 }
 
 void FontDialog::styleChosen()
 {
-    copySelection(*styleList, *styleEdit);
+    copySelection(*m_styleList, *m_styleEdit);
 }
 
 void FontDialog::sizeChosen()
 {
-    copySelection(*sizeList, *sizeEdit);
+    copySelection(*m_sizeList, *m_sizeEdit);
 }
 
 bool FontDialog::acceptsSizeKey(const QKeyEvent &event)
@@ -148,7 +162,7 @@ bool FontDialog::acceptsSizeKey(const QKeyEvent &event)
 
 void FontDialog::pickColor()
 {
-    chooseSwatchColor(*colorSwatch, chooseColor);
+    chooseSwatchColor(*m_colorSwatch, chooseColor);
 }
 
 void FontDialog::showThanks()
@@ -159,7 +173,7 @@ void FontDialog::showThanks()
 
 bool FontDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sizeEdit && event->type() == QEvent::KeyPress)
+    if (watched == m_sizeEdit && event->type() == QEvent::KeyPress)
         return !acceptsSizeKey(static_cast<const QKeyEvent &>(*event));
     return QDialog::eventFilter(watched, event);
 }

@@ -7,7 +7,6 @@
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace platform {
 class Messages;
@@ -24,24 +23,28 @@ public:
     // Centred on mainWindow; the thank-you box goes through messages.
     FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidget *parent = nullptr);
 
-    QLineEdit *faceEdit = nullptr; // face
-    QLineEdit *styleEdit = nullptr; // style
-    QLineEdit *sizeEdit = nullptr; // size
-    QListWidget *faceList = nullptr;
-    QListWidget *styleList = nullptr;
-    QListWidget *sizeList = nullptr;
-    QLabel *colorLabel = nullptr;
-    ColorSwatch *colorSwatch = nullptr; // the text colour
-    QLabel *colorHint = nullptr;
-    QPushButton *okButton = nullptr; // 确定
-    QPushButton *cancelButton = nullptr; // 取消
+    // What the fields hold: face, style and size as typed or chosen, and the
+    // text colour.
+    struct Choice
+    {
+        QString face;
+        QString style;
+        QString size;
+        ColorValue color = 0;
+    };
 
     ChooseColor chooseColor = askColor;
 
-    // Puts text into the field and selects the list's equal entry (letter
-    // case ignored), or none; this selection copies nothing back.
-    static void preselect(QLineEdit &field, QListWidget &list, const QString &text);
+    // Puts the choice into the fields and selects each list's equal entry
+    // (letter case ignored), or none; this selection copies nothing back.
+    void setChoice(const Choice &choice);
+    Choice choice() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
     void fillLists();
     void faceChosen();
     void styleChosen();
@@ -50,11 +53,14 @@ public:
     void pickColor();
     void showThanks();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    QLineEdit *m_faceEdit = nullptr;
+    QLineEdit *m_styleEdit = nullptr;
+    QLineEdit *m_sizeEdit = nullptr;
+    QListWidget *m_faceList = nullptr;
+    QListWidget *m_styleList = nullptr;
+    QListWidget *m_sizeList = nullptr;
+    ColorSwatch *m_colorSwatch = nullptr; // the text colour
 
-private:
     platform::Messages &m_messages;
 };
 

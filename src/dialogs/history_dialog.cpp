@@ -4,6 +4,7 @@
 #include "core/atomic_write.h"
 #include "dialogs/call_chart.h"
 #include "dialogs/error_box.h"
+#include "dialogs/named_widget.h"
 #include "history/call_tally.h"
 #include "history/csv_text.h"
 #include "platform/messages.h"
@@ -61,45 +62,45 @@ HistoryDialog::HistoryDialog(const Context &context)
     setObjectName(QStringLiteral("historyDialog"));
     setWindowTitle(QStringLiteral("点名记录"));
 
-    auto *periodLabel = new QLabel(QStringLiteral("时间范围："), this);
-    periodBox = new QComboBox(this);
-    periodBox->addItems({QStringLiteral("本周"), QStringLiteral("本月"), QStringLiteral("全部")});
-    periodBox->setCurrentIndex(2);
-    periodLabel->setBuddy(periodBox);
+    auto *periodLabel = namedWidget<QLabel>("periodLabel", QStringLiteral("时间范围："), this);
+    m_periodBox = namedWidget<QComboBox>("period", this);
+    m_periodBox->addItems({QStringLiteral("本周"), QStringLiteral("本月"), QStringLiteral("全部")});
+    m_periodBox->setCurrentIndex(2);
+    periodLabel->setBuddy(m_periodBox);
 
-    table = new QTableWidget(0, 3, this);
-    table->setHorizontalHeaderLabels({QStringLiteral("姓名"), QStringLiteral("次数"), QStringLiteral("最近点名")});
+    m_table = namedWidget<QTableWidget>("table", 0, 3, this);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("姓名"), QStringLiteral("次数"), QStringLiteral("最近点名")});
     // The first click on a count or a time shows the most first.
     for (const int column : {CountColumn, LastCallColumn})
-        table->horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+        m_table->horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     // In the list's order until a heading is clicked.
-    table->horizontalHeader()->setSectionsClickable(true);
-    table->horizontalHeader()->setSortIndicatorShown(true);
-    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
-    chart = new CallChart;
+    m_chart = namedWidget<CallChart>("chart");
     auto *chartArea = new QScrollArea(this);
-    chartArea->setWidget(chart);
+    chartArea->setWidget(m_chart);
     chartArea->setWidgetResizable(true);
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    exportButton = new QPushButton(QStringLiteral("导出"), this);
-    clearButton = new QPushButton(QStringLiteral("清空"), this);
-    closeButton = new QPushButton(QStringLiteral("关闭"), this);
+    auto *exportButton = namedWidget<QPushButton>("export", QStringLiteral("导出"), this);
+    auto *clearButton = namedWidget<QPushButton>("clear", QStringLiteral("清空"), this);
+    auto *closeButton = namedWidget<QPushButton>("close", QStringLiteral("关闭"), this);
     for (QPushButton *button : {exportButton, clearButton, closeButton})
         button->setAutoDefault(false);
 
     auto *filter = new QHBoxLayout;
     filter->addWidget(periodLabel);
-    filter->addWidget(periodBox);
+    filter->addWidget(m_periodBox);
     filter->addStretch();
     auto *views = new QHBoxLayout;
-    views->addWidget(table, 1);
+    views->addWidget(m_table, 1);
     views->addWidget(chartArea, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(exportButton);
@@ -111,11 +112,11 @@ HistoryDialog::HistoryDialog(const Context &context)
     layout->addLayout(views, 1);
     layout->addLayout(buttons);
 
-    connect(periodBox, &QComboBox::currentIndexChanged, this,
+    connect(m_periodBox, &QComboBox::currentIndexChanged, this,
             [this] { guarded(m_messages, [this] { showPeriod(); }); });
-    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column, Qt::SortOrder order) {
-                table->sortItems(column, order);
+                m_table->sortItems(column, order);
                 showChart();
             });
     connect(exportButton, &QPushButton::clicked, this, [this] { guarded(m_messages, [this] { exportTable(); }); });
@@ -143,44 +144,44 @@ void HistoryDialog::showPeriod()
 
 void HistoryDialog::fillTable(const QByteArray &historyBytes)
 {
-    const history::Period period = kPeriods[std::max(0, periodBox->currentIndex())];
+    const history::Period period = kPeriods[std::max(0, m_periodBox->currentIndex())];
     const QList<history::NameCalls> rows = history::callsOfNames(
         m_names, history::tallyCalls(historyBytes, history::periodStart(period, QDate::currentDate())));
-    table->setRowCount(int(rows.size()));
+    m_table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        table->setItem(i, NameColumn, new NameItem(rows[i].name));
+        m_table->setItem(i, NameColumn, new NameItem(rows[i].name));
         auto *count = new QTableWidgetItem;
         count->setData(Qt::DisplayRole, rows[i].count); // sorts as a number
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table->setItem(i, CountColumn, count);
-        table->setItem(i, LastCallColumn, new QTableWidgetItem(rows[i].lastCall)); // its text sorts as time does
+        m_table->setItem(i, CountColumn, count);
+        m_table->setItem(i, LastCallColumn, new QTableWidgetItem(rows[i].lastCall)); // its text sorts as time does
     }
-    const QHeaderView *header = table->horizontalHeader();
+    const QHeaderView *header = m_table->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)
-        table->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+        m_table->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
     showChart();
 }
 
 void HistoryDialog::showChart()
 {
     QList<CallChart::Bar> bars;
-    for (int i = 0; i < table->rowCount(); ++i)
+    for (int i = 0; i < m_table->rowCount(); ++i)
         bars.append(
-            {table->item(i, NameColumn)->text(), table->item(i, CountColumn)->data(Qt::DisplayRole).toLongLong()});
-    chart->setBars(std::move(bars));
+            {m_table->item(i, NameColumn)->text(), m_table->item(i, CountColumn)->data(Qt::DisplayRole).toLongLong()});
+    m_chart->setBars(std::move(bars));
 }
 
 QList<QStringList> HistoryDialog::tableText() const
 {
     QList<QStringList> rows;
     QStringList headings;
-    for (int column = 0; column < table->columnCount(); ++column)
-        headings.append(table->horizontalHeaderItem(column)->text());
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        headings.append(m_table->horizontalHeaderItem(column)->text());
     rows.append(headings);
-    for (int i = 0; i < table->rowCount(); ++i) {
+    for (int i = 0; i < m_table->rowCount(); ++i) {
         QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells.append(table->item(i, column)->text());
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            cells.append(m_table->item(i, column)->text());
         rows.append(cells);
     }
     return rows;

@@ -9,7 +9,6 @@
 
 class CallChart;
 class QComboBox;
-class QPushButton;
 class QTableWidget;
 
 namespace platform {
@@ -50,27 +49,22 @@ public:
 
     explicit HistoryDialog(const Context &context);
 
-    QComboBox *periodBox = nullptr; // 本周, 本月, 全部
-    QTableWidget *table = nullptr; // 姓名, 次数, 最近点名
-    CallChart *chart = nullptr;
-    QPushButton *exportButton = nullptr; // 导出
-    QPushButton *clearButton = nullptr; // 清空
-    QPushButton *closeButton = nullptr; // 关闭
-
     ChooseSavePath chooseSavePath = askCsvPath;
-
-    // Reads the history again and shows the chosen period.
-    void showPeriod();
-    void exportTable();
-    void clearHistory();
 
     // The table's cells as shown, row by row, under its headings.
     QList<QStringList> tableText() const;
 
 private:
+    // Reads the history again and shows the chosen period.
+    void showPeriod();
+    void exportTable();
+    void clearHistory();
     void fillTable(const QByteArray &historyBytes);
     void showChart();
 
+    QComboBox *m_periodBox = nullptr; // 本周, 本月, 全部
+    QTableWidget *m_table = nullptr; // 姓名, 次数, 最近点名
+    CallChart *m_chart = nullptr;
     history::CallHistory m_history;
     QStringList m_names;
     platform::Messages &m_messages;

@@ -4,6 +4,7 @@
 #include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_tidy.h"
+#include "dialogs/named_widget.h"
 #include "platform/messages.h"
 #include "rollcall/name_list.h"
 
@@ -23,31 +24,27 @@ NameListEditor::NameListEditor(const Context &context)
     resize(390, 637);
     move(192, 131);
 
-    countLabel = new QLabel(this);
-    countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setTextFormat(Qt::PlainText);
-    QFont smallFont = countLabel->font();
+    m_countLabel = namedWidget<QLabel>("count", this);
+    m_countLabel->setTextFormat(Qt::PlainText);
+    QFont smallFont = m_countLabel->font();
     smallFont.setPixelSize(12);
-    countLabel->setFont(smallFont);
+    m_countLabel->setFont(smallFont);
 
-    listEdit = new LineCountingEdit(this);
-    listEdit->setObjectName(QStringLiteral("listEdit"));
-    listEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_listEdit = namedWidget<LineCountingEdit>("list", this);
+    m_listEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_listEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    saveButton = new QPushButton(QStringLiteral("保存"), this);
-    saveButton->setObjectName(QStringLiteral("saveButton"));
+    auto *saveButton = namedWidget<QPushButton>("save", QStringLiteral("保存"), this);
     saveButton->setAutoDefault(false); // Enter in the box is a new line, not a save
 
     const auto classButton = [this](const char *name, const char *caption) {
-        auto *button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
+        auto *button = namedWidget<QPushButton>(name, QString::fromUtf8(caption), this);
         button->setAutoDefault(false);
         return button;
     };
-    newClassButton = classButton("newClassButton", "新建班级…");
-    renameClassButton = classButton("renameClassButton", "重命名…");
-    deleteClassButton = classButton("deleteClassButton", "删除班级");
+    auto *newClassButton = classButton("newClass", "新建班级…");
+    auto *renameClassButton = classButton("renameClass", "重命名…");
+    auto *deleteClassButton = classButton("deleteClass", "删除班级");
 
     auto *classRow = new QHBoxLayout;
     classRow->addWidget(newClassButton);
@@ -59,15 +56,15 @@ NameListEditor::NameListEditor(const Context &context)
     buttonRow->addWidget(saveButton);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 12, 30, 12);
-    layout->addWidget(countLabel);
-    layout->addWidget(listEdit, 1);
+    layout->addWidget(m_countLabel);
+    layout->addWidget(m_listEdit, 1);
     layout->addLayout(classRow);
     layout->addLayout(buttonRow);
 
     loadList();
 
-    connect(listEdit, &QPlainTextEdit::textChanged, this, &NameListEditor::listChanged);
-    connect(listEdit, &LineCountingEdit::wrapWidthChanged, this, [this] {
+    connect(m_listEdit, &QPlainTextEdit::textChanged, this, &NameListEditor::listChanged);
+    connect(m_listEdit, &LineCountingEdit::wrapWidthChanged, this, [this] {
         if (!m_listUnread)
             showCount();
     });
@@ -166,8 +163,8 @@ void NameListEditor::loadList()
     showTitle();
     const QString path = m_context.session.listPath();
     // Not the signal of an edit: a list read is not a list changed.
-    const QSignalBlocker quiet(listEdit);
-    listEdit->clear();
+    const QSignalBlocker quiet(m_listEdit);
+    m_listEdit->clear();
     m_edited = false;
     // No list yet (a first start): nothing to read, nothing to protect.
     if (!QFileInfo::exists(path)) {
@@ -187,14 +184,14 @@ void NameListEditor::loadList()
             return;
         }
         // The box turns every kind of line end into a line of its own.
-        listEdit->setPlainText(list.text);
+        m_listEdit->setPlainText(list.text);
         loaded = true;
     });
     m_listUnread = !loaded;
     if (loaded)
         showCount();
     else
-        countLabel->clear();
+        m_countLabel->clear();
 }
 
 void NameListEditor::listChanged()
@@ -206,14 +203,14 @@ void NameListEditor::listChanged()
 
 void NameListEditor::showCount()
 {
-    countLabel->setText(QStringLiteral("(共计：%1)").arg(listEdit->displayedLineCount()));
+    m_countLabel->setText(QStringLiteral("(共计：%1)").arg(m_listEdit->displayedLineCount()));
 }
 
 QString NameListEditor::listText() const
 {
     // The raw text keeps no-break and line-separator characters as typed;
     // paragraphs are separated by U+2029 there.
-    QString text = listEdit->document()->toRawText();
+    QString text = m_listEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return text;
 }
@@ -234,7 +231,7 @@ bool NameListEditor::writeList()
     const QString text = listText();
     const QString tidied = dialogs::tidyNameList(text);
     if (tidied != text)
-        listEdit->setPlainText(tidied);
+        m_listEdit->setPlainText(tidied);
 
     m_context.session.saveList(tidied);
     m_edited = false;

@@ -6,7 +6,6 @@
 
 class LineCountingEdit;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace classes {
@@ -39,17 +38,13 @@ public:
 
     explicit NameListEditor(const Context &context);
 
-    QLabel *countLabel = nullptr; // (共计：N)
-    LineCountingEdit *listEdit = nullptr; // the list, CR LF line ends
-    QPushButton *saveButton = nullptr; // 保存
-    QPushButton *newClassButton = nullptr; // 新建班级…
-    QPushButton *renameClassButton = nullptr; // 重命名…
-    QPushButton *deleteClassButton = nullptr; // 删除班级
+    // The box's text with CR LF line ends, as it is saved.
+    QString listText() const;
 
+private:
     void loadList();
     void listChanged();
     void save();
-
     // The class commands once the name is typed (the buttons ask for it).
     // A refused name is told and changes nothing, as does 取消 to the
     // question about unsaved edits.
@@ -57,11 +52,6 @@ public:
     void renameClass(const QString &typed);
     // Asks first; the only class is never deleted.
     void deleteClass();
-
-    // The box's text with CR LF line ends, as it is saved.
-    QString listText() const;
-
-private:
     void showCount();
     void showTitle();
     bool refused(const QString &refusal);
@@ -73,6 +63,8 @@ private:
     bool editsSettled();
     std::optional<QString> askClassName(const QString &title, const QString &text);
 
+    QLabel *m_countLabel = nullptr; // (共计：N)
+    LineCountingEdit *m_listEdit = nullptr; // the list, CR LF line ends
     Context m_context;
     // Set when the list could not be read at opening: until the text is
     // changed, saving would overwrite a list that was only unreadable.

@@ -5,6 +5,7 @@
 #include "dialogs/error_box.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/hotkey_edit.h"
+#include "dialogs/named_widget.h"
 #include "dialogs/voice_box.h"
 #include "hotkeys/hot_key.h"
 #include "platform/messages.h"
@@ -30,41 +31,39 @@ OptionsDialog::OptionsDialog(Context context)
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("其它设置"));
 
-    optionsGroup = new QGroupBox(this);
-    speakNamesBox = new QCheckBox(QStringLiteral("启用语音点名"), optionsGroup);
-    voiceLabel = new QLabel(QStringLiteral("语音库："), optionsGroup);
-    voiceBox = new QComboBox(optionsGroup);
-    standInNote = new QLabel(optionsGroup);
-    flashBox = new QCheckBox(QStringLiteral("启用名单闪动过渡效果"), optionsGroup);
-    minimizeAfterCallBox = new QCheckBox(QStringLiteral("显示名单几秒后最小化窗口"), optionsGroup);
-    minimizeSecondsEdit = new QLineEdit(optionsGroup);
-    secondsLabel = new QLabel(QStringLiteral("秒"), optionsGroup);
-    minimizeAfterStartBox = new QCheckBox(QStringLiteral("软件打开5秒后最小化"), optionsGroup);
-    listOrderBox = new QCheckBox(QStringLiteral("顺序点名"), optionsGroup);
-    keepRoundBox = new QCheckBox(QStringLiteral("下次打开时接着本轮点名"), optionsGroup);
-    recordHistoryBox = new QCheckBox(QStringLiteral("记录点名历史"), optionsGroup);
-    callHotKeyLabel = new QLabel(QStringLiteral("随机点名全局热键"), optionsGroup);
-    callHotKeyEdit = new HotKeyEdit(optionsGroup);
-    countdownHotKeyLabel = new QLabel(QStringLiteral("倒计时全局热键"), optionsGroup);
-    countdownHotKeyEdit = new HotKeyEdit(optionsGroup);
-    showHideHotKeyLabel = new QLabel(QStringLiteral("显示或隐藏窗体全局热键"), optionsGroup);
-    showHideHotKeyEdit = new HotKeyEdit(optionsGroup);
-    pickHotKeyLabel = new QLabel(QStringLiteral("抽取多人全局热键"), optionsGroup);
-    pickHotKeyEdit = new HotKeyEdit(optionsGroup);
-    callHotKeyEdit->setObjectName(QStringLiteral("callHotKeyEdit"));
-    countdownHotKeyEdit->setObjectName(QStringLiteral("countdownHotKeyEdit"));
-    showHideHotKeyEdit->setObjectName(QStringLiteral("showHideHotKeyEdit"));
-    pickHotKeyEdit->setObjectName(QStringLiteral("pickHotKeyEdit"));
-    backColorLabel = new QLabel(QStringLiteral("窗口背景颜色（透明时无效）："), optionsGroup);
-    backColorSwatch = new ColorSwatch(optionsGroup);
-    backColorHint = new QLabel(QStringLiteral("(点击颜色块选择)"), optionsGroup);
-    fontButton = new QPushButton(QStringLiteral("字体设置..."), this);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    for (QPushButton *button : {okButton, fontButton})
+    auto *group = namedWidget<QGroupBox>("options", this);
+    m_speakNamesBox = namedWidget<QCheckBox>("speakNames", QStringLiteral("启用语音点名"), group);
+    auto *voiceLabel = namedWidget<QLabel>("voiceLabel", QStringLiteral("语音库："), group);
+    m_voiceBox = namedWidget<QComboBox>("voice", group);
+    m_standInNote = namedWidget<QLabel>("standInNote", group);
+    m_flashBox = namedWidget<QCheckBox>("flash", QStringLiteral("启用名单闪动过渡效果"), group);
+    m_minimizeAfterCallBox =
+        namedWidget<QCheckBox>("minimizeAfterCall", QStringLiteral("显示名单几秒后最小化窗口"), group);
+    m_minimizeSecondsEdit = namedWidget<QLineEdit>("minimizeSeconds", group);
+    auto *secondsLabel = namedWidget<QLabel>("secondsLabel", QStringLiteral("秒"), group);
+    m_minimizeAfterStartBox =
+        namedWidget<QCheckBox>("minimizeAfterStart", QStringLiteral("软件打开5秒后最小化"), group);
+    m_listOrderBox = namedWidget<QCheckBox>("listOrder", QStringLiteral("顺序点名"), group);
+    m_keepRoundBox = namedWidget<QCheckBox>("keepRound", QStringLiteral("下次打开时接着本轮点名"), group);
+    m_recordHistoryBox = namedWidget<QCheckBox>("recordHistory", QStringLiteral("记录点名历史"), group);
+    auto *callHotKeyLabel = namedWidget<QLabel>("callHotKeyLabel", QStringLiteral("随机点名全局热键"), group);
+    m_callHotKeyEdit = namedWidget<HotKeyEdit>("callHotKey", group);
+    auto *countdownHotKeyLabel = namedWidget<QLabel>("countdownHotKeyLabel", QStringLiteral("倒计时全局热键"), group);
+    m_countdownHotKeyEdit = namedWidget<HotKeyEdit>("countdownHotKey", group);
+    auto *showHideHotKeyLabel =
+        namedWidget<QLabel>("showHideHotKeyLabel", QStringLiteral("显示或隐藏窗体全局热键"), group);
+    m_showHideHotKeyEdit = namedWidget<HotKeyEdit>("showHideHotKey", group);
+    auto *pickHotKeyLabel = namedWidget<QLabel>("pickHotKeyLabel", QStringLiteral("抽取多人全局热键"), group);
+    m_pickHotKeyEdit = namedWidget<HotKeyEdit>("pickHotKey", group);
+    auto *backColorLabel = namedWidget<QLabel>("backColorLabel", QStringLiteral("窗口背景颜色（透明时无效）："), group);
+    m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
+    auto *backColorHint = namedWidget<QLabel>("backColorHint", QStringLiteral("(点击颜色块选择)"), group);
+    auto *fontButton = namedWidget<QPushButton>("font", QStringLiteral("字体设置..."), this);
+    m_okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
+    for (QPushButton *button : {m_okButton, fontButton})
         button->setAutoDefault(false); // Enter in the delay field confirms nothing
 
-    auto *grid = new QGridLayout(optionsGroup);
+    auto *grid = new QGridLayout(group);
     const auto row = [grid](QWidget *first, QWidget *second) {
         const int at = grid->rowCount();
         if (second) {
@@ -81,20 +80,20 @@ OptionsDialog::OptionsDialog(Context context)
         line->addStretch();
         grid->addLayout(line, grid->rowCount(), 0, 1, 2);
     };
-    row(speakNamesBox, nullptr);
-    row(voiceLabel, voiceBox);
-    row(standInNote, nullptr);
-    row(flashBox, nullptr);
-    minimizeSecondsEdit->setMaximumWidth(
-        minimizeSecondsEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    rowOf({minimizeAfterCallBox, minimizeSecondsEdit, secondsLabel});
-    row(minimizeAfterStartBox, nullptr);
-    row(listOrderBox, nullptr);
-    row(keepRoundBox, nullptr);
-    row(recordHistoryBox, nullptr);
+    row(m_speakNamesBox, nullptr);
+    row(voiceLabel, m_voiceBox);
+    row(m_standInNote, nullptr);
+    row(m_flashBox, nullptr);
+    m_minimizeSecondsEdit->setMaximumWidth(
+        m_minimizeSecondsEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    rowOf({m_minimizeAfterCallBox, m_minimizeSecondsEdit, secondsLabel});
+    row(m_minimizeAfterStartBox, nullptr);
+    row(m_listOrderBox, nullptr);
+    row(m_keepRoundBox, nullptr);
+    row(m_recordHistoryBox, nullptr);
     // Each hotkey field with its 清除 button, named after the field.
-    const auto hotKeyRow = [grid, this](QLabel *label, HotKeyEdit *edit) {
-        auto *clear = new QToolButton(optionsGroup);
+    const auto hotKeyRow = [grid, group](QLabel *label, HotKeyEdit *edit) {
+        auto *clear = new QToolButton(group);
         clear->setObjectName(edit->objectName() + QStringLiteral("Clear"));
         clear->setDefaultAction(edit->clearAction());
         auto *line = new QHBoxLayout;
@@ -104,27 +103,27 @@ OptionsDialog::OptionsDialog(Context context)
         grid->addWidget(label, at, 0);
         grid->addLayout(line, at, 1);
     };
-    hotKeyRow(callHotKeyLabel, callHotKeyEdit);
-    hotKeyRow(countdownHotKeyLabel, countdownHotKeyEdit);
-    hotKeyRow(showHideHotKeyLabel, showHideHotKeyEdit);
-    hotKeyRow(pickHotKeyLabel, pickHotKeyEdit);
-    rowOf({backColorLabel, backColorSwatch, backColorHint});
+    hotKeyRow(callHotKeyLabel, m_callHotKeyEdit);
+    hotKeyRow(countdownHotKeyLabel, m_countdownHotKeyEdit);
+    hotKeyRow(showHideHotKeyLabel, m_showHideHotKeyEdit);
+    hotKeyRow(pickHotKeyLabel, m_pickHotKeyEdit);
+    rowOf({backColorLabel, m_backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(fontButton);
-    buttons->addWidget(okButton);
+    buttons->addWidget(m_okButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(optionsGroup);
+    layout->addWidget(group);
     layout->addLayout(buttons);
 
-    connect(voiceBox, &QComboBox::activated, this, &OptionsDialog::previewVoice);
-    connect(backColorSwatch, &ColorSwatch::clicked, this, &OptionsDialog::chooseBackColor);
-    minimizeSecondsEdit->installEventFilter(this);
+    connect(m_voiceBox, &QComboBox::activated, this, &OptionsDialog::previewVoice);
+    connect(m_backColorSwatch, &ColorSwatch::clicked, this, &OptionsDialog::chooseBackColor);
+    m_minimizeSecondsEdit->installEventFilter(this);
     connect(fontButton, &QPushButton::clicked, this,
             [this] { guarded(m_context.messages, [this] { openFontDialog(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { confirm(); }); });
+    connect(m_okButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { confirm(); }); });
 
     resize(403, 362);
     move(188, 198);
@@ -137,30 +136,30 @@ void OptionsDialog::loadValues()
     const Options &options = stored.options;
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    fillVoiceBox(*voiceBox, *standInNote, m_context.speaker.voices(), options.voiceName);
-    speakNamesBox->setChecked(options.speakNames);
-    minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
-    minimizeAfterStartBox->setChecked(options.minimizeAfterStart);
-    flashBox->setChecked(options.flashBeforeCall);
-    listOrderBox->setChecked(options.listOrder);
-    keepRoundBox->setChecked(options.keepRound);
-    recordHistoryBox->setChecked(options.recordHistory);
-    minimizeSecondsEdit->setText(stored.minimizeSecondsText);
+    fillVoiceBox(*m_voiceBox, *m_standInNote, m_context.speaker.voices(), options.voiceName);
+    m_speakNamesBox->setChecked(options.speakNames);
+    m_minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
+    m_minimizeAfterStartBox->setChecked(options.minimizeAfterStart);
+    m_flashBox->setChecked(options.flashBeforeCall);
+    m_listOrderBox->setChecked(options.listOrder);
+    m_keepRoundBox->setChecked(options.keepRound);
+    m_recordHistoryBox->setChecked(options.recordHistory);
+    m_minimizeSecondsEdit->setText(stored.minimizeSecondsText);
     const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
         edits[i]->setValue(hotkeys::field::valueOf(stored.hotkeys[i]));
 
-    backColorSwatch->setColor(m_context.backColor);
+    m_backColorSwatch->setColor(m_context.backColor);
 }
 
 void OptionsDialog::previewVoice(int index)
 {
-    m_context.speaker.preview(index, voiceBox->itemText(index));
+    m_context.speaker.preview(index, m_voiceBox->itemText(index));
 }
 
 void OptionsDialog::chooseBackColor()
 {
-    chooseSwatchColor(*backColorSwatch, chooseColor);
+    chooseSwatchColor(*m_backColorSwatch, chooseColor);
 }
 
 bool OptionsDialog::acceptsDelayKey(const QKeyEvent &event)
@@ -183,24 +182,24 @@ std::optional<int> OptionsDialog::minimizeSeconds(const QString &text)
 
 void OptionsDialog::confirm()
 {
-    if (confirmOnceListed(*okButton, m_context.speaker.voices(),
+    if (confirmOnceListed(*m_okButton, m_context.speaker.voices(),
                           [this] { guarded(m_context.messages, [this] { confirm(); }); }))
         return;
     platform::Messages &messages = m_context.messages;
-    const QString voice = voiceBox->currentText();
-    if (speakNamesBox->isChecked() && voice.trimmed().isEmpty()) {
+    const QString voice = m_voiceBox->currentText();
+    if (m_speakNamesBox->isChecked() && voice.trimmed().isEmpty()) {
         messages.plainMessage(speech::missingVoiceMessage());
-        speakNamesBox->setChecked(false);
+        m_speakNamesBox->setChecked(false);
         return;
     }
     // Refused before anything is written, so a bad delay or a hotkey given
     // twice changes nothing.
-    const std::optional<int> seconds = minimizeSeconds(minimizeSecondsEdit->text());
+    const std::optional<int> seconds = minimizeSeconds(m_minimizeSecondsEdit->text());
     if (!seconds) {
         messages.plainMessage(QStringLiteral("自动最小化的秒数须是 0 到 %1 之间的整数。").arg(kMaxMinimizeSeconds));
         return;
     }
-    if (minimizeAfterCallBox->isChecked() && *seconds == 0) {
+    if (m_minimizeAfterCallBox->isChecked() && *seconds == 0) {
         messages.plainMessage(QStringLiteral("自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 %1 之间的秒数，"
                                              "或不勾选“显示名单几秒后最小化窗口”。")
                                   .arg(kMaxMinimizeSeconds));
@@ -217,17 +216,17 @@ void OptionsDialog::confirm()
     Change change;
     Options &options = change.stored.options;
     options.voiceName = voice;
-    options.speakNames = speakNamesBox->isChecked();
-    options.minimizeAfterCall = minimizeAfterCallBox->isChecked();
-    options.minimizeAfterStart = minimizeAfterStartBox->isChecked();
-    options.flashBeforeCall = flashBox->isChecked();
-    options.listOrder = listOrderBox->isChecked();
-    options.keepRound = keepRoundBox->isChecked();
-    options.recordHistory = recordHistoryBox->isChecked();
-    change.stored.minimizeSecondsText = minimizeSecondsEdit->text().trimmed();
+    options.speakNames = m_speakNamesBox->isChecked();
+    options.minimizeAfterCall = m_minimizeAfterCallBox->isChecked();
+    options.minimizeAfterStart = m_minimizeAfterStartBox->isChecked();
+    options.flashBeforeCall = m_flashBox->isChecked();
+    options.listOrder = m_listOrderBox->isChecked();
+    options.keepRound = m_keepRoundBox->isChecked();
+    options.recordHistory = m_recordHistoryBox->isChecked();
+    change.stored.minimizeSecondsText = m_minimizeSecondsEdit->text().trimmed();
     change.stored.minimizeSeconds = *seconds;
     change.stored.hotkeys = wanted;
-    change.backColor = backColorSwatch->color();
+    change.backColor = m_backColorSwatch->color();
     if (m_context.apply(change))
         accept();
 }
@@ -243,7 +242,7 @@ HotKeyCombinations OptionsDialog::chosenHotKeys() const
 
 bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == minimizeSecondsEdit && event->type() == QEvent::KeyPress)
+    if (watched == m_minimizeSecondsEdit && event->type() == QEvent::KeyPress)
         return !acceptsDelayKey(static_cast<const QKeyEvent &>(*event));
     return QDialog::eventFilter(watched, event);
 }

@@ -14,7 +14,6 @@ class HotKeyEdit;
 class NameFont;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -60,41 +59,8 @@ public:
 
     explicit OptionsDialog(Context context);
 
-    QGroupBox *optionsGroup = nullptr;
-    QCheckBox *speakNamesBox = nullptr; // 启用语音点名
-    QLabel *voiceLabel = nullptr;
-    QComboBox *voiceBox = nullptr; // the installed voices
-    QLabel *standInNote = nullptr; // which voice stands in for a stored one not installed
-    QCheckBox *flashBox = nullptr; // 启用名单闪动过渡效果
-    QCheckBox *minimizeAfterCallBox = nullptr; // 显示名单几秒后最小化窗口
-    QLineEdit *minimizeSecondsEdit = nullptr; // its seconds
-    QLabel *secondsLabel = nullptr;
-    QCheckBox *minimizeAfterStartBox = nullptr; // 软件打开5秒后最小化
-    QCheckBox *listOrderBox = nullptr; // 顺序点名
-    QCheckBox *keepRoundBox = nullptr; // 下次打开时接着本轮点名
-    QCheckBox *recordHistoryBox = nullptr; // 记录点名历史
-    QLabel *callHotKeyLabel = nullptr;
-    HotKeyEdit *callHotKeyEdit = nullptr; // roll call
-    QLabel *countdownHotKeyLabel = nullptr;
-    HotKeyEdit *countdownHotKeyEdit = nullptr; // countdown
-    QLabel *showHideHotKeyLabel = nullptr;
-    HotKeyEdit *showHideHotKeyEdit = nullptr; // show or hide
-    QLabel *pickHotKeyLabel = nullptr;
-    HotKeyEdit *pickHotKeyEdit = nullptr; // several names at once
-    QLabel *backColorLabel = nullptr;
-    ColorSwatch *backColorSwatch = nullptr; // background of the name area
-    QLabel *backColorHint = nullptr;
-    QPushButton *fontButton = nullptr; // 字体设置...
-    QPushButton *okButton = nullptr; // 确定
-
     // Also handed to the font dialog.
     ChooseColor chooseColor = askColor;
-
-    void previewVoice(int index);
-    void chooseBackColor();
-    bool acceptsDelayKey(const QKeyEvent &event);
-    void openFontDialog();
-    void confirm();
 
     // The delay field's seconds when they lie in 0 to kMaxMinimizeSeconds.
     static std::optional<int> minimizeSeconds(const QString &text);
@@ -104,12 +70,35 @@ protected:
 
 private:
     void loadValues();
+    void previewVoice(int index);
+    void chooseBackColor();
+    bool acceptsDelayKey(const QKeyEvent &event);
+    void openFontDialog();
+    // Checks the values and hands them to apply; the dialog closes once
+    // they are in force.
+    void confirm();
     HotKeyCombinations chosenHotKeys() const;
     // Hotkey controls in the order of hotkey 1 to 4.
     std::array<HotKeyEdit *, kHotKeyCount> hotKeyEdits() const
     {
-        return {callHotKeyEdit, showHideHotKeyEdit, countdownHotKeyEdit, pickHotKeyEdit};
+        return {m_callHotKeyEdit, m_showHideHotKeyEdit, m_countdownHotKeyEdit, m_pickHotKeyEdit};
     }
 
+    QCheckBox *m_speakNamesBox = nullptr; // 启用语音点名
+    QComboBox *m_voiceBox = nullptr; // the installed voices
+    QLabel *m_standInNote = nullptr; // which voice stands in for a stored one not installed
+    QCheckBox *m_flashBox = nullptr; // 启用名单闪动过渡效果
+    QCheckBox *m_minimizeAfterCallBox = nullptr; // 显示名单几秒后最小化窗口
+    QLineEdit *m_minimizeSecondsEdit = nullptr; // its seconds
+    QCheckBox *m_minimizeAfterStartBox = nullptr; // 软件打开5秒后最小化
+    QCheckBox *m_listOrderBox = nullptr; // 顺序点名
+    QCheckBox *m_keepRoundBox = nullptr; // 下次打开时接着本轮点名
+    QCheckBox *m_recordHistoryBox = nullptr; // 记录点名历史
+    HotKeyEdit *m_callHotKeyEdit = nullptr; // roll call
+    HotKeyEdit *m_countdownHotKeyEdit = nullptr; // countdown
+    HotKeyEdit *m_showHideHotKeyEdit = nullptr; // show or hide
+    HotKeyEdit *m_pickHotKeyEdit = nullptr; // several names at once
+    ColorSwatch *m_backColorSwatch = nullptr; // background of the name area
+    QPushButton *m_okButton = nullptr; // 确定
     Context m_context;
 };

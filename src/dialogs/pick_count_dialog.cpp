@@ -1,5 +1,7 @@
 #include "dialogs/pick_count_dialog.h"
 
+#include "dialogs/named_widget.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -12,10 +14,10 @@ PickCountDialog::PickCountDialog(int lastCount, int listSize, QWidget *parent)
 {
     setObjectName(QStringLiteral("pickCountDialog"));
     setWindowTitle(QStringLiteral("抽取多人"));
-    countBox = new QSpinBox(this);
-    countBox->setRange(2, std::max(listSize, 2));
-    countBox->setValue(std::clamp(lastCount, 2, std::max(listSize, 2)));
-    countBox->setSuffix(QStringLiteral(" 人"));
+    m_countBox = namedWidget<QSpinBox>("count", this);
+    m_countBox->setRange(2, std::max(listSize, 2));
+    m_countBox->setValue(std::clamp(lastCount, 2, std::max(listSize, 2)));
+    m_countBox->setSuffix(QStringLiteral(" 人"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
@@ -23,12 +25,12 @@ PickCountDialog::PickCountDialog(int lastCount, int listSize, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("抽取人数（2 到 %1）：").arg(listSize), countBox);
+    layout->addRow(QStringLiteral("抽取人数（2 到 %1）：").arg(listSize), m_countBox);
     layout->addRow(buttons);
-    countBox->selectAll();
+    m_countBox->selectAll();
 }
 
 int PickCountDialog::count() const
 {
-    return countBox->value();
+    return m_countBox->value();
 }

@@ -15,5 +15,6 @@ public:
 
     int count() const;
 
-    QSpinBox *countBox = nullptr;
+private:
+    QSpinBox *m_countBox = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "desktop/x_client.h"
 #include "dialogs/options_dialog.h"
+#include "support/find_widget.h"
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
 
@@ -160,9 +161,9 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
         // The dialog lists the installed voices as it opens, and 确定
         // waits for that listing: the message comes once it is in.
         reached = reached && QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 60000);
-        options->speakNamesBox->setChecked(true);
-        options->voiceBox->setCurrentIndex(-1); // no voice chosen
-        seen = whileOpen(*options, [&] { options->okButton->click(); });
+        findWidget<QCheckBox>(*options, "speakNames").setChecked(true);
+        findWidget<QComboBox>(*options, "voice").setCurrentIndex(-1); // no voice chosen
+        seen = whileOpen(*options, [&] { findWidget<QPushButton>(*options, "ok").click(); });
         options->reject();
     });
     Drive::action(*window, "options")->trigger();
