@@ -58,7 +58,7 @@ public:
         QCoreApplication::instance()->removeNativeEventFilter(this);
         for (const Registration &registration : m_registrations)
             ungrab(registration);
-        xcb_flush(m_connection);
+        waitForServer();
     }
 
     bool available() const override { return true; }
@@ -80,7 +80,7 @@ public:
         if (registration == m_registrations.end() || registration->id != id)
             return;
         ungrab(*registration);
-        xcb_flush(m_connection);
+        waitForServer();
         m_registrations.erase(registration);
     }
 
@@ -229,6 +229,14 @@ private:
             xcb_flush(m_connection);
         }
         return !refused;
+    }
+
+    // A round trip: the server has carried out the ungrabs sent before it,
+    // so a program that grabs the keys next (asked to by the user, once
+    // this one let go) is not refused.
+    void waitForServer()
+    {
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     void ungrab(const Registration &registration)
