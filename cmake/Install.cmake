@@ -62,10 +62,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# What the program needs beyond its libraries: the speech service with a
-# voice that reads Chinese names, and a font with Chinese glyphs.
+# What the program needs beyond the libraries it links: the speech service
+# with a voice that reads Chinese names, a font with Chinese glyphs, and the
+# event sounds (libcanberra is loaded when the first sound plays).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "speech-dispatcher, speech-dispatcher-espeak-ng, fonts-wqy-microhei | fonts-noto-cjk, sound-theme-freedesktop")
+    "speech-dispatcher, speech-dispatcher-espeak-ng, fonts-wqy-microhei | fonts-noto-cjk, libcanberra0, sound-theme-freedesktop")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 # The changelog is signed by the package's maintainer, known only when the
 # package is made (cpack -D CPACK_DEBIAN_PACKAGE_MAINTAINER=... may name one).
