@@ -47,7 +47,7 @@ void BM_OpenEditor(benchmark::State &state)
 {
     Program program;
     for (auto _ : state) {
-        NameListEditor editor(Drive::editorContext(*program.window));
+        NameListEditor editor(program.window->nameListEditorContext());
         editor.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(editor.countLabel->text());
@@ -70,7 +70,7 @@ void typeAndErase(benchmark::State &state, Box &box, const QString &key)
 void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(Drive::editorContext(*program.window));
+    NameListEditor editor(program.window->nameListEditorContext());
     editor.show();
     typeAndErase(state, *editor.listEdit, key);
 }
@@ -78,7 +78,7 @@ void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 void BM_KeystrokeWithoutCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(Drive::editorContext(*program.window));
+    NameListEditor editor(program.window->nameListEditorContext());
     editor.show();
     QPlainTextEdit plain;
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -97,7 +97,7 @@ TEST(CutFaceName, AtMost31BytesOnACharacterBoundary)
 
 TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 {
-    fillFontDialog(dialog, Drive::nameFont(w));
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
     EXPECT_EQ(dialog.faceEdit->text(), "宋体");
     EXPECT_EQ(dialog.styleEdit->text(), "粗体");
@@ -111,8 +111,8 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
     font.setFamily("default");
     font.setUnderline(true);
     Drive::nameLabel(w)->setFont(font);
-    Drive::nameFont(w).setNameFontSize(12);
-    fillFontDialog(dialog, Drive::nameFont(w));
+    w.optionsDialogContext().nameFont.setNameFontSize(12);
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     EXPECT_EQ(dialog.faceEdit->text(), "default");
     EXPECT_EQ(selected(*dialog.faceList), "Default");
     EXPECT_EQ(dialog.styleEdit->text(), "");
@@ -123,7 +123,7 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 
 TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
 {
-    fillFontDialog(dialog, Drive::nameFont(w));
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     dialog.faceList->setCurrentRow(0);
     dialog.styleList->setCurrentRow(1);
     dialog.sizeList->setCurrentRow(19);
@@ -172,7 +172,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
         MainWindow &fresh = start({}, kNames);
         recorded.messages->errors.clear();
         FontDialog chosen(*recorded.services.messages, &fresh);
-        fillFontDialog(chosen, Drive::nameFont(fresh));
+        fillFontDialog(chosen, fresh.optionsDialogContext().nameFont);
         chosen.faceEdit->setText(QString::fromUtf8(c.face));
         chosen.styleEdit->setText(QString::fromUtf8(c.style));
         chosen.sizeEdit->setText(QString::fromUtf8(c.size));
@@ -180,7 +180,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
 
         QStringList errors;
         try {
-            applyFontDialog(chosen, Drive::nameFont(fresh));
+            applyFontDialog(chosen, fresh.optionsDialogContext().nameFont);
         } catch (const AppError &error) {
             errors.append(platform::errorBoxText(error.text()));
         }
@@ -213,7 +213,8 @@ void runFontDialogWith(MainWindow &w, const std::function<void(FontDialog &)> &a
         if (open->isVisible())
             open->close();
     });
-    runFontDialog(Drive::nameFont(w), *Drive::messages(w), &w, nullptr,
+    const OptionsDialog::Context settings = w.optionsDialogContext();
+    runFontDialog(settings.nameFont, settings.messages, &w, nullptr,
                   [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
 }
 
@@ -254,7 +255,7 @@ TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
     EXPECT_EQ(Drive::nameLabel(w)->font().pointSizeF(), QFont().pointSizeF());
     EXPECT_EQ(w.nameFontColor(), "clRed");
 
-    Drive::shutDown(w);
+    w.close();
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::labelfontsize), 0);
     EXPECT_EQ(file.readText(key::labelfontname), "Serif");

@@ -159,7 +159,7 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
         reached = QTest::qWaitForWindowExposed(options);
         // The dialog lists the installed voices as it opens, and 确定
         // waits for that listing: the message comes once it is in.
-        reached = reached && QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 60000);
+        reached = reached && QTest::qWaitFor([this] { return !window->speaker().voices().isListing(); }, 60000);
         options->speakNamesBox->setChecked(true);
         options->voiceBox->setCurrentIndex(-1); // no voice chosen
         seen = whileOpen(*options, [&] { options->okButton->click(); });
