@@ -68,7 +68,7 @@ struct Program
 void BM_ReadAndTally(benchmark::State &state)
 {
     Program program;
-    const history::CallHistory file(history::historyFilePath(program.dir.path()));
+    const history::CallHistory file(program.window->historyDialogContext().historyPath);
     const auto period = history::Period(state.range(0));
     for (auto _ : state) {
         const auto tallies = history::tallyCalls(file.read(), history::periodStart(period, QDate::currentDate()));
@@ -83,7 +83,7 @@ void BM_OpenDialog(benchmark::State &state)
 {
     Program program;
     for (auto _ : state) {
-        HistoryDialog dialog(Drive::historyContext(*program.window));
+        HistoryDialog dialog(program.window->historyDialogContext());
         dialog.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(dialog.tableText());
@@ -94,14 +94,15 @@ void BM_OpenDialog(benchmark::State &state)
 void BM_SwitchToThisWeek(benchmark::State &state)
 {
     Program program;
-    HistoryDialog dialog(Drive::historyContext(*program.window));
+    HistoryDialog dialog(program.window->historyDialogContext());
     dialog.show();
+    auto *period = dialog.findChild<QComboBox *>(QStringLiteral("period"));
     for (auto _ : state) {
         state.PauseTiming();
-        dialog.periodBox->setCurrentIndex(2);
+        period->setCurrentIndex(2);
         QApplication::processEvents();
         state.ResumeTiming();
-        dialog.periodBox->setCurrentIndex(0);
+        period->setCurrentIndex(0);
         QApplication::processEvents();
     }
 }

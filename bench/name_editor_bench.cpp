@@ -6,7 +6,6 @@
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_editor.h"
 #include "quiet_services.h"
-#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,10 +46,10 @@ void BM_OpenEditor(benchmark::State &state)
 {
     Program program;
     for (auto _ : state) {
-        NameListEditor editor(Drive::editorContext(*program.window));
+        NameListEditor editor(program.window->nameListEditorContext());
         editor.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(editor.countLabel->text());
+        benchmark::DoNotOptimize(editor.findChild<QLabel *>(QStringLiteral("count"))->text());
     }
 }
 
@@ -70,21 +69,22 @@ void typeAndErase(benchmark::State &state, Box &box, const QString &key)
 void BM_KeystrokeWithCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(Drive::editorContext(*program.window));
+    NameListEditor editor(program.window->nameListEditorContext());
     editor.show();
-    typeAndErase(state, *editor.listEdit, key);
+    typeAndErase(state, *editor.findChild<LineCountingEdit *>(QStringLiteral("list")), key);
 }
 
 void BM_KeystrokeWithoutCount(benchmark::State &state, const QString &key)
 {
     Program program;
-    NameListEditor editor(Drive::editorContext(*program.window));
+    NameListEditor editor(program.window->nameListEditorContext());
     editor.show();
+    const auto *list = editor.findChild<LineCountingEdit *>(QStringLiteral("list"));
     QPlainTextEdit plain;
     plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain.resize(editor.listEdit->size());
+    plain.resize(list->size());
     plain.show();
-    plain.setPlainText(editor.listEdit->toPlainText());
+    plain.setPlainText(list->toPlainText());
     typeAndErase(state, plain, key);
 }
 

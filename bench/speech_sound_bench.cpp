@@ -173,10 +173,10 @@ void BM_CallWhileListing(benchmark::State &state)
             state.SkipWithError("the first name was not heard");
             return;
         }
-        Drive::speaker(*program.window).voices().refresh();
+        program.window->optionsDialogContext().speaker.voices().refresh(); // as the options dialog opening does
         QTest::qWait(static_cast<int>(state.range(0)));
         report(state, callUntilHeard(*program.window, sink));
-        if (!QTest::qWaitFor([&] { return !Drive::speaker(*program.window).voices().isListing(); }, kHeardWithinMs))
+        if (!QTest::qWaitFor([&] { return !program.window->speaker().voices().isListing(); }, kHeardWithinMs))
             state.SkipWithError("the listing did not end");
     }
 }

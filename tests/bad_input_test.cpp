@@ -61,7 +61,7 @@ TEST_F(BadInputTest, BadSettingsFilesStartWithDefaults)
         MainWindow &w = start(c.file, "a\n");
         EXPECT_EQ(w.width(), c.width);
         EXPECT_EQ(w.nameFontSize(), c.fontSize);
-        EXPECT_EQ(Drive::autoMinimize(w).delayMs(), c.minimizeMs);
+        EXPECT_EQ(w.autoMinimize().delayMs(), c.minimizeMs);
         EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), c.back);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
@@ -135,7 +135,7 @@ TEST_F(BadInputTest, BadNameLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow &w = start("", c.file);
-        EXPECT_EQ(Drive::rollCall(w).names(), c.names);
+        EXPECT_EQ(w.rollCall().names(), c.names);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
     }
@@ -145,9 +145,9 @@ TEST_F(BadInputTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
         MainWindow &w = start("[set]\nshunxu=1\n", file);
-        EXPECT_FALSE(Drive::rollCall(w).names().isEmpty());
+        EXPECT_FALSE(w.rollCall().names().isEmpty());
         w.callName();
-        EXPECT_EQ(Drive::nameText(w), Drive::rollCall(w).names()[0]);
+        EXPECT_EQ(Drive::nameText(w), w.rollCall().names()[0]);
         window.reset();
     }
 }
@@ -160,7 +160,7 @@ TEST_F(BadInputTest, NameListThatIsADirectory)
     EXPECT_TRUE(
         recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
         << recorded.messages->errors[0].toStdString();
-    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
+    EXPECT_TRUE(w.rollCall().names().isEmpty());
     w.callName();
     EXPECT_EQ(recorded.messages->plain.size(), 1) << "the empty list is told, nothing fails";
 }
@@ -174,7 +174,7 @@ TEST_F(BadInputTestOnLinux, LinkedFilesAreFollowedAndReplacedWhole)
     QFile::link(elsewhere.file("real.bak"), dir.file("data.bak"));
     MainWindow &w = start();
     EXPECT_EQ(w.width(), 520);
-    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"x", "y"}));
+    EXPECT_EQ(w.rollCall().names(), (QStringList{"x", "y"}));
     w.close();
     EXPECT_TRUE(QFileInfo(dir.file("set.ini")).isSymLink()) << "the link stays a link";
     EXPECT_TRUE(elsewhere.read("real.ini").contains("formwidth=520\nformheight=149"));
@@ -246,10 +246,10 @@ TEST(BadInputChild, SavesInALockedFolder)
     RecordingServices recorded;
     {
         MainWindow w(recorded.services, directory);
-        NameListEditor editor(Drive::editorContext(w));
+        NameListEditor editor(w.nameListEditorContext());
         findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("新\n名单"));
         findWidget<QPushButton>(editor, "save").click();
-        EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"新", "名单"}));
+        EXPECT_EQ(w.rollCall().names(), (QStringList{"新", "名单"}));
         w.resize(321, 123);
         w.close();
     }

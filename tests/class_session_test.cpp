@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "rollcall/name_list.h"
 #include "rollcall/roll_call.h"
+#include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ protected:
     TempDir dir;
     QString shown; // the name the last call showed
     Options options;
+    ManualClock clock;
     QStringList told; // what the session told the program, in order
     std::unique_ptr<rollcall::RollCall> roll;
     std::unique_ptr<ClassSession> session;
@@ -42,6 +44,7 @@ protected:
         session.reset();
         roll = std::make_unique<rollcall::RollCall>(rollcall::RollCallHost{
             .options = options,
+            .clock = clock,
             .callStarting = [] {},
             .flashShown = [](const QString &) {},
             .nameShown =

@@ -34,16 +34,16 @@ protected:
     void choose(const QString &name) { ASSERT_TRUE(Drive::chooseClass(*window, name)) << name.toStdString(); }
     void restart()
     {
-        Drive::shutDown(*window);
+        window->close();
         window.reset();
         start();
     }
     // 其它设置 opened, changed and confirmed.
     void changeOptions(const std::function<void(OptionsDialog &)> &change)
     {
-        const std::unique_ptr<OptionsDialog> options = Drive::optionsDialog(*window);
+        const auto options = std::make_unique<OptionsDialog>(window->optionsDialogContext());
         options->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->speaker().voices().isListing(); }, 10000));
         change(*options);
         findWidget<QPushButton>(*options, "ok").click();
     }
@@ -147,7 +147,7 @@ TEST_F(ClassesTest, SwitchingCallsFromTheChosenClassAndKeepsEachRound)
         if (listOrder) {
             EXPECT_EQ(first + second, (QStringList{"甲", "乙", "丙", "A", "B", "C"}));
         }
-        Drive::shutDown(*window);
+        window->close();
         window.reset();
     }
 }
@@ -213,13 +213,13 @@ TEST_F(ClassesTest, SwitchingTheOrderStartsANewRoundInEveryClass)
             if (keepRound)
                 restart();
             choose("默认班级");
-            EXPECT_EQ(Drive::rollCall(*window).position(), 0) << "a new round";
+            EXPECT_EQ(window->rollCall().position(), 0) << "a new round";
             const QStringList next = call(6);
             if (toListOrder)
                 EXPECT_EQ(next, six);
             else
                 EXPECT_EQ(sorted(next), six);
-            Drive::shutDown(*window);
+            window->close();
             window.reset();
         }
     }
@@ -243,7 +243,7 @@ TEST_F(ClassesTest, AnUnreadableListKeepsTheClasssRound)
     ASSERT_TRUE(QDir(dir.file("classes/二班.txt")).removeRecursively());
     writeClass("二班.txt", four);
     choose("二班");
-    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
+    EXPECT_EQ(window->rollCall().position(), 2);
     EXPECT_EQ(sorted(before + call(2)), (QStringList{"B1", "B2", "B3", "B4"}));
 }
 
@@ -258,7 +258,7 @@ TEST_F(ClassesTest, ADataBakOnlySetUpIsUnchanged)
     choose("默认班级");
     EXPECT_EQ(Drive::nameText(w), "甲") << "choosing the current class changes nothing";
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    Drive::shutDown(w);
+    w.close();
     EXPECT_FALSE(dir.read("set.ini").contains("class"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"data.bak", "set.ini"}));
@@ -269,16 +269,16 @@ TEST_F(ClassesTest, SwitchingCancelsARunningFlash)
     writeClass("二班.txt", "A\r\n");
     MainWindow &w = start("[set]\r\ncanrun=1\r\n", "甲\r\n乙\r\n");
     w.callName();
-    Drive::flashTick(w);
-    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
+    flashTick();
+    ASSERT_TRUE(w.rollCall().isFlashing());
     choose("二班");
-    EXPECT_FALSE(Drive::rollCall(w).isFlashing());
+    EXPECT_FALSE(w.rollCall().isFlashing());
     EXPECT_EQ(Drive::nameText(w), "ready");
     w.callName();
     for (int tick = 1; tick < rollcall::RollCall::kFlashTicks; ++tick)
-        Drive::flashTick(w);
-    EXPECT_TRUE(Drive::rollCall(w).isFlashing()) << "a whole flash again";
-    Drive::flashTick(w);
+        flashTick();
+    EXPECT_TRUE(w.rollCall().isFlashing()) << "a whole flash again";
+    flashTick();
     EXPECT_EQ(Drive::nameText(w), "A");
 }
 
@@ -302,14 +302,14 @@ TEST_F(ClassesTest, AnUnreadableClassFileIsToldAndNotOverwritten)
         EXPECT_TRUE(recorded.messages->plain[0].contains(path)) << "the empty list's message names the file";
 
         {
-            NameListEditor editor(Drive::editorContext(w));
+            NameListEditor editor(w.nameListEditorContext());
             EXPECT_EQ(recorded.messages->errors.size(), 2);
             findWidget<QPushButton>(editor, "save").click();
             ASSERT_EQ(recorded.messages->plain.size(), 2);
             EXPECT_TRUE(recorded.messages->plain[1].contains("不能保存"));
             EXPECT_TRUE(QFileInfo(path).isDir());
         }
-        Drive::shutDown(w);
+        w.close();
         window.reset();
     }
 }
@@ -317,7 +317,7 @@ TEST_F(ClassesTest, AnUnreadableClassFileIsToldAndNotOverwritten)
 TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
 {
     MainWindow &w = start("[set]\r\n", "甲\r\n");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     findWidget<QPlainTextEdit>(editor, "list").setPlainText("not saved");
 
@@ -367,7 +367,7 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
 {
     writeClass("二班.txt", "");
     MainWindow &w = start("[set]\r\n", "甲\r\n");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     const struct
     {
         const char *typed;
@@ -401,7 +401,7 @@ TEST_F(ClassesTest, DeletingTheFirstClassInTheEditor)
     writeClass("二班.txt", "A\r\nB\r\n");
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     recorded.messages->answer = true;
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     deleteClass(editor);
     EXPECT_TRUE(recorded.messages->questions.value(0).contains("默认班级"));
     EXPECT_EQ(Drive::classItems(w), QStringList{"*二班"});
@@ -417,7 +417,7 @@ TEST_F(ClassesTest, DeletingTheFirstClassInTheEditor)
 TEST_F(ClassesTest, TheButtonsAskForTheName)
 {
     MainWindow &w = start("[set]\r\n", "甲\r\n");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     QString shown;
     answerClassName("a/b", &shown);
     findWidget<QPushButton>(editor, "newClass").click();
@@ -442,10 +442,10 @@ TEST_F(ClassesTest, TheButtonsAskForTheName)
 TEST_F(ClassesTest, EachClassHasItsOwnHistory)
 {
     writeClass("二班.txt", "A\r\nB\r\nC\r\n");
-    start("[set]\r\nsavehistory=1\r\nshunxu=1\r\n", "甲\r\n乙\r\n丙\r\n");
+    start("[set]\r\nsavehistory=1\r\nshunxu=1\r\npickcount=2\r\n", "甲\r\n乙\r\n丙\r\n");
     call(1);
     choose("二班");
-    Drive::rollCall(*window).pick(2);
+    window->pickAgain(); // two, as the last pick
     const auto names = [](const QByteArray &history) {
         QStringList result;
         for (const QByteArray &line : history.split('\n'))
@@ -488,7 +488,7 @@ TEST_P(UnsavedEdits, AreAskedAboutBeforeAClassCommand)
     writeClass("二班.txt", "A\r\n");
     dir.write("set.ini", "[set]\r\nshunxu=1\r\n");
     MainWindow &w = start(); // a first start: no data.bak yet
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     QString typed;
     for (int i = 1; i <= 40; ++i)
         typed += QStringLiteral("n%1\r\n").arg(i);
@@ -582,7 +582,7 @@ TEST_P(AwkwardNames, ComeBackAfterARestart)
     const bool first = std::get<1>(GetParam());
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     {
-        NameListEditor editor(Drive::editorContext(w));
+        NameListEditor editor(w.nameListEditorContext());
         first ? renameClass(editor, name) : addClass(editor, name);
     }
     const QString item = QString(name).replace(u'&', QStringLiteral("&&"));

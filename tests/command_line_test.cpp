@@ -65,7 +65,7 @@ TEST_F(CommandLineTest, EachOptionReachesTheRunningProgramAndExitsAtOnce)
         {"--call", [&] { return Drive::nameText(w) == "first"; }},
         {"--toggle", [&] { return recorded.services.application->isMinimized(); }},
         {"--toggle", [&] { return !recorded.services.application->isMinimized(); }},
-        {"--countdown", [&] { return Drive::countdown(w).secondsLeft() == 60; }},
+        {"--countdown", [&] { return w.countdown().secondsLeft() == 60; }},
     };
     for (const auto &c : cases) {
         const RolvexRun run = rolvex({c.option});

@@ -1,11 +1,9 @@
 #include "support/main_window_fixture.h"
+#include "support/modal_dialog.h"
 
 #include "app/name_label.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QTest>
-#include <QTimer>
 
 #include <utility>
 
@@ -17,11 +15,13 @@ class CountdownPartTest : public ::testing::Test
 {
 protected:
     Options options;
+    ManualClock clock;
     RecordingApplicationWindow application;
     RecordingSound sound;
     QStringList asked;
     countdown::Countdown countdown{{
         .options = options,
+        .clock = clock,
         .application = application,
         .sound = sound,
         .showSeconds = [this](int secondsLeft) { asked.append(QString::number(secondsLeft)); },
@@ -87,14 +87,14 @@ protected:
     // Runs the countdown's ticks until `secs` seconds are left.
     void tickDownTo(int secs)
     {
-        while (Drive::countdown(*window).secondsLeft() > secs)
-            Drive::countdownTick(*window);
+        while (window->countdown().secondsLeft() > secs)
+            countdownTick();
     }
 
     bool idle() const
     {
         const MainWindow &w = *window;
-        return !Drive::countdown(w).isRunning() && Drive::countdown(w).secondsLeft() == 0 &&
+        return !w.countdown().isRunning() && w.countdown().secondsLeft() == 0 &&
                !Drive::countdownLabel(w)->isVisibleTo(&w);
     }
 };
@@ -108,15 +108,13 @@ TEST_F(CountdownTest, MenuCommandStartsOneMinute)
     ASSERT_TRUE(Drive::action(w, "countdown")->isEnabled());
     Drive::action(w, "countdown")->trigger();
 
-    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 60);
-    EXPECT_TRUE(Drive::countdown(w).isRunning());
-    EXPECT_EQ(Drive::countdownTimer(w).interval(), 1000);
+    EXPECT_EQ(w.countdown().secondsLeft(), 60);
+    EXPECT_TRUE(w.countdown().isRunning());
     EXPECT_TRUE(Drive::countdownLabel(w)->isVisibleTo(&w));
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "60");
     EXPECT_EQ(Drive::countdownLabel(w)->pos(), QPoint(8, 8));
     EXPECT_EQ(Drive::nameText(w), "");
     EXPECT_EQ(recorded.application->restoreCount, 1);
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "no automatic minimise asked for";
 
     // The name's face, style and colour, 20 points smaller.
     const QFont font = Drive::countdownLabel(w)->font();
@@ -124,6 +122,14 @@ TEST_F(CountdownTest, MenuCommandStartsOneMinute)
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.pointSize(), 40);
     EXPECT_EQ(Drive::countdownLabel(w)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    // A second later the next second shows.
+    clock.advance(999);
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "60");
+    clock.advance(1);
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "59");
+    clock.advance(AutoMinimize::kAfterCountdownCommandMs);
+    EXPECT_EQ(recorded.application->minimizeCount, 0) << "no automatic minimise asked for";
 }
 
 TEST_F(CountdownTest, EachFurtherCommandAddsAMinute)
@@ -131,11 +137,11 @@ TEST_F(CountdownTest, EachFurtherCommandAddsAMinute)
     MainWindow &w = startWith("");
     for (int i = 0; i < 3; ++i)
         w.startOrExtendCountdown();
-    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 180);
+    EXPECT_EQ(w.countdown().secondsLeft(), 180);
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "60") << "the new value shows at the next tick";
     EXPECT_EQ(recorded.application->restoreCount, 3);
 
-    Drive::countdownTick(w);
+    countdownTick();
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "179");
     EXPECT_EQ(Drive::nameText(w), "");
 }
@@ -152,8 +158,8 @@ TEST_F(CountdownTest, WindowComesBackForTheLastThreeSecondsAndTheEnd)
     };
     for (const Tick tick : {Tick{4, false}, Tick{3, true}, Tick{2, true}, Tick{1, true}, Tick{0, true}}) {
         const int before = recorded.application->restoreCount;
-        Drive::countdownTick(w);
-        EXPECT_EQ(Drive::countdown(w).secondsLeft(), tick.secsLeft);
+        countdownTick();
+        EXPECT_EQ(w.countdown().secondsLeft(), tick.secsLeft);
         EXPECT_EQ(recorded.application->restoreCount - before, tick.restores ? 1 : 0) << tick.secsLeft << " left";
     }
 }
@@ -166,15 +172,19 @@ TEST_F(CountdownTest, TickThatReachesZeroEndsIt)
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "1");
     EXPECT_TRUE(Drive::countdownLabel(w)->isVisibleTo(&w));
 
-    Drive::countdownTick(w);
+    countdownTick();
     EXPECT_TRUE(idle());
     EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
     EXPECT_EQ(recorded.application->minimizeCount, 0);
     // Nothing is left ticking.
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking() ||
-                 Drive::autoMinimize(w).afterStartTimer().isTicking() || Drive::rollCall(w).isFlashing() ||
-                 Drive::countdown(w).isRunning());
+    EXPECT_FALSE(w.rollCall().isFlashing() || w.countdown().isRunning());
+    const int restores = recorded.application->restoreCount;
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(Drive::nameText(w), "ready");
+    EXPECT_EQ(recorded.sound->countdownEnds, 1);
+    EXPECT_EQ(recorded.application->restoreCount, restores);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
 }
 
 namespace {
@@ -200,7 +210,7 @@ TEST_P(CountdownEndTest, SoundAndMinimiseFollowTheOptions)
     w.startOrExtendCountdown();
     tickDownTo(1);
     const int restores = recorded.application->restoreCount;
-    Drive::countdownTick(w);
+    countdownTick();
     EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, GetParam().sounds);
     EXPECT_EQ(recorded.application->restoreCount, restores + 1);
@@ -243,54 +253,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CountdownFontTest,
 TEST_F(CountdownTest, CommandWithAutomaticMinimiseArmsTimer1AtTwoSeconds)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\ncanautomin=1\nmintime=5\n");
-    ASSERT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
-    ASSERT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    const int &minimised = recorded.application->minimizeCount;
     w.startOrExtendCountdown();
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
+    clock.advance(1999);
+    EXPECT_EQ(minimised, 0);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 1) << "two seconds after the command";
 
-    // A name called before minimizeAfterCallTimer fires gets its own five seconds, not
-    // what is left of the command's two.
+    // A name called before the command's delay ends gets its own five
+    // seconds, not what is left of the command's two.
+    w.startOrExtendCountdown();
+    clock.advance(1000);
     w.callName();
     EXPECT_EQ(Drive::nameText(w), "甲");
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
-
-    Drive::autoMinimize(w).afterCallElapsed();
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
-    EXPECT_EQ(recorded.application->minimizeCount, 1);
+    clock.advance(4999);
+    EXPECT_EQ(minimised, 1);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 2);
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(minimised, 2);
 }
 
 TEST_F(CountdownTest, ADialogClosedAfterTheCommandGivesBackTheFullDelay)
 {
     MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=5\n");
     w.startOrExtendCountdown();
-    ASSERT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
-    Drive::runDialog(w, [&] {
-        auto dialog = std::make_unique<QDialog>(&w);
-        QTimer::singleShot(0, dialog.get(), &QDialog::accept);
-        return dialog;
-    });
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(w, "history"), [this] { clock.advance(1000); }));
+    clock.advance(4999);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
+    clock.advance(1);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
 }
 
 TEST_F(CountdownTest, ZeroMinimiseDelayStillMinimisesOnceAfterTheCommand)
 {
     MainWindow &w = startWith("[set]\ncanautomin=1\nmintime=0\n");
-    ASSERT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    const int &minimised = recorded.application->minimizeCount;
+    clock.advance(10000);
+    ASSERT_EQ(minimised, 0);
     w.startOrExtendCountdown();
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isTicking());
-    Drive::autoMinimize(w).afterCallElapsed();
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    clock.advance(2000);
+    EXPECT_EQ(minimised, 1);
+    clock.advance(50000); // short of the countdown's end, which minimises too
+    EXPECT_EQ(minimised, 1);
 }
 
 TEST_F(CountdownTest, IgnoredWhileTheFlashRuns)
 {
     MainWindow &w = startWith("[set]\ncanrun=1\ncanautomin=1\n");
     w.callName();
-    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
-    Drive::flashTick(w);
+    ASSERT_TRUE(w.rollCall().isFlashing());
+    flashTick();
     const QString flashed = Drive::nameText(w);
     const int restores = recorded.application->restoreCount;
 
@@ -298,17 +311,18 @@ TEST_F(CountdownTest, IgnoredWhileTheFlashRuns)
     EXPECT_TRUE(idle());
     EXPECT_EQ(Drive::nameText(w), flashed);
     EXPECT_EQ(recorded.application->restoreCount, restores);
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    clock.advance(AutoMinimize::kAfterCountdownCommandMs);
+    EXPECT_EQ(recorded.application->minimizeCount, 0) << "the command armed no minimise";
 }
 
 TEST_F(CountdownTest, RollCallCancelsItAndShowsTheName)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\n");
     w.startOrExtendCountdown();
-    Drive::countdownTick(w);
+    countdownTick();
     w.callName();
     EXPECT_TRUE(idle());
-    EXPECT_FALSE(Drive::countdown(w).isRunning());
+    EXPECT_FALSE(w.countdown().isRunning());
     EXPECT_EQ(Drive::nameText(w), "甲");
     EXPECT_EQ(recorded.sound->countdownEnds, 0);
 }
@@ -319,13 +333,10 @@ TEST_F(CountdownTest, OpeningADialogCancelsItAndShowsReady)
     w.startOrExtendCountdown();
     bool idleWhileOpen = false;
     QString nameWhileOpen;
-    Drive::runDialog(w, [&] {
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(w, "history"), [&] {
         idleWhileOpen = idle();
         nameWhileOpen = Drive::nameText(w);
-        auto dialog = std::make_unique<QDialog>(&w);
-        QTimer::singleShot(0, dialog.get(), &QDialog::accept);
-        return dialog;
-    });
+    }));
     EXPECT_TRUE(idleWhileOpen);
     EXPECT_EQ(nameWhileOpen, "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 0);
@@ -335,11 +346,7 @@ TEST_F(CountdownTest, DialogWithoutACountdownKeepsTheName)
 {
     MainWindow &w = startWith("[set]\nshunxu=1\n");
     w.callName();
-    Drive::runDialog(w, [&] {
-        auto dialog = std::make_unique<QDialog>(&w);
-        QTimer::singleShot(0, dialog.get(), &QDialog::accept);
-        return dialog;
-    });
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(w, "history"), [] {}));
     EXPECT_EQ(Drive::nameText(w), "甲");
 }
 
@@ -347,9 +354,11 @@ TEST_F(CountdownTest, TheTicksTimerCountsDownToTheEnd)
 {
     MainWindow &w = startWith("");
     w.startOrExtendCountdown();
-    Drive::countdownTimer(w).setInterval(5); // the real second would make a slow test
-    Drive::setSecondsLeft(w, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return idle(); }, 2000));
+    clock.advance(countdown::Countdown::kMinute * countdown::Countdown::kTickMs - 1);
+    EXPECT_EQ(w.countdown().secondsLeft(), 1);
+    EXPECT_TRUE(w.countdown().isRunning());
+    clock.advance(1);
+    EXPECT_TRUE(idle());
     EXPECT_EQ(Drive::nameText(w), "ready");
     EXPECT_EQ(recorded.sound->countdownEnds, 1);
 }

@@ -9,6 +9,7 @@
 #include "rollcall/name_list.h"
 #include "rollcall/roll_call.h"
 #include "rollcall/round_keeper.h"
+#include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -126,10 +127,12 @@ TEST(RoundCrashChild, CallsUntilKilled)
         GTEST_SKIP() << "runs in a child process started by CrashSafety tests";
     Options options;
     options.keepRound = true;
+    ManualClock clock;
     rollcall::RoundKeeper keeper(directory + QStringLiteral("/round.txt"),
                                  directory + QStringLiteral("/round-position.txt"));
     rollcall::RollCall roll({
         .options = options,
+        .clock = clock,
         .callStarting = [] {},
         .flashShown = [](const QString &) {},
         .nameShown =

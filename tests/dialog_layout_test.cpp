@@ -45,7 +45,7 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     SCOPED_TRACE("scale " + std::to_string(w.devicePixelRatio()));
     {
         SCOPED_TRACE("其它设置");
-        auto dialogOwned = Drive::optionsDialog(w);
+        auto dialogOwned = std::make_unique<OptionsDialog>(w.optionsDialogContext());
         OptionsDialog &dialog = *dialogOwned;
         expectTextsUnclipped(dialog);
     }
@@ -56,12 +56,12 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     }
     {
         SCOPED_TRACE("名单设置");
-        NameListEditor dialog(Drive::editorContext(w));
+        NameListEditor dialog(w.nameListEditorContext());
         expectTextsUnclipped(dialog);
     }
     {
         SCOPED_TRACE("点名记录");
-        HistoryDialog dialog(Drive::historyContext(w));
+        HistoryDialog dialog(w.historyDialogContext());
         expectTextsUnclipped(dialog);
     }
 }

@@ -99,7 +99,7 @@ TEST(CutFaceName, AtMost31BytesOnACharacterBoundary)
 
 TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 {
-    fillFontDialog(dialog, Drive::nameFont(w));
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     // Start-up gives a bold 60-point "宋体" in clLime; 60 is not in the list.
     EXPECT_EQ(findWidget<QLineEdit>(dialog, "face").text(), "宋体");
     EXPECT_EQ(findWidget<QLineEdit>(dialog, "style").text(), "粗体");
@@ -113,8 +113,8 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
     font.setFamily("default");
     font.setUnderline(true);
     Drive::nameLabel(w)->setFont(font);
-    Drive::nameFont(w).setNameFontSize(12);
-    fillFontDialog(dialog, Drive::nameFont(w));
+    w.optionsDialogContext().nameFont.setNameFontSize(12);
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     EXPECT_EQ(findWidget<QLineEdit>(dialog, "face").text(), "default");
     EXPECT_EQ(selected(findWidget<QListWidget>(dialog, "faceList")), "Default");
     EXPECT_EQ(findWidget<QLineEdit>(dialog, "style").text(), "");
@@ -125,7 +125,7 @@ TEST_F(FontDialogTest, FilledFromTheNameLabelWithoutCopying)
 
 TEST_F(FontDialogTest, TheUsersSelectionIsCopied)
 {
-    fillFontDialog(dialog, Drive::nameFont(w));
+    fillFontDialog(dialog, w.optionsDialogContext().nameFont);
     findWidget<QListWidget>(dialog, "faceList").setCurrentRow(0);
     findWidget<QListWidget>(dialog, "styleList").setCurrentRow(1);
     findWidget<QListWidget>(dialog, "sizeList").setCurrentRow(19);
@@ -175,7 +175,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
         MainWindow &fresh = start({}, kNames);
         recorded.messages->errors.clear();
         FontDialog chosen(*recorded.services.messages, &fresh);
-        fillFontDialog(chosen, Drive::nameFont(fresh));
+        fillFontDialog(chosen, fresh.optionsDialogContext().nameFont);
         findWidget<QLineEdit>(chosen, "face").setText(QString::fromUtf8(c.face));
         findWidget<QLineEdit>(chosen, "style").setText(QString::fromUtf8(c.style));
         findWidget<QLineEdit>(chosen, "size").setText(QString::fromUtf8(c.size));
@@ -183,7 +183,7 @@ TEST_F(FontDialogTest, ApplyInOrder)
 
         QStringList errors;
         try {
-            applyFontDialog(chosen, Drive::nameFont(fresh));
+            applyFontDialog(chosen, fresh.optionsDialogContext().nameFont);
         } catch (const AppError &error) {
             errors.append(platform::errorBoxText(error.text()));
         }
@@ -216,7 +216,8 @@ void runFontDialogWith(MainWindow &w, const std::function<void(FontDialog &)> &a
         if (open->isVisible())
             open->close();
     });
-    runFontDialog(Drive::nameFont(w), *Drive::messages(w), &w, nullptr,
+    const OptionsDialog::Context settings = w.optionsDialogContext();
+    runFontDialog(settings.nameFont, settings.messages, &w, nullptr,
                   [](const QColor &, QWidget *) { return QColor(255, 0, 0); });
 }
 
@@ -257,7 +258,7 @@ TEST_F(FontDialogTest, ConfirmAppliesAndShutdownStoresIt)
     EXPECT_EQ(Drive::nameLabel(w)->font().pointSizeF(), QFont().pointSizeF());
     EXPECT_EQ(w.nameFontColor(), "clRed");
 
-    Drive::shutDown(w);
+    w.close();
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::labelfontsize), 0);
     EXPECT_EQ(file.readText(key::labelfontname), "Serif");

@@ -392,7 +392,8 @@ TEST_F(MainWindowHotKeysTest, RefusedHotKeyAtStartUpIsToldAndStartUpGoesOn)
     recorded.hotkeys->takenElsewhere = {{0, F3}};
     MainWindow &w = start("[set]\ncanautomin=1\n", "a\n");
     EXPECT_EQ(recorded.messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "the steps after the hotkeys ran";
+    clock.advance(w.autoMinimize().delayMs());
+    EXPECT_EQ(recorded.application->minimizeCount, 1) << "the steps after the hotkeys ran";
     EXPECT_TRUE(recorded.hotkeys->holds(0, F6));
 }
 
@@ -410,14 +411,14 @@ TEST_F(MainWindowHotKeysTest, HotKeysClickTheMenuAndToggleTheWindow)
     EXPECT_EQ(recorded.application->restoreCount, 2);
 
     recorded.hotkeys->press(0, F6);
-    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 60);
+    EXPECT_EQ(w.countdown().secondsLeft(), 60);
     recorded.hotkeys->press(0, F6);
-    EXPECT_EQ(Drive::countdown(w).secondsLeft(), 120);
+    EXPECT_EQ(w.countdown().secondsLeft(), 120);
     EXPECT_EQ(Drive::nameText(w), "");
 
     Drive::action(w, "call")->setEnabled(false);
     recorded.hotkeys->press(0, F4);
-    EXPECT_TRUE(Drive::countdown(w).isRunning()) << "the hotkey clicks the menu item, which is off";
+    EXPECT_TRUE(w.countdown().isRunning()) << "the hotkey clicks the menu item, which is off";
 }
 
 TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
@@ -426,9 +427,9 @@ TEST_F(MainWindowHotKeysTest, CallAndCountdownOnOneCombinationOnlyTheCallActs)
     ASSERT_EQ(recorded.messages->plain.size(), 1);
     EXPECT_TRUE(recorded.messages->plain[0].startsWith("倒计时全局热键与随机点名全局热键是同一个组合键"));
     recorded.hotkeys->press(0, F4);
-    EXPECT_FALSE(Drive::countdown(w).isRunning());
+    EXPECT_FALSE(w.countdown().isRunning());
     EXPECT_EQ(Drive::nameText(w), "first");
-    EXPECT_EQ(Drive::rollCall(w).position(), 1);
+    EXPECT_EQ(w.rollCall().position(), 1);
 }
 
 TEST(HotKeysServiceOnLinux, UnavailableOffTheXcbPlatform)

@@ -41,7 +41,7 @@ protected:
     }
     HistoryDialog &open()
     {
-        dialog = std::make_unique<HistoryDialog>(Drive::historyContext(*window));
+        dialog = std::make_unique<HistoryDialog>(window->historyDialogContext());
         dialog->show();
         return *dialog;
     }
@@ -293,7 +293,7 @@ TEST_F(HistoryDialogTest, OffByDefaultNothingIsWritten)
 {
     const QByteArray setIni = "[set]\r\nshunxu=1\r\n";
     MainWindow &w = start(setIni, kNames);
-    EXPECT_FALSE(Drive::options(w).recordHistory);
+    EXPECT_FALSE(w.options().recordHistory);
     for (int i = 0; i < 3; ++i)
         Drive::action(w, "call")->trigger();
     EXPECT_EQ(Drive::nameText(w), "王五");
@@ -309,7 +309,7 @@ TEST_F(HistoryDialogTest, TheFlashEndsBeforeTheCallIsRecorded)
     Drive::action(w, "call")->trigger();
     EXPECT_FALSE(QFileInfo::exists(dir.file("history.txt"))) << "flashing";
     for (int i = 0; i < rollcall::RollCall::kFlashTicks; ++i)
-        Drive::flashTick(w);
+        flashTick();
     EXPECT_EQ(Drive::nameText(w), "张三");
     EXPECT_TRUE(dir.read("history.txt").endsWith("\t张三\n"));
     EXPECT_EQ(history::tallyCalls(dir.read("history.txt")).value("张三").count, 1);

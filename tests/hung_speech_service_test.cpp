@@ -173,16 +173,16 @@ TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
     const SilentServer server(dir.file("speechd.sock"), 0);
     const ScopedSpeechAddress address(dir.file("speechd.sock"));
     MainWindow &w = start("[set]\ncantts=1\nshunxu=1\n", "张三\n李四\n");
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer elapsed;
+    elapsed.start();
     w.callName();
     w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, 2 * kCallEndsMs));
-    EXPECT_LT(clock.elapsed(), 2 * kCallEndsMs);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking(); }, kCallEndsMs));
+    EXPECT_LT(elapsed.elapsed(), 2 * kCallEndsMs);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !w.speaker().voices().isListing() && !w.speaker().speaking(); }, kCallEndsMs));
     EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::missingVoiceMessage()});
-    EXPECT_FALSE(Drive::options(w).speakNames);
+    EXPECT_FALSE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
     EXPECT_EQ(Drive::nameText(w), "李四");
 }
@@ -195,17 +195,18 @@ TEST_F(HungServiceProgram, QuittingWaitsLessThanASecond)
         const ScopedSpeechAddress address(dir.file("speechd.sock"));
         MainWindow &w = start("[set]\ncantts=1\n", "张三\n");
         w.callName();
-        Drive::speaker(w).voices().refresh(); // as the options dialog does when it opens
-        Drive::speaker(w).previewVoice().runInBackground(
-            [](speech::VoiceConnection &connection) { connection.voices(); }, {});
+        // As the options dialog does when it opens, and when a voice is tried.
+        speech::Speaker &speaker = w.optionsDialogContext().speaker;
+        speaker.voices().refresh();
+        speaker.previewVoice().runInBackground([](speech::VoiceConnection &connection) { connection.voices(); }, {});
         QTest::qWait(300); // all wait for the server now
-        ASSERT_TRUE(Drive::speaker(w).speaking());
-        ASSERT_TRUE(Drive::speaker(w).voices().isListing());
-        ASSERT_TRUE(Drive::speaker(w).previewVoice().busy());
-        QElapsedTimer clock;
-        clock.start();
+        ASSERT_TRUE(speaker.speaking());
+        ASSERT_TRUE(speaker.voices().isListing());
+        ASSERT_TRUE(speaker.previewVoice().busy());
+        QElapsedTimer elapsed;
+        elapsed.start();
         window.reset();
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(elapsed.elapsed(), 1000);
         QFile::remove(dir.file("speechd.sock"));
     }
 }

@@ -3,11 +3,11 @@
 #include "support/file_size_limit.h"
 #include "support/find_widget.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_dialog.h"
 #include "support/system_text.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_FALSE(Drive::countdownLabel(w)->isVisibleTo(&w));
     EXPECT_EQ(Drive::countdownLabel(w)->pos(), QPoint(8, 8));
 
-    const Options &s = Drive::options(w);
+    const Options &s = w.options();
     EXPECT_FALSE(s.speakNames || s.listOrder || s.flashBeforeCall || s.minimizeAfterCall || s.minimizeAfterStart);
     EXPECT_TRUE(s.countdownEndSound);
 #ifdef Q_OS_WIN
@@ -39,20 +39,20 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
 #else
     EXPECT_EQ(s.voiceName, "") << "the Chinese voice is chosen from the installed ones";
 #endif
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (KeyCombination{115, 0}));
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[1], (KeyCombination{114, 0}));
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[2], (KeyCombination{117, 0}));
-    EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 5000);
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 5000);
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled() ||
-                 Drive::autoMinimize(w).afterStartTimer().isEnabled() || Drive::rollCall(w).isFlashing() ||
-                 Drive::countdown(w).isRunning());
+    EXPECT_EQ(w.hotKeys().combinations()[0], (KeyCombination{115, 0}));
+    EXPECT_EQ(w.hotKeys().combinations()[1], (KeyCombination{114, 0}));
+    EXPECT_EQ(w.hotKeys().combinations()[2], (KeyCombination{117, 0}));
+    EXPECT_EQ(w.autoMinimize().delayMs(), 5000);
+    // Nothing runs: no minimise comes, however long the window waits.
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
+    EXPECT_FALSE(w.rollCall().isFlashing() || w.countdown().isRunning());
     EXPECT_FALSE(Drive::action(w, "borderless")->isChecked() || Drive::action(w, "transparent")->isChecked());
 
     // A missing list is a first start: no error, only the offer to make one
     // once the window shows; start-up still completes.
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
-    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
+    EXPECT_TRUE(w.rollCall().names().isEmpty());
     w.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.messages->questions.size() == 1; }));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, UnreadableListIsAnErrorNotAFirstStart)
     w.show();
     QTest::qWait(20);
     EXPECT_TRUE(recorded.messages->questions.isEmpty());
-    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
+    EXPECT_TRUE(w.rollCall().names().isEmpty());
 }
 
 TEST_F(MainWindowTest, MenuItemsInOrder)
@@ -101,16 +101,18 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
     EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(Drive::nameLabel(w)->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(Drive::action(w, "borderless")->isChecked() && Drive::action(w, "transparent")->isChecked());
-    EXPECT_TRUE(Drive::options(w).speakNames && Drive::options(w).listOrder && Drive::options(w).flashBeforeCall &&
-                Drive::options(w).minimizeAfterCall && Drive::options(w).minimizeAfterStart &&
-                Drive::options(w).recordHistory);
-    EXPECT_FALSE(Drive::options(w).countdownEndSound);
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[0], (KeyCombination{0x70, 2}));
-    EXPECT_EQ(Drive::autoMinimize(w).delayMs(), 3000);
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
-    EXPECT_TRUE(Drive::autoMinimize(w).afterStartTimer().isEnabled());
-    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"张三", "李四"}));
-    EXPECT_EQ(Drive::rollCall(w).order(), (rollcall::CallOrderList{0, 1}));
+    EXPECT_TRUE(w.options().speakNames && w.options().listOrder && w.options().flashBeforeCall &&
+                w.options().minimizeAfterCall && w.options().minimizeAfterStart && w.options().recordHistory);
+    EXPECT_FALSE(w.options().countdownEndSound);
+    EXPECT_EQ(w.hotKeys().combinations()[0], (KeyCombination{0x70, 2}));
+    EXPECT_EQ(w.autoMinimize().delayMs(), 3000);
+    // Both minimises armed: the delay after a call, and five seconds after start-up.
+    clock.advance(3000);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
+    clock.advance(2000);
+    EXPECT_EQ(recorded.application->minimizeCount, 2);
+    EXPECT_EQ(w.rollCall().names(), (QStringList{"张三", "李四"}));
+    EXPECT_EQ(w.rollCall().order(), (rollcall::CallOrderList{0, 1}));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
@@ -125,25 +127,38 @@ TEST_F(MainWindowTest, UnreadableColoursFallBackToTheKeyDefaults)
 TEST_F(MainWindowTest, MinimiseTimers)
 {
     MainWindow &w = start("[set]\ncanautomin=1\nsoftautomin=1\nmintime=2\n", "a\n");
-    Drive::autoMinimize(w).afterStartElapsed();
-    EXPECT_FALSE(Drive::autoMinimize(w).afterStartTimer().isEnabled());
-    EXPECT_EQ(recorded.application->minimizeCount, 1);
+    const int &minimised = recorded.application->minimizeCount;
+    // The delay after a call, armed at start-up, and the one after start-up
+    // each minimise once, to the millisecond.
+    clock.advance(1999);
+    EXPECT_EQ(minimised, 0);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 1);
+    clock.advance(2999);
+    EXPECT_EQ(minimised, 1);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 2);
+    clock.advance(10000);
+    EXPECT_EQ(minimised, 2);
 
-    Drive::autoMinimize(w).afterCountdownCommand();
-    Drive::autoMinimize(w).afterCallElapsed();
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
-    EXPECT_EQ(Drive::autoMinimize(w).afterCallTimer().interval(), 2000);
-    EXPECT_EQ(recorded.application->minimizeCount, 2);
+    // A countdown command's delay minimises once too.
+    w.startOrExtendCountdown();
+    clock.advance(1999);
+    EXPECT_EQ(minimised, 2);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 3);
+    clock.advance(10000);
+    EXPECT_EQ(minimised, 3);
 
     w.minimize();
-    EXPECT_EQ(recorded.application->minimizeCount, 3);
+    EXPECT_EQ(minimised, 4);
 }
 
 TEST_F(MainWindowTest, ZeroDelayNeverMinimises)
 {
-    MainWindow &w = start("[set]\ncanautomin=1\nmintime=0\n", "a\n");
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
-    EXPECT_FALSE(Drive::autoMinimize(w).afterCallTimer().isTicking());
+    start("[set]\ncanautomin=1\nmintime=0\n", "a\n");
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
 }
 
 TEST_F(MainWindowTest, ClickOnTheNameCalls)
@@ -176,7 +191,7 @@ TEST_F(MainWindowTest, ShutdownWritesTheWindowStateInOrder)
                                    "formwidth=500\nformheight=160\nformleft=12\nformtop=34\nlabelfontsize=60\n"
                                    "labelfontname=" +
                                        systemText("宋体") + "\nBorderStyleNone=0\nFormTransparent=0\n");
-    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty());
+    EXPECT_TRUE(w.rollCall().names().isEmpty());
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
 
@@ -196,33 +211,39 @@ TEST_F(MainWindowTest, RefusedShutdownWriteIsShownAndKeepsTheOldFile)
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_EQ(recorded.messages->errors[0], "Unable to write to " + dir.file("set.ini") + ".");
     EXPECT_EQ(dir.read("set.ini"), old);
-    EXPECT_TRUE(Drive::rollCall(w).names().isEmpty()) << "shutdown goes on";
+    EXPECT_TRUE(w.rollCall().names().isEmpty()) << "shutdown goes on";
 }
 
 TEST_F(MainWindowTest, DialogsStopTheTimersAndReArmTheMinimise)
 {
     MainWindow &w = start("[set]\ncanautomin=1\ncanrun=1\nsoftautomin=1\n", "a\nb\n");
     w.callName();
-    ASSERT_TRUE(Drive::rollCall(w).isFlashing());
-    Drive::flashTick(w);
+    ASSERT_TRUE(w.rollCall().isFlashing());
+    flashTick();
+    const QString flashed = Drive::nameText(w);
     bool timersStoppedWhileOpen = false;
-    Drive::runDialog(w, [&] {
-        timersStoppedWhileOpen = !Drive::autoMinimize(w).afterCallTimer().isEnabled() &&
-                                 !Drive::autoMinimize(w).afterStartTimer().isEnabled() &&
-                                 !Drive::rollCall(w).isFlashing();
-        auto dialog = std::make_unique<QDialog>(&w);
-        QTimer::singleShot(0, dialog.get(), &QDialog::accept);
-        return dialog;
-    });
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(w, "history"), [&] {
+        // Long past both minimises' delays: no minimise, no flash.
+        clock.advance(60000);
+        timersStoppedWhileOpen =
+            recorded.application->minimizeCount == 0 && !w.rollCall().isFlashing() && Drive::nameText(w) == flashed;
+    }));
     EXPECT_TRUE(timersStoppedWhileOpen);
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    // Closed, the minimise after a call runs its full delay again (the one
+    // after start-up stays stopped).
+    clock.advance(4999);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
+    clock.advance(1);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
+    clock.advance(60000);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
     // An interrupted flash keeps its remaining ticks: three more, then the name.
     w.callName();
     for (int tick = 0; tick < 3; ++tick)
-        Drive::flashTick(w);
-    EXPECT_TRUE(Drive::rollCall(w).isFlashing());
-    Drive::flashTick(w);
-    EXPECT_FALSE(Drive::rollCall(w).isFlashing());
+        flashTick();
+    EXPECT_TRUE(w.rollCall().isFlashing());
+    flashTick();
+    EXPECT_FALSE(w.rollCall().isFlashing());
 }
 
 // A call first stops the automatic minimise; the name it shows arms it
@@ -230,22 +251,28 @@ TEST_F(MainWindowTest, DialogsStopTheTimersAndReArmTheMinimise)
 TEST_F(MainWindowTest, ACallStopsTheMinimiseAndItsNameArmsItWhenAsked)
 {
     MainWindow &w = start("[set]\nshunxu=1\ncanautomin=1\ncanrun=1\nmintime=5\n", "a\nb\n");
-    const IntervalTimer &afterCall = Drive::autoMinimize(w).afterCallTimer();
-    ASSERT_TRUE(afterCall.isEnabled()) << "armed at start-up";
+    const int &minimised = recorded.application->minimizeCount;
+    // The delay armed at start-up would end during the flash.
+    clock.advance(5000 - rollcall::RollCall::kFlashTicks * rollcall::RollCall::kFlashIntervalMs);
     w.callName();
-    EXPECT_FALSE(afterCall.isEnabled()) << "while the flash runs";
     for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
-        Drive::flashTick(w);
+        flashTick();
     EXPECT_EQ(Drive::nameText(w), "a");
-    EXPECT_TRUE(afterCall.isEnabled());
-    EXPECT_EQ(afterCall.interval(), 5000);
+    EXPECT_EQ(minimised, 0) << "stopped while the flash runs";
+    clock.advance(4999);
+    EXPECT_EQ(minimised, 0);
+    clock.advance(1);
+    EXPECT_EQ(minimised, 1) << "the full delay after the name";
 
-    Drive::optionsToChange(w).minimizeAfterCall = false;
-    w.callName();
+    // Not asked for, a name arms nothing.
+    window.reset();
+    MainWindow &again = start("[set]\nshunxu=1\ncanautomin=0\ncanrun=1\nmintime=5\n", "a\nb\n");
+    again.callName();
     for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
-        Drive::flashTick(w);
-    EXPECT_EQ(Drive::nameText(w), "b");
-    EXPECT_FALSE(afterCall.isEnabled());
+        flashTick();
+    EXPECT_EQ(Drive::nameText(again), "a");
+    clock.advance(3600 * 1000);
+    EXPECT_EQ(minimised, 1);
 }
 
 namespace {
@@ -307,9 +334,10 @@ TEST_F(MainWindowTest, APickFillsTheNameAreaWhateverTheFontsUnit)
     for (const QByteArray nameSize : {"60", "-80"}) {
         SCOPED_TRACE(nameSize.toStdString());
         window.reset();
-        MainWindow &w = start("[set]\nshunxu=1\nlabelfontsize=" + nameSize + "\n", "欧阳娜娜\n王五\n李四\n张三\n");
+        MainWindow &w =
+            start("[set]\nshunxu=1\npickcount=4\nlabelfontsize=" + nameSize + "\n", "欧阳娜娜\n王五\n李四\n张三\n");
         w.show();
-        Drive::rollCall(w).pick(4);
+        w.pickAgain(); // four, as the last pick
         NameLabel &label = *Drive::nameLabel(w);
         const QImage shot = label.grab().toImage();
         // The rows and columns that hold some of the names' colour.

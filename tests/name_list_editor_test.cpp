@@ -23,7 +23,7 @@ using NameListEditorTest = MainWindowTest;
 TEST_F(NameListEditorTest, TheWindow)
 {
     MainWindow &w = start("", "a\r\nb\r\n");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     EXPECT_EQ(editor.size(), QSize(390, 637));
     EXPECT_EQ(editor.pos(), QPoint(192, 131));
@@ -66,7 +66,7 @@ TEST_F(NameListEditorTest, OpensTheFileWithCrLfLineEnds)
     MainWindow &w = start("", "");
     for (const auto &c : cases) {
         dir.write("data.bak", c.file);
-        NameListEditor editor(Drive::editorContext(w));
+        NameListEditor editor(w.nameListEditorContext());
         EXPECT_EQ(editor.listText(), QString::fromUtf8(c.text)) << c.file.toStdString();
         EXPECT_EQ(findWidget<QLabel>(editor, "count").text(), QString::fromUtf8(c.count)) << c.file.toStdString();
     }
@@ -77,17 +77,17 @@ TEST_F(NameListEditorTest, SavingTidiesWritesReloadsAndStartsANewCycle)
     MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n丙\n");
     w.callName();
     w.callName();
-    ASSERT_EQ(Drive::rollCall(w).position(), 2);
+    ASSERT_EQ(w.rollCall().position(), 2);
 
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("张\u3000三\n\n\n李\t四\n\n"));
     findWidget<QPushButton>(editor, "save").click();
 
     EXPECT_EQ(dir.read("data.bak"), systemText("张  三\r\n\r\n李 四\r\n"));
     EXPECT_EQ(editor.listText(), "张  三\r\n\r\n李 四\r\n") << "the box shows what was saved";
-    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"张  三", "", "李 四"}));
-    EXPECT_EQ(Drive::rollCall(w).position(), 0);
-    EXPECT_EQ(Drive::rollCall(w).order(), (rollcall::CallOrderList{0, 1, 2}));
+    EXPECT_EQ(w.rollCall().names(), (QStringList{"张  三", "", "李 四"}));
+    EXPECT_EQ(w.rollCall().position(), 0);
+    EXPECT_EQ(w.rollCall().order(), (rollcall::CallOrderList{0, 1, 2}));
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
@@ -99,7 +99,7 @@ TEST_F(NameListEditorTest, SavingAnUnchangedListRestartsTheCycle)
     w.callName();
     EXPECT_EQ(Drive::nameText(w), "b");
 
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     findWidget<QPushButton>(editor, "save").click();
     EXPECT_EQ(dir.read("data.bak"), "a\r\nb\r\nc\r\n");
     w.callName();
@@ -109,11 +109,11 @@ TEST_F(NameListEditorTest, SavingAnUnchangedListRestartsTheCycle)
 TEST_F(NameListEditorTest, ClosingWithoutSavingDiscardsTheEdits)
 {
     MainWindow &w = start("", "a\n");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("b"));
     editor.reject();
     EXPECT_EQ(dir.read("data.bak"), "a\n");
-    EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"a"});
+    EXPECT_EQ(w.rollCall().names(), QStringList{"a"});
 }
 
 TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
@@ -121,7 +121,7 @@ TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     const QByteArray old = "甲\r\n乙\r\n";
     MainWindow &w = start("[set]\nshunxu=1\n", old);
     w.callName();
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     editor.show();
     const QString typed = QStringLiteral("a list of names\r\nlonger than the limit\r\n");
     findWidget<QPlainTextEdit>(editor, "list").setPlainText(typed);
@@ -139,8 +139,8 @@ TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_NE(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.listText(), typed);
-    EXPECT_EQ(Drive::rollCall(w).names(), (QStringList{"甲", "乙"}));
-    EXPECT_EQ(Drive::rollCall(w).position(), 1);
+    EXPECT_EQ(w.rollCall().names(), (QStringList{"甲", "乙"}));
+    EXPECT_EQ(w.rollCall().position(), 1);
 }
 
 // A list whose reading is doubtful (UTF-16 without its mark, a NUL, bytes
@@ -162,7 +162,7 @@ TEST_F(NameListEditorTest, ADoubtfulListIsNotLoadedNorOverwritten)
         MainWindow &w = start("", file);
         recorded.messages->plain.clear();
         {
-            NameListEditor editor(Drive::editorContext(w));
+            NameListEditor editor(w.nameListEditorContext());
             EXPECT_EQ(editor.listText(), "");
             ASSERT_EQ(recorded.messages->plain.size(), 1) << recorded.messages->plain.join(u'|').toStdString();
             EXPECT_TRUE(recorded.messages->plain[0].startsWith("名单文件的编码无法识别"));
@@ -186,7 +186,7 @@ TEST_F(NameListEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
     services.messages->errors.clear();
     const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
 
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     ASSERT_EQ(services.messages->errors.size(), 1);
     EXPECT_TRUE(services.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));
     EXPECT_EQ(editor.listText(), "");
@@ -218,7 +218,7 @@ TEST_F(NameListEditorTest, AMissingListOpensEmptyWithoutAnError)
     RecordingServices services;
     MainWindow w(services.services, programDir.path());
 
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(editor.listText(), "");
 
@@ -228,14 +228,14 @@ TEST_F(NameListEditorTest, AMissingListOpensEmptyWithoutAnError)
     EXPECT_TRUE(services.messages->plain.isEmpty());
     EXPECT_TRUE(services.messages->errors.isEmpty());
     EXPECT_EQ(programDir.read(QStringLiteral("data.bak")), "Li Lei");
-    EXPECT_EQ(Drive::rollCall(w).names(), QStringList{"Li Lei"});
+    EXPECT_EQ(w.rollCall().names(), QStringList{"Li Lei"});
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST_F(NameListEditorTest, TheCountFollowsTypingAndWrapping)
 {
     MainWindow &w = start("", "");
-    NameListEditor editor(Drive::editorContext(w));
+    NameListEditor editor(w.nameListEditorContext());
     editor.show();
     QPlainTextEdit &list = findWidget<QPlainTextEdit>(editor, "list");
     list.setFocus();
@@ -275,7 +275,8 @@ TEST_F(NameListEditorTest, TheMenuOpensTheEditorAndDropsItAfterwards)
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(opened.isNull()) << "the closed editor is destroyed";
     EXPECT_EQ(dir.read("data.bak"), "a\r\n");
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled());
+    clock.advance(w.autoMinimize().delayMs());
+    EXPECT_EQ(recorded.application->minimizeCount, 1) << "the minimise after a call is armed again";
 }
 
 } // namespace

@@ -54,7 +54,7 @@ struct Moment
 {
     const char *name;
     QByteArray setIni;
-    std::function<void(MainWindow &, RecordingServices &)> act;
+    std::function<void(MainWindow &, RecordingServices &, ManualClock &)> act;
 };
 
 class NameOverFullScreenMoments : public NameOverFullScreenTest, public ::testing::WithParamInterface<Moment>
@@ -66,41 +66,41 @@ class NameOverFullScreenMoments : public NameOverFullScreenTest, public ::testin
 TEST_P(NameOverFullScreenMoments, MirrorsTheNameArea)
 {
     MainWindow &w = startShown(GetParam().setIni);
-    GetParam().act(w, recorded);
+    GetParam().act(w, recorded, clock);
     expectMirrored(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(NameOverFullScreen, NameOverFullScreenMoments,
                          ::testing::Values(Moment{"Call", "[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n",
-                                                  [](MainWindow &w, RecordingServices &r) {
+                                                  [](MainWindow &w, RecordingServices &r, ManualClock &) {
                                                       r.fullScreenFront->fullScreen = kSlides;
                                                       w.callName();
                                                       EXPECT_EQ(WindowDriver::nameText(w), "甲");
                                                   }},
-                                           Moment{"PickOfFour", "[set]\nshunxu=1\n",
-                                                  [](MainWindow &w, RecordingServices &r) {
+                                           Moment{"PickOfFour", "[set]\nshunxu=1\npickcount=4\n",
+                                                  [](MainWindow &w, RecordingServices &r, ManualClock &) {
                                                       r.fullScreenFront->fullScreen = kSlides;
-                                                      WindowDriver::rollCall(w).pick(4);
+                                                      w.pickAgain();
                                                       EXPECT_EQ(WindowDriver::nameText(w).split('\n').size(), 4);
                                                   }},
                                            Moment{"Flash", "[set]\nshunxu=1\ncanrun=1\n",
-                                                  [](MainWindow &w, RecordingServices &r) {
+                                                  [](MainWindow &w, RecordingServices &r, ManualClock &clock) {
                                                       r.fullScreenFront->fullScreen = kSlides;
                                                       w.callName();
-                                                      WindowDriver::flashTick(w);
-                                                      EXPECT_TRUE(WindowDriver::rollCall(w).isFlashing());
+                                                      clock.advance(rollcall::RollCall::kFlashIntervalMs);
+                                                      EXPECT_TRUE(w.rollCall().isFlashing());
                                                   }},
                                            Moment{"CountdownsLastSeconds", "[set]\nshunxu=1\n",
-                                                  [](MainWindow &w, RecordingServices &r) {
+                                                  [](MainWindow &w, RecordingServices &r, ManualClock &clock) {
                                                       w.startOrExtendCountdown();
                                                       EXPECT_EQ(mirror(), nullptr) << "no slide show yet";
                                                       r.fullScreenFront->fullScreen = kSlides;
-                                                      WindowDriver::setSecondsLeft(w, 4);
-                                                      WindowDriver::countdownTick(w);
+                                                      clock.advance((countdown::Countdown::kMinute - 3) *
+                                                                    countdown::Countdown::kTickMs);
                                                       EXPECT_EQ(WindowDriver::countdownLabel(w)->text(), "3");
                                                   }},
                                            Moment{"TransparentCall", "[set]\nshunxu=1\nFormTransparent=1\n",
-                                                  [](MainWindow &w, RecordingServices &r) {
+                                                  [](MainWindow &w, RecordingServices &r, ManualClock &) {
                                                       r.fullScreenFront->fullScreen = kSlides;
                                                       w.callName();
                                                       QCoreApplication::processEvents();

@@ -51,10 +51,10 @@ protected:
     }
     OptionsDialog &reopen()
     {
-        dialog = Drive::optionsDialog(*window);
+        dialog = std::make_unique<OptionsDialog>(window->optionsDialogContext());
         dialog->show();
         // The voice list fills once the voices are listed in the background.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->speaker().voices().isListing(); }, 10000));
         QCoreApplication::processEvents();
         return *dialog;
     }
@@ -158,9 +158,15 @@ TEST_F(OptionsDialogTest, FilledFromTheSettingsFile)
     EXPECT_EQ(findWidget<ColorSwatch>(d, "backColor").color(), colors::clWhite);
     EXPECT_TRUE(recorded.speech.spoken().isEmpty());
 
-    // The file, not the run-time copy: a change in Settings is not shown.
-    Drive::optionsToChange(*window).flashBeforeCall = false;
-    Drive::hotKeys(*window).reregister(1, {0x70, 0});
+    // The file, not the run-time copy: a window started over other settings
+    // shows the file as it is now.
+    const QByteArray filled = dir.read("set.ini");
+    dialog.reset();
+    window.reset();
+    start("[set]\r\ncanrun=0\r\nHotKey_Key=0x70\r\nHotKey_Shift=0\r\n", kNames);
+    ASSERT_FALSE(window->options().flashBeforeCall);
+    ASSERT_EQ(window->hotKeys().combinations()[0], (KeyCombination{0x70, 0}));
+    dir.write("set.ini", filled);
     OptionsDialog &again = reopen();
     EXPECT_TRUE(findWidget<QCheckBox>(again, "flash").isChecked());
     EXPECT_EQ(findWidget<HotKeyEdit>(again, "callHotKey").text(), "Ctrl + F4");
@@ -178,7 +184,7 @@ TEST_F(OptionsDialogTest, AStoredVoiceNotInstalledSelectsNothing)
 TEST_F(OptionsDialogTest, PickingAVoicePreviewsIt)
 {
     OptionsDialog &d = open();
-    QSignalSpy idle(&Drive::speaker(*window).previewVoice(), &speech::Voice::idle);
+    QSignalSpy idle(&window->optionsDialogContext().speaker.previewVoice(), &speech::Voice::idle);
     QComboBox &voice = findWidget<QComboBox>(d, "voice");
     voice.setCurrentIndex(1);
     emit voice.activated(1);
@@ -252,14 +258,21 @@ TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
                              "\r\ncantts=1\r\nmintime=7\r\ncanautomin=1\r\nsoftautomin=1\r\ncanrun=1\r\nshunxu=0\r\n"
                              "HotKey_Key=115\r\nHotKey_Shift=0\r\nHotKey_Key2=118\r\nHotKey_Shift2=2\r\n"
                              "HotKey_Key3=117\r\nHotKey_Shift3=0\r\n");
-    const Options &s = Drive::options(*window);
+    const Options &s = window->options();
     EXPECT_TRUE(s.speakNames && s.minimizeAfterCall && s.flashBeforeCall);
     EXPECT_FALSE(s.listOrder);
     EXPECT_FALSE(s.minimizeAfterStart); // matters at the next start only
     EXPECT_EQ(s.voiceName, kPinyin);
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (KeyCombination{118, 2}));
-    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 7000);
-    EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), 7000);
+    EXPECT_EQ(window->hotKeys().combinations()[1], (KeyCombination{118, 2}));
+    EXPECT_EQ(window->autoMinimize().delayMs(), 7000);
+    // The next name (after its flash) minimises after the new delay.
+    window->callName();
+    for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+        flashTick();
+    clock.advance(6999);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
+    clock.advance(1);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
 }
 
 // Ticked, the round being called is saved at once and the key is stored;
@@ -268,11 +281,11 @@ TEST_F(ConfirmTest, KeepingTheRoundSavesItAndUntickingForgetsIt)
 {
     OptionsDialog &d = open("[set]\r\n");
     EXPECT_FALSE(findWidget<QCheckBox>(d, "keepRound").isChecked());
-    Drive::rollCall(*window).call();
-    Drive::rollCall(*window).call();
+    window->callName();
+    window->callName();
     findWidget<QCheckBox>(d, "keepRound").setChecked(true);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_TRUE(Drive::options(*window).keepRound);
+    EXPECT_TRUE(window->options().keepRound);
     EXPECT_TRUE(dir.read("set.ini").contains("\r\nkeepround=1\r\n"));
     const std::optional<rollcall::SavedRound> saved =
         rollcall::RoundKeeper(dir.file("round.txt"), dir.file("round-position.txt")).read();
@@ -298,7 +311,7 @@ TEST_F(ConfirmTest, SpeechTickedWithoutAVoice)
         EXPECT_FALSE(findWidget<QCheckBox>(d, "speakNames").isChecked());
         EXPECT_TRUE(done.open);
         EXPECT_EQ(done.file, setIni); // nothing saved
-        EXPECT_FALSE(Drive::options(*window).listOrder);
+        EXPECT_FALSE(window->options().listOrder);
     }
 }
 
@@ -310,8 +323,8 @@ TEST_F(ConfirmTest, UntickingTurnsSpeechOffAlsoWithoutASelectedVoice)
     const Confirmed done = confirm(d);
     EXPECT_FALSE(done.open);
     EXPECT_TRUE(done.file.startsWith("[set]\r\ncantts=0\r\nttsname=gone\r\nmintime=5\r\n"));
-    EXPECT_FALSE(Drive::options(*window).speakNames);
-    EXPECT_EQ(Drive::options(*window).voiceName, "gone");
+    EXPECT_FALSE(window->options().speakNames);
+    EXPECT_EQ(window->options().voiceName, "gone");
 }
 
 // Until the run's first listing has ended, the box shows the stored name
@@ -342,7 +355,7 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     recorded.speech.install(GetParam().installed, GetParam().languages);
     recorded.speech.holdListings(true);
     start(setIni, kNames);
-    dialog = Drive::optionsDialog(*window);
+    dialog = std::make_unique<OptionsDialog>(window->optionsDialogContext());
     OptionsDialog &d = *dialog;
     d.show();
     ASSERT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "gone")
@@ -365,8 +378,8 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
     if (!GetParam().saved.isEmpty()) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_TRUE(recorded.messages->plain.isEmpty());
-        EXPECT_TRUE(Drive::options(*window).speakNames);
-        EXPECT_EQ(Drive::options(*window).voiceName, GetParam().saved);
+        EXPECT_TRUE(window->options().speakNames);
+        EXPECT_EQ(window->options().voiceName, GetParam().saved);
         EXPECT_TRUE(
             dir.read("set.ini").startsWith("[set]\r\nttsname=" + GetParam().saved.toUtf8() + "\r\ncantts=1\r\n"));
     } else {
@@ -374,7 +387,7 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
         EXPECT_EQ(recorded.messages->plain, QStringList{speech::missingVoiceMessage()});
         EXPECT_FALSE(findWidget<QCheckBox>(d, "speakNames").isChecked());
         EXPECT_EQ(dir.read("set.ini"), setIni);
-        EXPECT_FALSE(Drive::options(*window).speakNames);
+        EXPECT_FALSE(window->options().speakNames);
     }
 }
 
@@ -476,13 +489,12 @@ TEST_F(ConfirmTest, DelayRange)
             EXPECT_EQ(done.plain, QStringList{kRangeMessage});
             EXPECT_TRUE(done.open);
             EXPECT_EQ(done.file, "[set]\r\nmintime=3\r\n");
-            EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 3000);
-            EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
+            EXPECT_EQ(window->autoMinimize().delayMs(), 3000);
+            EXPECT_FALSE(window->options().flashBeforeCall);
         } else {
             EXPECT_TRUE(done.plain.isEmpty());
             EXPECT_FALSE(done.open);
-            EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), c.minimizeMs);
-            EXPECT_EQ(Drive::autoMinimize(*window).afterCallTimer().interval(), c.minimizeMs);
+            EXPECT_EQ(window->autoMinimize().delayMs(), c.minimizeMs);
             EXPECT_EQ(openSettings(dir.path()).readText(key::mintimeText), QString::fromUtf8(c.text).trimmed());
         }
     }
@@ -531,8 +543,8 @@ TEST_F(ConfirmTest, CallHistoryKeyOnlyOnceTicked)
         else
             EXPECT_TRUE(file.contains(c.written)) << file.toStdString();
         EXPECT_TRUE(file.contains(others));
-        EXPECT_EQ(Drive::options(*window).recordHistory, c.ticked);
-        Drive::rollCall(*window).call();
+        EXPECT_EQ(window->options().recordHistory, c.ticked);
+        window->callName();
         EXPECT_EQ(QFileInfo::exists(dir.file("history.txt")), c.ticked);
         QFile::remove(dir.file("history.txt"));
     }
@@ -541,14 +553,14 @@ TEST_F(ConfirmTest, CallHistoryKeyOnlyOnceTicked)
 TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)
 {
     OptionsDialog &d = open();
-    Drive::rollCall(*window).call();
-    Drive::rollCall(*window).call();
-    ASSERT_EQ(Drive::rollCall(*window).position(), 2);
+    window->callName();
+    window->callName();
+    ASSERT_EQ(window->rollCall().position(), 2);
     findWidget<QCheckBox>(d, "listOrder").setChecked(true);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(Drive::rollCall(*window).position(), 0);
-    EXPECT_EQ(Drive::rollCall(*window).order(), (std::vector<int>{0, 1, 2, 3, 4}));
-    Drive::rollCall(*window).call();
+    EXPECT_EQ(window->rollCall().position(), 0);
+    EXPECT_EQ(window->rollCall().order(), (std::vector<int>{0, 1, 2, 3, 4}));
+    window->callName();
     EXPECT_EQ(Drive::nameText(*window), "张三");
 }
 
@@ -560,17 +572,17 @@ TEST_F(ConfirmTest, OtherOptionsLeaveTheRoundAlone)
     OptionsDialog &d = open();
     QStringList called;
     for (int i = 0; i < 2; ++i) {
-        Drive::rollCall(*window).call();
+        window->callName();
         called.append(Drive::nameText(*window));
     }
-    const std::vector<int> order = Drive::rollCall(*window).order();
+    const std::vector<int> order = window->rollCall().order();
     findWidget<ColorSwatch>(d, "backColor").setColor(colors::clWhite);
     findWidget<QLineEdit>(d, "minimizeSeconds").setText("9");
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(Drive::rollCall(*window).order(), order);
-    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
+    EXPECT_EQ(window->rollCall().order(), order);
+    EXPECT_EQ(window->rollCall().position(), 2);
     for (int i = 0; i < 3; ++i) {
-        Drive::rollCall(*window).call();
+        window->callName();
         called.append(Drive::nameText(*window));
     }
     QStringList everyone{"张三", "李四", "王五", "赵六", "钱七"};
@@ -589,11 +601,11 @@ TEST_F(ConfirmTest, ZeroDelayWithAutomaticMinimiseIsRefused)
     EXPECT_EQ(refused.plain, QStringList{"自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 86400 之间的秒数，"
                                          "或不勾选“显示名单几秒后最小化窗口”。"});
     EXPECT_EQ(refused.file, "[set]\r\nmintime=3\r\n");
-    EXPECT_FALSE(Drive::options(*window).minimizeAfterCall);
+    EXPECT_FALSE(window->options().minimizeAfterCall);
 
     findWidget<QCheckBox>(d, "minimizeAfterCall").setChecked(false); // 0 without the minimise is only a stored number
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 0);
+    EXPECT_EQ(window->autoMinimize().delayMs(), 0);
 }
 
 // Two hotkeys on one combination would be one press running two actions:
@@ -624,7 +636,7 @@ TEST_F(ConfirmTest, OneCombinationForTwoHotKeysIsRefused)
         EXPECT_EQ(refused.plain, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(refused.file, "");
         EXPECT_EQ(recorded.hotkeys->held, heldBefore);
-        EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
+        EXPECT_FALSE(window->options().flashBeforeCall);
     }
 }
 
@@ -641,7 +653,7 @@ TEST_F(ConfirmTest, ARefusedChangeKeepsTheWorkingHotKey)
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"随机点名全局热键被占用，请重设"});
     EXPECT_TRUE(recorded.hotkeys->holds(2, 115));
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
+    EXPECT_EQ(window->hotKeys().combinations()[0], (KeyCombination{115, 2}));
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 115);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Shift), 2);
 
@@ -673,7 +685,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     QTest::keyClick(&findWidget<HotKeyEdit>(d, "callHotKey"), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(findWidget<HotKeyEdit>(d, "callHotKey").value(), 0x4073);
     EXPECT_FALSE(confirm(d).open);
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
+    EXPECT_EQ(window->hotKeys().combinations()[0], (KeyCombination{115, 2}));
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::HotKey_Key), 115);
     EXPECT_EQ(file.readInt(key::HotKey_Shift), 2);
@@ -688,7 +700,7 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_FALSE(untouched.open);
     EXPECT_TRUE(untouched.plain.isEmpty());
     EXPECT_EQ(recorded.hotkeys->held, heldBefore); // not registered again
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{115, 2}));
+    EXPECT_EQ(window->hotKeys().combinations()[0], (KeyCombination{115, 2}));
 
     // Still acts: a press of Ctrl+F4 calls a name.
     recorded.hotkeys->press(2, 115);
@@ -713,12 +725,12 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
     EXPECT_TRUE(refused.open);
     EXPECT_EQ(refused.plain, QStringList{"显示或隐藏窗体全局热键被占用，请重设"});
     EXPECT_EQ(refused.file, "");
-    EXPECT_FALSE(Drive::options(*window).flashBeforeCall);
-    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 5000);
+    EXPECT_FALSE(window->options().flashBeforeCall);
+    EXPECT_EQ(window->autoMinimize().delayMs(), 5000);
     EXPECT_EQ(window->nameBackColor(), colors::clBlack);
     // Hotkey 1 is back on F4, hotkey 2 keeps F3.
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[0], (KeyCombination{0x73, 0}));
-    EXPECT_EQ(Drive::hotKeys(*window).combinations()[1], (KeyCombination{0x72, 0}));
+    EXPECT_EQ(window->hotKeys().combinations()[0], (KeyCombination{0x73, 0}));
+    EXPECT_EQ(window->hotKeys().combinations()[1], (KeyCombination{0x72, 0}));
     EXPECT_TRUE(recorded.hotkeys->holds(0, 0x73));
     EXPECT_TRUE(recorded.hotkeys->holds(0, 0x72));
     EXPECT_FALSE(recorded.hotkeys->holds(2, 0x77));
@@ -731,8 +743,8 @@ TEST_F(ConfirmTest, ARefusedHotKeyKeepsTheDialogOpenAndChangesNothing)
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x77));
     EXPECT_TRUE(recorded.hotkeys->holds(2, 0x78));
     EXPECT_FALSE(recorded.hotkeys->holds(0, 0x73));
-    EXPECT_TRUE(Drive::options(*window).flashBeforeCall);
-    EXPECT_EQ(Drive::autoMinimize(*window).delayMs(), 9000);
+    EXPECT_TRUE(window->options().flashBeforeCall);
+    EXPECT_EQ(window->autoMinimize().delayMs(), 9000);
     EXPECT_EQ(window->nameBackColor(), colors::clWhite);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key), 0x77);
     EXPECT_EQ(openSettings(dir.path()).readInt(key::HotKey_Key2), 0x78);
@@ -787,7 +799,7 @@ TEST_P(RefusedWithRoundOption, ClosingDiscardsEverything)
     callOne();
     ASSERT_TRUE(Drive::chooseClass(*window, "默认班级"));
     const std::map<QString, QByteArray> before = files();
-    const Options optionsBefore = Drive::options(*window);
+    const Options optionsBefore = window->options();
     const auto heldBefore = held();
 
     OptionsDialog &d = reopen();
@@ -801,7 +813,7 @@ TEST_P(RefusedWithRoundOption, ClosingDiscardsEverything)
     d.close();
 
     EXPECT_EQ(files(), before);
-    const Options &after = Drive::options(*window);
+    const Options &after = window->options();
     EXPECT_EQ(after.keepRound, optionsBefore.keepRound);
     EXPECT_EQ(after.listOrder, optionsBefore.listOrder);
     EXPECT_EQ(after.recordHistory, optionsBefore.recordHistory);
@@ -899,7 +911,7 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
         HotKeyEdit &edit = findWidget<HotKeyEdit>(*d, c.field);
         c.clear(edit);
         shown = edit.text();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, 10000));
         findWidget<QPushButton>(*d, "ok").click();
         closed = QTest::qWaitFor([d] { return !d->isVisible(); });
         if (d->isVisible())
@@ -910,7 +922,7 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
     EXPECT_TRUE(closed) << recorded.messages->plain.join('\n').toStdString();
     EXPECT_FALSE(recorded.hotkeys->holds(c.before.first, c.before.second)) << "given back";
     EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld) << "the other hotkeys stay";
-    EXPECT_EQ(Drive::hotKeys(w).combinations()[std::size_t(c.n - 1)], KeyCombination{});
+    EXPECT_EQ(w.hotKeys().combinations()[std::size_t(c.n - 1)], KeyCombination{});
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].key), 0);
     EXPECT_EQ(file.readInt(key::kHotKeys[c.n - 1].shift), 0);
@@ -919,7 +931,7 @@ TEST_P(HotKeyClearTest, ClearedAndConfirmedItIsOffAndRegistersNothing)
     window.reset();
     recorded.hotkeys->held.clear();
     MainWindow &again = start();
-    EXPECT_EQ(Drive::hotKeys(again).combinations()[std::size_t(c.n - 1)], KeyCombination{});
+    EXPECT_EQ(again.hotKeys().combinations()[std::size_t(c.n - 1)], KeyCombination{});
     EXPECT_EQ(recorded.hotkeys->held.size(), othersHeld);
 }
 

@@ -124,7 +124,7 @@ TEST_F(PortalShortcutsTest, MainWindowRunsTheActionsOfTheDesktopsShortcuts)
     portal.press("toggle-window");
     EXPECT_TRUE(QTest::qWaitFor([&] { return recorded.application->minimized; }));
     portal.press("countdown");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().isRunning(); }));
     portal.press("pick");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "second\nfirst"; }));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());

@@ -48,8 +48,8 @@ TEST_F(RemoteControlTest, EachMethodRunsTheHotKeysAction)
         {"Call", [&] { return Drive::nameText(w) == "second"; }},
         {"ToggleWindow", [&] { return recorded.services.application->isMinimized(); }},
         {"ToggleWindow", [&] { return !recorded.services.application->isMinimized(); }},
-        {"Countdown", [&] { return Drive::countdown(w).secondsLeft() == 60; }},
-        {"Countdown", [&] { return Drive::countdown(w).secondsLeft() == 120; }},
+        {"Countdown", [&] { return w.countdown().secondsLeft() == 60; }},
+        {"Countdown", [&] { return w.countdown().secondsLeft() == 120; }},
     };
     for (const auto &c : cases) {
         EXPECT_TRUE(request(c.method)) << c.method;
@@ -64,15 +64,17 @@ TEST_F(RemoteControlTest, RequestsDuringTheFlashAreDropped)
 {
     MainWindow &w = start("[set]\nshunxu=1\ncanrun=1\n", "first\nsecond\n");
     ASSERT_TRUE(request("Call"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::rollCall(w).isFlashing(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rollCall().isFlashing(); }));
     EXPECT_TRUE(request("Call"));
     EXPECT_TRUE(request("Countdown"));
     QTest::qWait(20); // the requested actions run
-    ASSERT_TRUE(Drive::rollCall(w).isFlashing()) << "the flash of five 200 ms ticks still runs";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Drive::rollCall(w).isFlashing(); }));
+    ASSERT_TRUE(w.rollCall().isFlashing()) << "the flash still runs";
+    for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+        flashTick();
+    EXPECT_FALSE(w.rollCall().isFlashing());
     EXPECT_EQ(Drive::nameText(w), "first");
-    EXPECT_EQ(Drive::rollCall(w).position(), 1) << "one call";
-    EXPECT_FALSE(Drive::countdown(w).isRunning());
+    EXPECT_EQ(w.rollCall().position(), 1) << "one call";
+    EXPECT_FALSE(w.countdown().isRunning());
 }
 
 // The session bus is no part of showing the window: requests are taken
@@ -102,14 +104,18 @@ TEST_F(RemoteControlTest, ASecondCopySaysSoAndRequestsGoToTheFirst)
 
     bool minimiseWaited = false;
     recorded.messages->whilePlainShows = [&] {
-        minimiseWaited = !Drive::autoMinimize(*window).afterStartTimer().isEnabled();
+        clock.advance(60000); // the user reads the message
+        minimiseWaited = recorded.application->minimizeCount == 0;
     };
     MainWindow &second = start("[set]\nshunxu=1\nsoftautomin=1\n", "first\n");
     EXPECT_EQ(
         recorded.messages->plain,
         QStringList{"Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"});
     EXPECT_TRUE(minimiseWaited) << "the minimise after start-up counts from the message's end";
-    EXPECT_TRUE(Drive::autoMinimize(second).afterStartTimer().isEnabled());
+    clock.advance(AutoMinimize::kAfterStartMs - 1);
+    EXPECT_EQ(recorded.application->minimizeCount, 0);
+    clock.advance(1);
+    EXPECT_EQ(recorded.application->minimizeCount, 1);
     EXPECT_TRUE(request("Call"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !toFirst.isEmpty(); }));
     EXPECT_EQ(toFirst, QList{RemoteAction::Call});

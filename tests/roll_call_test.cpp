@@ -1,6 +1,7 @@
 #include "core/app_error.h"
 #include "core/options.h"
 #include "rollcall/roll_call.h"
+#include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ class RollCallTest : public ::testing::Test
 {
 protected:
     Options settings;
+    ManualClock clock;
     TempDir dir;
     int callsStarted = 0;
     int emptyReports = 0;
@@ -24,6 +26,7 @@ protected:
     QStringList shownNames; // each call's names
     RollCall roll{{
         .options = settings,
+        .clock = clock,
         .callStarting = [this] { ++callsStarted; },
         .flashShown = [this](const QString &names) { flashes.append(names); },
         .nameShown = [this](const QString &name) { shownNames.append(name); },

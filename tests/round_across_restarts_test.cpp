@@ -23,7 +23,7 @@ protected:
     // with the list as it is then.
     void restart(const QByteArray &dataBak)
     {
-        Drive::shutDown(*window);
+        window->close();
         window.reset();
         dir.write("data.bak", dataBak);
         start();
@@ -99,8 +99,8 @@ TEST_F(RoundAcrossRestartsTest, ListEditedDuringTheLessonKeepsTheRound)
 {
     start(kKeepRound, "甲\n乙\n丙\n");
     const QStringList before = call(2);
-    dir.write("data.bak", "甲\n乙\n丙\n丁\n");
-    Drive::rollCall(*window).reload(dir.file("data.bak"));
+    // Saved as the editor saves it.
+    window->nameListEditorContext().session.saveList(QStringLiteral("甲\n乙\n丙\n丁\n"));
     EXPECT_EQ(sorted(before + call(2)), (QStringList{"丁", "丙", "乙", "甲"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)
     const QByteArray list = "甲\n乙\n丙\n丁\n";
     start(kKeepRound, list);
     const QStringList before = call(2);
-    Drive::shutDown(*window);
+    window->close();
     window.reset();
     ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
     QDir(dir.path()).mkpath(QStringLiteral("data.bak"));
@@ -153,11 +153,11 @@ TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)
     EXPECT_EQ(recorded.messages->errors.size(), 1) << "told";
     ASSERT_TRUE(QDir(dir.file("data.bak")).removeRecursively());
     {
-        NameListEditor editor(Drive::editorContext(*window));
+        NameListEditor editor(window->nameListEditorContext());
         findWidget<QPlainTextEdit>(editor, "list").setPlainText(QString::fromUtf8(list));
         findWidget<QPushButton>(editor, "save").click();
     }
-    EXPECT_EQ(Drive::rollCall(*window).position(), 2);
+    EXPECT_EQ(window->rollCall().position(), 2);
     EXPECT_EQ(sorted(before + call(2)), (QStringList{"丁", "丙", "乙", "甲"}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(RoundAcrossRestartsTest, DamagedStateStartsANewRoundQuietly)
     const QByteArray list = "甲\n乙\n丙\n";
     start(kKeepRound, list);
     call(1);
-    Drive::shutDown(*window);
+    window->close();
     window.reset();
     dir.write("round.txt", QByteArray("\x00\x01garbage", 9));
     start();
@@ -182,7 +182,7 @@ TEST_F(RoundAcrossRestartsTest, OffWritesNoState)
 {
     start("[set]\r\n", "甲\n乙\n丙\n");
     call(2);
-    Drive::shutDown(*window);
+    window->close();
     EXPECT_FALSE(QFile::exists(dir.file("round.txt")) || QFile::exists(dir.file("round-position.txt")));
     EXPECT_EQ(dir.read("set.ini").contains("keepround"), false);
 }

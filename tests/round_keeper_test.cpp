@@ -2,6 +2,7 @@
 #include "core/options.h"
 #include "rollcall/roll_call.h"
 #include "rollcall/round_keeper.h"
+#include "support/manual_clock.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -21,9 +22,11 @@ protected:
     TempDir dir;
     QString shown; // the last call's names
     Options options;
+    ManualClock clock;
     RoundKeeper keeper{dir.file("round.txt"), dir.file("round-position.txt")};
     RollCall roll{{
         .options = options,
+        .clock = clock,
         .callStarting = [] {},
         .flashShown = [](const QString &) {},
         .nameShown = [this](const QString &names) { shown = names; },

@@ -72,6 +72,10 @@ void PrintTo(const Case &c, std::ostream *os)
 class SpeechTest : public MainWindowTest
 {
 protected:
+    // The window's voices as the options dialog works on them: it lists
+    // them afresh and tries one out with the previewing voice.
+    speech::Speaker &speaker() { return window->optionsDialogContext().speaker; }
+
     void TearDown() override
     {
         // A held listing would keep the voice objects' threads from ending.
@@ -89,8 +93,7 @@ protected:
         MainWindow &w = *window;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return !Drive::speaker(w).voices().isListing() && !Drive::speaker(w).speaking() &&
-                       !Drive::speaker(w).previewVoice().busy();
+                return !w.speaker().voices().isListing() && !w.speaker().speaking() && !speaker().previewVoice().busy();
             },
             kSettleMs));
     }
@@ -150,8 +153,9 @@ TEST_P(SpeakNameLookup, SpeaksWithTheConfiguredInstalledVoice)
 
     EXPECT_EQ(Drive::nameText(w), "张三");
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "armed whether or not the name was spoken";
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    clock.advance(w.autoMinimize().delayMs());
+    EXPECT_EQ(recorded.application->minimizeCount, 1) << "armed whether or not the name was spoken";
+    EXPECT_TRUE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1"));
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 }
@@ -223,8 +227,8 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "nothing is known before the listing";
     const QStringList spoken{spokenWith(c.unlistedSpeaker, "张三"), spokenWith(c.unlistedSpeaker, "李四")};
     EXPECT_EQ(recorded.speech.listings(), 0);
-    ASSERT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
-    Drive::speaker(w).voices().listUnlessListed();
+    ASSERT_TRUE(w.speaker().voices().waitsForQuiet());
+    speaker().voices().listUnlessListed();
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
@@ -232,13 +236,13 @@ TEST_P(SpeakNameStandIn, SpeaksWithTheChineseVoiceOrSaysThereIsNone)
     if (c.speaker.isEmpty()) {
         EXPECT_EQ(recorded.speech.spoken(), spoken);
         EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-        EXPECT_FALSE(Drive::options(w).speakNames);
+        EXPECT_FALSE(w.options().speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
         return;
     }
     EXPECT_EQ(recorded.speech.spoken(), spoken + QStringList{spokenWith(c.speaker, "王五")});
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_TRUE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=1\n"));
 }
 
@@ -363,15 +367,13 @@ TEST_P(StartUpListing, ComesOnceTheServiceHasBeenLeftAlone)
     recorded.speech.install({kPinyin});
     recorded.speech.holdListings(true);
     MainWindow &w = start(GetParam().setIni, "张三\n");
-    Drive::speaker(w).previewVoice();
+    speaker().previewVoice();
     EXPECT_EQ(recorded.speech.connections(), 0) << "creating the voice objects connects nothing";
 
     w.show();
-    EXPECT_EQ(Drive::speaker(w).voices().waitsForQuiet(), GetParam().listed);
-    if (Drive::speaker(w).voices().waitsForQuiet())
-        Drive::speaker(w)
-            .voices()
-            .listUnlessListed(); // the quiet period ends; it returns although the listing is held up
+    EXPECT_EQ(w.speaker().voices().waitsForQuiet(), GetParam().listed);
+    if (w.speaker().voices().waitsForQuiet())
+        speaker().voices().listUnlessListed(); // the quiet period ends; it returns although the listing is held up
     // The listing begins on the speech thread, when that thread gets to it.
     if (GetParam().listed)
         EXPECT_TRUE(QTest::qWaitFor([this] { return recorded.speech.listings() == 1; }, kSettleMs));
@@ -381,7 +383,7 @@ TEST_P(StartUpListing, ComesOnceTheServiceHasBeenLeftAlone)
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
-    EXPECT_EQ(Drive::speaker(w).voices().latest().has_value(), GetParam().listed);
+    EXPECT_EQ(w.speaker().voices().latest().has_value(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartUpListing,
@@ -474,7 +476,7 @@ TEST_P(EachService, LaterCallsSpeakWithoutWaitingForAListing)
     recorded.speech.install({kPinyin});
     MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n王五\n");
     ASSERT_NO_FATAL_FAILURE(call());
-    Drive::speaker(w).voices().listUnlessListed(); // as once the calls pause, where the first call has not listed
+    speaker().voices().listUnlessListed(); // as once the calls pause, where the first call has not listed
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(recorded.speech.listings(), 1) << "the first call, or the pause after it, lists";
 
@@ -489,7 +491,7 @@ TEST_P(EachService, LaterCallsSpeakWithoutWaitingForAListing)
     EXPECT_EQ(recorded.speech.spoken(),
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
     EXPECT_EQ(recorded.speech.listings(), service().listAfterEachCall ? 3 : 1);
-    EXPECT_FALSE(Drive::speaker(w).voices().isListing());
+    EXPECT_FALSE(w.speaker().voices().isListing());
 }
 
 // The first run on a machine has no listing kept from an earlier one: the
@@ -509,9 +511,9 @@ TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
     w.callName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return recorded.speech.spoken().size() == 2; }, kSettleMs));
     EXPECT_EQ(recorded.speech.listings(), 0);
-    EXPECT_TRUE(Drive::speaker(w).voices().waitsForQuiet());
+    EXPECT_TRUE(w.speaker().voices().waitsForQuiet());
 
-    Drive::speaker(w).voices().listUnlessListed(); // the calls pause
+    speaker().voices().listUnlessListed(); // the calls pause
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
@@ -519,7 +521,7 @@ TEST_F(SpeechTest, FirstRunSpeaksAtOnceAndListsOnceTheCallsPause)
               (QStringList{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四"), spokenWith(kPinyin, "王五")}));
     EXPECT_EQ(recorded.speech.listings(), 1);
     EXPECT_EQ(recorded.speech.unlistedChoices(), 3) << "the warm-up and two calls; the third chose from the listing";
-    EXPECT_FALSE(Drive::speaker(w).voices().waitsForQuiet());
+    EXPECT_FALSE(w.speaker().voices().waitsForQuiet());
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
     ASSERT_TRUE(kept);
@@ -535,7 +537,7 @@ TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
     recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
     recorded.speech.holdListings(true);
     MainWindow &w = startSpeaking("Microsoft Simplified Chinese", "张三\n李四\n");
-    Drive::speaker(w).voices().refresh(); // as when the options dialog opens
+    speaker().voices().refresh(); // as when the options dialog opens
     w.callName();
     w.callName();
     QTest::qWait(50);
@@ -548,7 +550,7 @@ TEST_F(SpeechTest, CallsWhileListingSpeakOnceListed)
     EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(kPinyin, "李四")}) << "only the name on screen";
     EXPECT_EQ(recorded.speech.unlistedChoices(), 0);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_TRUE(w.options().speakNames);
 }
 
 TEST_P(EachService, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
@@ -561,12 +563,12 @@ TEST_P(EachService, AVoiceInstalledMeanwhileIsUsedOnceListedAfresh)
     };
     installed({});
     MainWindow &w = startSpeaking(kPinyin, "一\n二\n三\n");
-    Drive::speaker(w).voices().listUnlessListed(); // this run has listed the voices
+    speaker().voices().listUnlessListed(); // this run has listed the voices
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call()); // not installed
     installed({kPinyin});
     ASSERT_NO_FATAL_FAILURE(call()); // still this run's listing
-    Drive::speaker(w).voices().refresh(); // as the options dialog does when it opens
+    speaker().voices().refresh(); // as the options dialog does when it opens
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
 
@@ -615,14 +617,14 @@ TEST_P(CachedListing, ServesTheFirstCallAtOnce)
     EXPECT_EQ(recorded.speech.listings(), 0);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
 
-    Drive::speaker(w).voices().listUnlessListed(); // the calls pause
+    speaker().voices().listUnlessListed(); // the calls pause
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_NO_FATAL_FAILURE(call());
     EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith(c.spokenBy, "张三"), spokenWith(c.spokenBy, "张三")}));
     EXPECT_EQ(recorded.speech.listings(), c.listedAfresh ? 1 : 0);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_TRUE(w.options().speakNames);
     const std::optional<speech::VoiceListing> kept = speech::readVoiceCache(recorded.services.voiceCache);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->size(), static_cast<std::size_t>(c.listedAfresh ? c.installed.size() : c.cached.size()));
@@ -730,14 +732,14 @@ TEST_P(SpeakNameFailure, SwitchesSpeechOffAndSaysSoOnce)
 
     if (!c.speechOff) {
         EXPECT_EQ(recorded.speech.spoken().size(), spokenBefore.size() + 2) << "the earlier listing serves both";
-        Drive::speaker(w).voices().listUnlessListed(); // where the calls have not listed, the pause after them does
+        speaker().voices().listUnlessListed(); // where the calls have not listed, the pause after them does
         ASSERT_NO_FATAL_FAILURE(settle());
         EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a failed listing in the background is not reported";
-        EXPECT_TRUE(Drive::options(w).speakNames);
+        EXPECT_TRUE(w.options().speakNames);
         return;
     }
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
-    EXPECT_FALSE(Drive::options(w).speakNames);
+    EXPECT_FALSE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
     EXPECT_EQ(recorded.speech.spoken(), spokenBefore);
 
@@ -789,7 +791,7 @@ TEST_F(SpeechTest, AFailureThatCannotBeSavedIsToldOnce)
     w.callName();
     ASSERT_NO_FATAL_FAILURE(settle());
 
-    EXPECT_FALSE(Drive::options(w).speakNames);
+    EXPECT_FALSE(w.options().speakNames);
     EXPECT_EQ(recorded.messages->boxes, QStringList{missingVoiceBox()});
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Unable to write to"));
@@ -918,8 +920,8 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     const VoiceBoxCase &c = GetParam();
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
-    MainWindow &w = start();
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), c.voiceName);
+    start();
+    fillVoiceBox(box, note, speaker().voices(), c.voiceName);
     EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.voiceName);
 
@@ -952,13 +954,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 {
     recorded.speech.install({"English", kPinyin});
-    MainWindow &w = start();
-    Drive::speaker(w).voices().refresh();
+    start();
+    speaker().voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), "English");
+    fillVoiceBox(box, note, speaker().voices(), "English");
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -973,17 +975,17 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
 {
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
-    MainWindow &w = start();
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
+    start();
+    fillVoiceBox(box, note, speaker().voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
 
     recorded.speech.failAt(Step::None);
-    Drive::speaker(w).voices().refresh();
+    speaker().voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
+    fillVoiceBox(box, note, speaker().voices(), kPinyin);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);
@@ -1007,15 +1009,14 @@ TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
     recorded.speech.install(GetParam().installed);
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 0, GetParam().entry,
-                           *recorded.messages);
+    speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), 0, GetParam().entry, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
     EXPECT_EQ(recorded.messages->boxes, GetParam().spoken.isEmpty() ? QStringList{previewFailedBox()} : QStringList{});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(Drive::options(w).speakNames);
-    EXPECT_EQ(Drive::options(w).voiceName, "English");
+    EXPECT_TRUE(w.options().speakNames);
+    EXPECT_EQ(w.options().voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1029,9 +1030,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpeechTest, PreviewNeedsAPickedEntry)
 {
     recorded.speech.install({"English", kPinyin});
-    MainWindow &w = start();
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), -1, "", *recorded.messages);
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, " ", *recorded.messages);
+    start();
+    speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), -1, "", *recorded.messages);
+    speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), 1, " ", *recorded.messages);
     QCoreApplication::processEvents();
     EXPECT_EQ(recorded.speech.connections(), 0);
 }
@@ -1046,14 +1047,13 @@ TEST_P(PreviewFailure, IsToldAndChangesNothing)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(GetParam());
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(Drive::speaker(w).previewVoice(), Drive::speaker(w).voices(), 1, kPinyin,
-                           *recorded.messages);
+    speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), 1, kPinyin, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.messages->boxes, QStringList{previewFailedBox()});
     EXPECT_EQ(dir.read("set.ini"), setIni);
-    EXPECT_TRUE(Drive::options(w).speakNames);
-    EXPECT_EQ(Drive::options(w).voiceName, "English");
+    EXPECT_TRUE(w.options().speakNames);
+    EXPECT_EQ(w.options().voiceName, "English");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PreviewFailure,

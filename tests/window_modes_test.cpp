@@ -69,7 +69,7 @@ TEST_F(WindowModesTest, TransparencyOnAndOff)
     EXPECT_FALSE(antialiased(*Drive::nameLabel(w)));
     settle(w);
     EXPECT_NE(w.mask(), ready);
-    Drive::nameFont(w).setNameFontSize(40);
+    w.optionsDialogContext().nameFont.setNameFontSize(40);
     EXPECT_FALSE(antialiased(*Drive::nameLabel(w)));
 
     Drive::action(w, "transparent")->trigger();

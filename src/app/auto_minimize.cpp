@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-AutoMinimize::AutoMinimize(const Options &options, std::function<void()> minimize)
+AutoMinimize::AutoMinimize(const Options &options, Clock &clock, std::function<void()> minimize)
     : m_options(options)
     , m_minimize(std::move(minimize))
+    , m_afterCall(clock, 0)
+    , m_afterStart(clock, kAfterStartMs)
 {
     m_afterCall.onTick([this] { afterCallElapsed(); });
     m_afterStart.onTick([this] { afterStartElapsed(); });

@@ -16,7 +16,7 @@ public:
     static constexpr int kAfterStartMs = 5000;
     static constexpr int kAfterCountdownCommandMs = 2000;
 
-    AutoMinimize(const Options &options, std::function<void()> minimize);
+    AutoMinimize(const Options &options, Clock &clock, std::function<void()> minimize);
 
     // The delay after a called name; out of range seconds are brought into it.
     void setDelaySeconds(int seconds);
@@ -34,18 +34,16 @@ public:
     void holdBack();
     void resume();
 
-    // The delay that runs after a call or a countdown command (enabled, also
-    // with a delay of 0 that never ends) and the one after start-up.
-    const IntervalTimer &afterCallTimer() const { return m_afterCall; }
-    const IntervalTimer &afterStartTimer() const { return m_afterStart; }
+private:
     // What the timers do when their delay ends.
     void afterCallElapsed();
     void afterStartElapsed();
 
-private:
     const Options &m_options;
     std::function<void()> m_minimize;
     int m_delayMs = 0;
-    IntervalTimer m_afterCall{0};
-    IntervalTimer m_afterStart{kAfterStartMs};
+    // The delay that runs after a call or a countdown command (enabled, also
+    // with a delay of 0 that never ends) and the one after start-up.
+    IntervalTimer m_afterCall;
+    IntervalTimer m_afterStart;
 };

@@ -21,14 +21,15 @@
 
 #include <utility>
 
-MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &clock)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
     , m_nameArea(*this)
-    , m_autoMinimize(m_options, [this] { m_platform.application->minimize(); })
+    , m_autoMinimize(m_options, clock, [this] { m_platform.application->minimize(); })
     , m_rollCall({
           .options = m_options,
+          .clock = clock,
           .callStarting = [this] { beforeCall(); },
           .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
@@ -49,6 +50,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, QWidget 
                 })
     , m_countdown({
           .options = m_options,
+          .clock = clock,
           .application = *platform.application,
           .sound = *platform.sound,
           .showSeconds = [this](int secondsLeft) { m_nameArea.showSeconds(secondsLeft); },

@@ -3,6 +3,7 @@
 #include "app/auto_minimize.h"
 #include "app/name_area.h"
 #include "classes/class_session.h"
+#include "core/clock.h"
 #include "core/options.h"
 #include "core/options_file.h"
 #include "countdown/countdown.h"
@@ -26,7 +27,6 @@ class QActionGroup;
 class QDialog;
 class QMenu;
 class WindowModes;
-struct WindowDriver;
 
 // The main window: the name area (the called name in large type and the
 // countdown's seconds) and the context menu. It coordinates the roll call,
@@ -39,8 +39,9 @@ class MainWindow : public QWidget
 
 public:
     static constexpr const char *kCaption = "Rolvex- V" ROLVEX_VERSION;
-    // directory holds set.ini, data.bak and the classes folder.
-    MainWindow(platform::Services &platform, QString directory, QWidget *parent = nullptr);
+    // directory holds set.ini, data.bak and the classes folder; the clock
+    // times the flash, the countdown and the automatic minimise.
+    MainWindow(platform::Services &platform, QString directory, Clock &clock = systemClock());
     ~MainWindow() override;
 
     // The menu's commands (the hotkeys click the first two).
@@ -64,6 +65,21 @@ public:
 
     const WindowModes &windowModes() const { return *m_modes; }
 
+    // What the parts hold, to read: the options in force, the list and the
+    // round, the countdown, the voices, the hotkeys and the minimise's delays.
+    const Options &options() const { return m_options; }
+    const rollcall::RollCall &rollCall() const { return m_rollCall; }
+    const countdown::Countdown &countdown() const { return m_countdown; }
+    const speech::Speaker &speaker() const { return m_speaker; }
+    const hotkeys::GlobalHotKeys &hotKeys() const { return m_hotKeys; }
+    const AutoMinimize &autoMinimize() const { return m_autoMinimize; }
+
+    // What the name-list editor, the call history and the options dialog
+    // work on, as the menu's commands open them.
+    NameListEditor::Context nameListEditorContext();
+    HistoryDialog::Context historyDialogContext();
+    OptionsDialog::Context optionsDialogContext();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -71,8 +87,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    friend struct WindowDriver; // the tests' driver
-
     // Start-up and shutdown.
     void startUp();
     void takeRequests();
@@ -97,9 +111,6 @@ private:
 
     // Opens a dialog modally with the common steps around it.
     void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);
-    NameListEditor::Context nameListEditorContext();
-    HistoryDialog::Context historyDialogContext();
-    OptionsDialog::Context optionsDialogContext();
     // Runs a handler; an error that escapes it goes to the error box.
     void guarded(const std::function<void()> &handler);
 

@@ -1,21 +1,20 @@
 #include "core/interval_timer.h"
 
-IntervalTimer::IntervalTimer(int interval)
-    : m_interval(interval)
-{
-    m_timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+IntervalTimer::IntervalTimer(Clock &clock, int interval)
+    : m_alarm(clock.makeAlarm([this] {
         if (m_handler)
             m_handler();
-    });
+    }))
+    , m_interval(interval)
+{
 }
 
 void IntervalTimer::arm()
 {
     if (m_enabled && m_interval > 0)
-        m_timer.start(m_interval);
+        m_alarm->start(m_interval);
     else
-        m_timer.stop();
+        m_alarm->stop();
 }
 
 void IntervalTimer::setInterval(int interval)

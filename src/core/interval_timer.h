@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include "core/clock.h"
 
 #include <functional>
+#include <memory>
 
 // A timer with the semantics the program's handlers were written for:
 // enabling a running timer keeps its current countdown, an interval of 0
@@ -12,7 +12,7 @@
 class IntervalTimer
 {
 public:
-    explicit IntervalTimer(int interval = 1000);
+    IntervalTimer(Clock &clock, int interval);
 
     int interval() const { return m_interval; }
     void setInterval(int interval);
@@ -23,14 +23,11 @@ public:
     // The handler run on every tick.
     void onTick(std::function<void()> handler) { m_handler = std::move(handler); }
 
-    // True while the underlying system timer is armed (tests, idle checks).
-    bool isTicking() const { return m_timer.isActive(); }
-
 private:
     void arm();
 
-    QTimer m_timer;
     std::function<void()> m_handler;
+    std::unique_ptr<Clock::Alarm> m_alarm;
     int m_interval;
     bool m_enabled = false;
 };

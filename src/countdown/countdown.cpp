@@ -10,6 +10,7 @@ namespace countdown {
 
 Countdown::Countdown(CountdownHost host)
     : m_host(std::move(host))
+    , m_tickTimer(m_host.clock, kTickMs)
 {
     m_tickTimer.onTick([this] { tick(); });
 }

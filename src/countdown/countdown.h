@@ -4,8 +4,8 @@
 
 #include <functional>
 
+class Clock;
 struct Options;
-struct WindowDriver;
 
 namespace platform {
 class ApplicationWindow;
@@ -21,6 +21,7 @@ namespace countdown {
 struct CountdownHost
 {
     const Options &options;
+    Clock &clock; // the seconds
     platform::ApplicationWindow &application;
     platform::Sound &sound;
     // The seconds left: the first minute when a countdown starts, then
@@ -58,10 +59,8 @@ public:
     void cancel();
 
 private:
-    friend struct ::WindowDriver; // the tests' driver speeds the ticks up
-
     CountdownHost m_host;
-    IntervalTimer m_tickTimer{kTickMs};
+    IntervalTimer m_tickTimer;
     int m_secondsLeft = 0;
 };
 

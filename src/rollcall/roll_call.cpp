@@ -10,6 +10,7 @@ namespace rollcall {
 
 RollCall::RollCall(RollCallHost host)
     : m_host(std::move(host))
+    , m_flashTimer(m_host.clock, kFlashIntervalMs)
 {
     m_flashTimer.onTick([this] { flashTick(); });
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+class Clock;
 struct Options;
 
 namespace rollcall {
@@ -21,6 +22,7 @@ namespace rollcall {
 struct RollCallHost
 {
     const Options &options;
+    Clock &clock; // the flash's ticks
     // A call begins: the countdown stops, the automatic minimise waits and
     // the window comes back.
     std::function<void()> callStarting;
@@ -117,7 +119,7 @@ private:
     int m_position = 0;
     std::uint64_t m_roundNumber = 0;
     RandomGenerator m_generator;
-    IntervalTimer m_flashTimer{kFlashIntervalMs};
+    IntervalTimer m_flashTimer;
     int m_flashTicksLeft = kFlashTicks;
     int m_pickSize = 1; // names the running command shows
 };

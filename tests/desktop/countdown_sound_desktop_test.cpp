@@ -78,11 +78,10 @@ protected:
     }
 
     // Runs a countdown to its end.
-    static void endCountdown(MainWindow &w)
+    void endCountdown(MainWindow &w)
     {
         w.startOrExtendCountdown();
-        Drive::setSecondsLeft(w, 1);
-        Drive::countdownTick(w);
+        clock.advance(countdown::Countdown::kMinute * countdown::Countdown::kTickMs);
         ASSERT_EQ(Drive::nameText(w), "ready");
     }
 

@@ -115,14 +115,15 @@ TEST_F(FullScreenDesktopTest, CountdownsLastSecondsAreSeenAboveTheSlideShow)
 {
     MainWindow &w = startBehindSlides("canautomin=1\n");
     other.tap({XK_F6});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().isRunning(); }));
     // The automatic minimise after the command takes the name away.
-    Drive::autoMinimize(w).afterCallElapsed();
+    clock.advance(AutoMinimize::kAfterCountdownCommandMs);
     ASSERT_TRUE(waitMinimized(true));
     EXPECT_FALSE(QTest::qWaitFor([&] { return nameColoredPixels(*Drive::countdownLabel(w)) > 0; }, 300));
 
-    Drive::setSecondsLeft(w, 4);
-    Drive::countdownTick(w);
+    // On to the last three seconds.
+    clock.advance((countdown::Countdown::kMinute - 3) * countdown::Countdown::kTickMs -
+                  AutoMinimize::kAfterCountdownCommandMs);
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "3");
     EXPECT_TRUE(waitSeen(*Drive::countdownLabel(w)));
     expectKeysStillReachTheSlides();

@@ -85,15 +85,15 @@ TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
     ASSERT_TRUE(waitMinimized(true));
 
     other.tap({XK_F6});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).isRunning(); }));
-    EXPECT_GE(Drive::countdown(w).secondsLeft(), 59); // a tick may have come
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().isRunning(); }));
+    EXPECT_GE(w.countdown().secondsLeft(), 59); // a tick may have come
     EXPECT_TRUE(Drive::countdownLabel(w)->isVisible());
     EXPECT_EQ(Drive::nameText(w), "");
     expectUpWithoutTheFocus();
 
-    const int before = Drive::countdown(w).secondsLeft();
+    const int before = w.countdown().secondsLeft();
     other.tap({XK_F6});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::countdown(w).secondsLeft() >= before + 59; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().secondsLeft() >= before + 59; }));
 }
 
 TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
@@ -117,7 +117,7 @@ TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
     other.tap({XK_Control_L, XK_F4}); // Ctrl+F4 is not F4
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("third"));
-    EXPECT_EQ(Drive::rollCall(w).position(), 0);
+    EXPECT_EQ(w.rollCall().position(), 0);
 }
 
 TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoesOn)
@@ -125,11 +125,13 @@ TEST_F(HotKeysDesktopTest, CombinationHeldByAnotherProgramIsRefusedAndStartUpGoe
     ASSERT_TRUE(other.grabKey(XK_F3, 0));
     MainWindow &w = start("[set]\nshunxu=1\ncanautomin=1\n");
     EXPECT_EQ(messages->plain, QStringList{"显示或隐藏窗体全局热键被占用"});
-    EXPECT_TRUE(Drive::autoMinimize(w).afterCallTimer().isEnabled()) << "the steps after the hotkeys ran";
 
     other.receivedKeyPress(XK_F3);
     other.tap({XK_F3});
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.receivedKeyPress(XK_F3); })) << "the other program keeps it";
+    EXPECT_FALSE(services.application->isMinimized());
+    clock.advance(w.autoMinimize().delayMs());
+    EXPECT_TRUE(waitMinimized(true)) << "the steps after the hotkeys ran";
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
     EXPECT_FALSE(services.application->isMinimized());
@@ -166,14 +168,16 @@ TEST_F(HotKeysDesktopTest, TwoHotKeysOnOneCombinationOnlyTheLowerNumberActs)
 TEST_F(HotKeysDesktopTest, ChangedHotKeyActsAndTheOldOneNoLonger)
 {
     MainWindow &w = start();
-    const KeyCombination shiftF7{0x76, platform::ModShift};
-    ASSERT_TRUE(Drive::hotKeys(w).reregister(1, shiftF7));
+    // Confirmed in the options dialog: the change as the dialog hands it on.
+    OptionsDialog::Change change{.stored = OptionsFile(dir.path()).read(), .backColor = w.nameBackColor()};
+    change.stored.hotkeys[0] = KeyCombination{0x76, platform::ModShift};
+    ASSERT_TRUE(w.optionsDialogContext().apply(change));
 
     // Were F4 still in force, its call would come first and show "first".
     other.tap({XK_F4});
     other.tap({XK_Shift_L, XK_F7});
     EXPECT_TRUE(waitForName("first"));
-    EXPECT_EQ(Drive::rollCall(w).position(), 1);
+    EXPECT_EQ(w.rollCall().position(), 1);
     EXPECT_TRUE(other.grabKey(XK_F4, 0)) << "the old combination is free for other programs";
 }
 

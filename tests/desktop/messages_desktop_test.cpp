@@ -160,7 +160,7 @@ TEST_F(MessagesDesktopTest, MissingVoiceMessageOpensAboveTheOptionsDialog)
         reached = QTest::qWaitForWindowExposed(options);
         // The dialog lists the installed voices as it opens, and 确定
         // waits for that listing: the message comes once it is in.
-        reached = reached && QTest::qWaitFor([this] { return !Drive::speaker(*window).voices().isListing(); }, 60000);
+        reached = reached && QTest::qWaitFor([this] { return !window->speaker().voices().isListing(); }, 60000);
         findWidget<QCheckBox>(*options, "speakNames").setChecked(true);
         findWidget<QComboBox>(*options, "voice").setCurrentIndex(-1); // no voice chosen
         seen = whileOpen(*options, [&] { findWidget<QPushButton>(*options, "ok").click(); });

@@ -67,11 +67,9 @@ TEST_F(NoNetworkDesktopTest, OnlyLocalSocketsAndItsOwnFiles)
         start("[set]\ncantts=1\nshunxu=1\ncanplaywav=1\nttsname=Chinese (Mandarin, latin as Pinyin)\n", "张三\n李四\n");
     w.show();
     w.callName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking(); },
-                                kServiceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.speaker().voices().latest() && !w.speaker().speaking(); }, kServiceMs));
     w.startOrExtendCountdown();
-    Drive::setSecondsLeft(w, 1);
-    Drive::countdownTick(w); // the end, with its sound
+    clock.advance(countdown::Countdown::kMinute * countdown::Countdown::kTickMs); // the end, with its sound
     // Both were heard and have ended, so the services were really used (and
     // nothing is left playing into the next test).
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sink.sounds().empty() && sink.silentFor(kQuietS); }, kServiceMs));

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "desktop/x_client.h"
 #include "desktop/xterm_program.h"
+#include "support/manual_clock.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
@@ -23,6 +24,8 @@ protected:
     XClient other;
     XtermProgram front{other};
     platform::Services services;
+    // The window's timers count on it: the test moves time on.
+    ManualClock clock;
     RecordingMessages *messages = nullptr;
     std::unique_ptr<MainWindow> window;
     QByteArray names = "first\nsecond\nthird\n"; // the list the program starts with
@@ -44,7 +47,7 @@ protected:
     {
         dir.write("set.ini", setIni);
         dir.write("data.bak", names);
-        window = std::make_unique<MainWindow>(services, dir.path());
+        window = std::make_unique<MainWindow>(services, dir.path(), clock);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(front.open(fullScreenInFront));

@@ -45,7 +45,7 @@ protected:
     void callAndHandOver(MainWindow &w)
     {
         w.callName();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).speaking(); }, kServiceMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().speaking(); }, kServiceMs));
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
@@ -60,7 +60,7 @@ protected:
                              kServiceMs))
             return -1;
         if (listed)
-            *listed = Drive::speaker(w).voices().latest() || Drive::speaker(w).voices().isListing();
+            *listed = w.speaker().voices().latest() || w.speaker().voices().isListing();
         if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
             return -1;
         return sink.sounds().back().end - sink.sounds().back().start;
@@ -83,11 +83,11 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
     MainWindow &w = start();
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), kPinyin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
-    ASSERT_TRUE(Drive::speaker(w).voices().latest());
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
+    ASSERT_TRUE(w.speaker().voices().latest());
 
-    const speech::VoiceListing &voices = *Drive::speaker(w).voices().latest();
+    const speech::VoiceListing &voices = *w.speaker().voices().latest();
     QSet<QString> descriptions;
     for (const platform::SpeechVoice &voice : voices)
         descriptions.insert(voice.description);
@@ -121,7 +121,7 @@ TEST_F(SpeechDesktopTest, CalledNameIsHeard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sink.sounds().back().start >= secondCall; }, kServiceMs))
         << describeSounds(secondCall);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_TRUE(w.options().speakNames);
 }
 
 TEST_F(SpeechDesktopTest, SecondCallCutsTheFirstOff)
@@ -178,14 +178,13 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     ASSERT_GT(unlisted, 0) << describeSounds(0);
     EXPECT_FALSE(listedFirst) << "heard before the voices were listed";
 
-    if (Drive::speaker(w).voices().waitsForQuiet())
-        Drive::speaker(w).voices().listUnlessListed(); // the calls pause
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
-    ASSERT_TRUE(Drive::speaker(w).voices().latest());
-    const platform::SpeechVoice *chinese = speech::chineseVoice(*Drive::speaker(w).voices().latest());
+    if (w.speaker().voices().waitsForQuiet())
+        w.optionsDialogContext().speaker.voices().listUnlessListed(); // the calls pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
+    ASSERT_TRUE(w.speaker().voices().latest());
+    const platform::SpeechVoice *chinese = speech::chineseVoice(*w.speaker().voices().latest());
     ASSERT_TRUE(chinese);
-    EXPECT_EQ(chinese->description, kPinyin)
-        << "chosen by language among " << Drive::speaker(w).voices().latest()->size();
+    EXPECT_EQ(chinese->description, kPinyin) << "chosen by language among " << w.speaker().voices().latest()->size();
     EXPECT_TRUE(recorded.messages->boxes.isEmpty()) << "a stand-in is told in the options dialog, not at a call";
 
     // The same name again, now with the voice chosen from the listing.
@@ -193,15 +192,15 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     EXPECT_EQ(Drive::nameText(w), "欧阳明月");
     EXPECT_NEAR(unlisted, listed, kSameVoiceS) << "the same voice: " << describeSounds(0);
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-    EXPECT_TRUE(Drive::options(w).speakNames);
+    EXPECT_TRUE(w.options().speakNames);
 
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    fillVoiceBox(box, note, Drive::speaker(w).voices(), Drive::options(w).voiceName);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Drive::speaker(w).voices().isListing(); }, kServiceMs));
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
-    EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(Drive::options(w).voiceName, kPinyin) : QString());
+    EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(w.options().voiceName, kPinyin) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,7 +243,7 @@ TEST_P(FreshService, IsWarmedUpSilentlyAsTheWindowShows)
     w.show();
     if (GetParam().waitForTheWarmUp) {
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return sink.now() > shown + kLoadS && !Drive::speaker(w).speaking(); }, kServiceMs));
+            QTest::qWaitFor([&] { return sink.now() > shown + kLoadS && !w.speaker().speaking(); }, kServiceMs));
     }
     EXPECT_TRUE(sink.sounds().empty()) << describeSounds(shown);
 
@@ -286,7 +285,7 @@ TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOff)
 
     EXPECT_EQ(recorded.messages->boxes.size(), 1);
     EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|您勾选了“启用语音点名”"));
-    EXPECT_FALSE(Drive::options(w).speakNames);
+    EXPECT_FALSE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
 }
 

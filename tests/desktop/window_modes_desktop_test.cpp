@@ -187,7 +187,7 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
     EXPECT_EQ(glyphPixelsOffShape(w), 0);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 
-    Drive::nameFont(w).setNameFontSize(20);
+    w.optionsDialogContext().nameFont.setNameFontSize(20);
     EXPECT_EVENTUALLY(x11::boundingShape(w).boundingRect().height() < 40);
     EXPECT_EVENTUALLY_EQ(pixelsOffShape(w), 0);
 
@@ -220,12 +220,13 @@ TEST_F(DesktopModesTest, ShapeFollowsWhatIsPainted)
 TEST_F(DesktopModesTest, EveryNameOfAPickIsWholeOnScreen)
 {
     const QStringList names{"欧阳娜娜", "王五", "Alexander", "李", "司马相如", "张三"};
-    MainWindow &w = show("[set]\nformleft=200\nformtop=150\nshunxu=1\n", (names.join('\n') + '\n').toUtf8());
+    MainWindow &w =
+        show("[set]\nformleft=200\nformtop=150\nshunxu=1\npickcount=6\n", (names.join('\n') + '\n').toUtf8());
     for (const QSize size : {QSize(473, 149), QSize(220, 90)}) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         w.resize(size);
         EXPECT_EVENTUALLY(Drive::nameLabel(w)->size() == size);
-        Drive::rollCall(w).pick(int(names.size()));
+        w.pickAgain(); // all six, as the last pick
         QTest::qWait(100);
         const QLabel &label = *Drive::nameLabel(w);
         const QImage shot = x11::screenshot(QRect(label.mapToGlobal(QPoint(0, 0)), label.size()));
@@ -253,10 +254,10 @@ TEST_F(DesktopModesTest, EveryNameOfAPickIsWholeOnScreen)
 // A pick in the transparent window: the shape follows the grid.
 TEST_F(DesktopModesTest, ShapeFollowsTheGridOfAPick)
 {
-    MainWindow &w = show(kTransparentBorderless + "shunxu=1\n", "甲\n乙\n丙\n丁\n");
+    MainWindow &w = show(kTransparentBorderless + "shunxu=1\npickcount=4\n", "甲\n乙\n丙\n丁\n");
     EXPECT_EVENTUALLY(sameArea(x11::boundingShape(w), w.mask()));
     const QRegion ready = w.mask();
-    Drive::rollCall(w).pick(4);
+    w.pickAgain(); // four, as the last pick
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), ready));
     const QSize area = Drive::nameLabel(w)->size();
     const NameGrid grid = layoutNameGrid({"甲", "乙", "丙", "丁"}, area, Drive::nameLabel(w)->font());

@@ -1,6 +1,6 @@
 // A long classroom day in a few seconds: 100,000 calls with the flash,
 // countdowns started and cancelled, and the dialogs opened and closed, all
-// through their handlers with the timers' ticks called directly. Memory
+// through their handlers with time moved on by the test's clock. Memory
 // stays where it was after the first thousand calls; the sanitizer build
 // runs this with LeakSanitizer on and the allocator's quarantine off.
 #include "support/main_window_fixture.h"
@@ -51,14 +51,14 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     long settled = 0;
     for (int call = 1; call <= kCalls; ++call) {
         w.callName();
-        while (Drive::rollCall(w).isFlashing())
-            Drive::flashTick(w); // the flash, then the call
+        while (w.rollCall().isFlashing())
+            flashTick(); // the flash, then the call
         if (call % 10 == 0) {
             w.startOrExtendCountdown();
-            Drive::countdownTick(w);
+            countdownTick();
             w.callName(); // a call cancels the countdown
-            while (Drive::rollCall(w).isFlashing())
-                Drive::flashTick(w);
+            while (w.rollCall().isFlashing())
+                flashTick();
         }
         if (call % 1000 == 0) {
             for (const auto open : {&MainWindow::openNameListEditor, &MainWindow::openOptions}) {
@@ -77,7 +77,7 @@ TEST_F(SoakTest, AHundredThousandCallsKeepMemoryFlat)
     ASSERT_GT(settled, 0);
     EXPECT_LE(end, settled + settled / 20)
         << settled << " KiB after " << kSettled << " calls, " << end << " at the end";
-    EXPECT_FALSE(Drive::countdown(w).secondsLeft() > 0);
+    EXPECT_FALSE(w.countdown().secondsLeft() > 0);
     EXPECT_FALSE(Drive::nameText(w).isEmpty());
     EXPECT_EQ(recorded.messages->boxes.size(), kCalls / 1000) << "the About box each time";
     EXPECT_TRUE(recorded.messages->errors.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "core/settings_file.h"
+#include "support/manual_clock.h"
 #include "support/recorders.h"
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
@@ -11,17 +12,19 @@
 #include <memory>
 
 // A main window over a temporary program directory, with recorders in place
-// of the message boxes and the application's minimise and restore.
+// of the message boxes and the application's minimise and restore, and a
+// clock the test moves on.
 class MainWindowTest : public ::testing::Test
 {
 protected:
     TempDir dir;
     RecordingServices recorded;
+    ManualClock clock;
     std::unique_ptr<MainWindow> window;
 
     MainWindow &start()
     {
-        window = std::make_unique<MainWindow>(recorded.services, dir.path());
+        window = std::make_unique<MainWindow>(recorded.services, dir.path(), clock);
         return *window;
     }
     MainWindow &start(const QByteArray &setIni, const QByteArray &dataBak)
@@ -30,6 +33,9 @@ protected:
         dir.write("data.bak", dataBak);
         return start();
     }
+    // One tick of the flash, one second of the countdown.
+    void flashTick() { clock.advance(rollcall::RollCall::kFlashIntervalMs); }
+    void countdownTick() { clock.advance(countdown::Countdown::kTickMs); }
     // Calls through the menu; the names shown in turn.
     QStringList call(int times)
     {

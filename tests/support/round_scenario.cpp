@@ -5,6 +5,7 @@
 #include "core/atomic_write.h"
 #include "core/options.h"
 #include "rollcall/roll_call.h"
+#include "support/manual_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,7 @@ public:
     Program(const QString &directory, const Options &options)
         : m_rollCall({
               .options = options,
+              .clock = m_clock,
               .callStarting = [] {},
               .flashShown = [](const QString &) {},
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
@@ -259,6 +261,7 @@ public:
     }
 
 private:
+    ManualClock m_clock; // no flash: the options ask for none
     rollcall::RollCall m_rollCall;
     classes::ClassSession m_session;
     std::optional<QStringList> m_shown;

@@ -351,16 +351,15 @@ TEST_F(WindowsSpeechTest, WithoutVoicesTheNameIsShownAndSpeechHandled)
     EXPECT_EQ(Drive::nameText(w), "甲");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return !recorded.messages->boxes.isEmpty() ||
-                   (Drive::speaker(w).voices().latest() && !Drive::speaker(w).speaking());
+            return !recorded.messages->boxes.isEmpty() || (w.speaker().voices().latest() && !w.speaker().speaking());
         },
         kSystemMs));
     if (voices) {
         EXPECT_TRUE(recorded.messages->boxes.isEmpty());
-        EXPECT_TRUE(Drive::options(w).speakNames);
+        EXPECT_TRUE(w.options().speakNames);
     } else {
         EXPECT_EQ(recorded.messages->boxes.size(), 1);
-        EXPECT_FALSE(Drive::options(w).speakNames);
+        EXPECT_FALSE(w.options().speakNames);
         EXPECT_TRUE(dir.read("set.ini").contains("cantts=0"));
     }
 }
