@@ -7,7 +7,6 @@
 #include "history/call_history.h"
 #include "history/call_tally.h"
 #include "quiet_services.h"
-#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
