@@ -42,11 +42,15 @@ cleanup() {
 trap cleanup EXIT
 
 # X server and window manager.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+# The server takes a free display and names it once it accepts clients, so
+# that sessions started side by side never meet on one.
+exec {displayfd}>"$runtime/display"
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+exec {displayfd}>&-
+for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+[ -s "$runtime/display" ] || { echo "$0: Xvfb did not start: $(tail -3 "$runtime/xvfb.log")" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$runtime/display")
 if [ "$wm" = xfwm4 ]; then
     dbus-daemon --session --nofork --address="unix:path=$runtime/wm-bus" >"$runtime/dbus.log" 2>&1 &
     pids+=($!)
@@ -57,11 +61,13 @@ fi
 pids+=($!)
 # The manager is in charge once it names its check window on the root and
 # has worked out the work area (xfwm4 does that after reading its settings).
-for _ in $(seq 100); do
+wm_ready=false
+for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q 'window id' \
-        && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break
+        && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && { wm_ready=true; break; }
     sleep 0.1
 done
+$wm_ready || { echo "$0: $wm did not start: $(tail -3 "$runtime/$wm.log")" >&2; exit 1; }
 
 # Sound: a null sink whose monitor tests can record.
 pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
