@@ -59,7 +59,6 @@ protected:
             dir.path(), *roll, options,
             classes::ClassSessionHost{
                 .classChanged = [this] { told.append(QStringLiteral("class changed")); },
-                .namesChanged = [this] { told.append(QStringLiteral("names changed")); },
                 .listUnread = [this](const QString &) { told.append(QStringLiteral("list unread")); },
                 .roundSaveRefused = [this](const QString &) { told.append(QStringLiteral("round save refused")); },
             });
@@ -145,7 +144,7 @@ TEST_P(SessionRenameTest, KeepsTheRoundAndMovesTheHistory)
     EXPECT_EQ(session->historyPath(), historyBefore);
 
     session->renameCurrent(QString::fromUtf8(c.to));
-    EXPECT_EQ(told, QStringList{"names changed"}) << "the round goes on";
+    EXPECT_TRUE(told.isEmpty()) << "the round goes on";
     EXPECT_EQ(session->current(), c.to);
     const QString historyAfter = dir.file(QString::fromUtf8(c.filesAfter) + "history.txt");
     EXPECT_EQ(session->historyPath(), historyAfter);
@@ -195,7 +194,7 @@ TEST_P(SessionDeleteTest, CallsFromTheFirstClassWhereItsRoundWasLeft)
     told.clear();
 
     session->removeCurrent();
-    EXPECT_EQ(told, (QStringList{"names changed", "class changed"}));
+    EXPECT_EQ(told, QStringList{"class changed"});
     EXPECT_EQ(session->current(), c.next);
     EXPECT_EQ(session->classes().names(), QStringList{c.next});
     EXPECT_EQ(session->listPath(), dir.file("data.bak"));
@@ -209,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(ClassSession, SessionDeleteTest,
                                            DeleteCase{"TheFirstClass", "默认班级", "二班", {"A", "B", "C"}}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// What each class command tells the program: the 班级 menu follows the
-// names, the name area the class called from.
+// What each class command tells the program: the name area follows the
+// class called from (the 班级 menu reads the names as it opens).
 struct CommandCase
 {
     const char *name;
@@ -238,19 +237,19 @@ TEST_P(SessionCommandTest, TellsWhatChanged)
 
 INSTANTIATE_TEST_SUITE_P(
     ClassSession, SessionCommandTest,
-    ::testing::Values(
-        CommandCase{"Switch", [](ClassSession &s) { s.switchTo("二班"); }, {"class changed"}, "二班"},
-        CommandCase{"SwitchToTheCurrentClass", [](ClassSession &s) { s.switchTo("默认班级"); }, {}, "默认班级"},
-        CommandCase{"Add", [](ClassSession &s) { s.add(" 三班 "); }, {"names changed", "class changed"}, "三班"},
-        CommandCase{"Rename", [](ClassSession &s) { s.renameCurrent("一班"); }, {"names changed"}, "一班"},
-        CommandCase{"Delete",
-                    [](ClassSession &s) {
-                        s.switchTo("二班");
-                        s.removeCurrent();
-                    },
-                    {"class changed", "names changed", "class changed"},
-                    "默认班级"},
-        CommandCase{"SaveList", [](ClassSession &s) { s.saveList("丙\r\n丁\r\n"); }, {}, "默认班级"}),
+    ::testing::Values(CommandCase{"Switch", [](ClassSession &s) { s.switchTo("二班"); }, {"class changed"}, "二班"},
+                      CommandCase{
+                          "SwitchToTheCurrentClass", [](ClassSession &s) { s.switchTo("默认班级"); }, {}, "默认班级"},
+                      CommandCase{"Add", [](ClassSession &s) { s.add(" 三班 "); }, {"class changed"}, "三班"},
+                      CommandCase{"Rename", [](ClassSession &s) { s.renameCurrent("一班"); }, {}, "一班"},
+                      CommandCase{"Delete",
+                                  [](ClassSession &s) {
+                                      s.switchTo("二班");
+                                      s.removeCurrent();
+                                  },
+                                  {"class changed", "class changed"},
+                                  "默认班级"},
+                      CommandCase{"SaveList", [](ClassSession &s) { s.saveList("丙\r\n丁\r\n"); }, {}, "默认班级"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ClassSessionTest, SavingTheListReadsItIntoTheRollCall)

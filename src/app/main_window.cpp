@@ -39,8 +39,6 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     , m_session(m_directory, m_rollCall, m_options,
                 {
                     .classChanged = [this] { m_nameArea.showReady(); },
-                    // The 班级 menu is filled anew each time it opens.
-                    .namesChanged = [] {},
                     .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
                     // After the name shows.
                     .roundSaveRefused =

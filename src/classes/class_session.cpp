@@ -61,7 +61,6 @@ void ClassSession::switchTo(const QString &name)
 void ClassSession::add(const QString &typed)
 {
     m_classes.add(typed);
-    m_host.namesChanged();
     switchTo(typed.trimmed());
 }
 
@@ -70,13 +69,11 @@ void ClassSession::renameCurrent(const QString &typed)
     m_classes.rename(m_classes.current(), typed);
     m_rounds.currentRenamed();
     m_history = history::CallRecorder(historyPath());
-    m_host.namesChanged();
 }
 
 void ClassSession::removeCurrent()
 {
     m_classes.remove(m_classes.current());
-    m_host.namesChanged();
     switchTo(m_classes.current());
 }
 

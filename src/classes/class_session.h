@@ -22,8 +22,6 @@ struct ClassSessionHost
     // Calls now come from another class (chosen, added, or the first one
     // after the current class was deleted); its list is in the roll call.
     std::function<void()> classChanged;
-    // The classes' names changed: one was added, renamed or deleted.
-    std::function<void()> namesChanged;
     // The list of the class entered did not read: calls go on without it,
     // and its round waits for a list that reads.
     std::function<void(const QString &text)> listUnread;

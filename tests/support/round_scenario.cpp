@@ -241,7 +241,6 @@ public:
         , m_session(directory, m_rollCall, options,
                     {
                         .classChanged = [] {},
-                        .namesChanged = [] {},
                         .listUnread = [](const QString &) {},
                         .roundSaveRefused = [](const QString &) {},
                     })
