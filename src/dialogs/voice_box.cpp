@@ -63,8 +63,6 @@ void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog
 
 bool confirmOnceListed(QAbstractButton &okButton, speech::VoiceCatalog &catalog, std::function<void()> confirm)
 {
-    if (!okButton.isEnabled())
-        return true; // a confirmation already waits
     if (catalog.latest() || !catalog.isListing())
         return false;
     const QString text = okButton.text();

@@ -20,7 +20,9 @@ struct Canberra
     decltype(&ca_context_change_props) changeProps = nullptr;
     decltype(&ca_context_play) play = nullptr;
 
-    // False, with nothing loaded, when the library or a function is missing.
+    bool loaded() const { return create && destroy && changeProps && play; }
+
+    // False when the library or one of the functions is missing.
     bool load()
     {
         QLibrary library(QStringLiteral("canberra"), 0);
@@ -28,7 +30,7 @@ struct Canberra
         destroy = reinterpret_cast<decltype(destroy)>(library.resolve("ca_context_destroy"));
         changeProps = reinterpret_cast<decltype(changeProps)>(library.resolve("ca_context_change_props"));
         play = reinterpret_cast<decltype(play)>(library.resolve("ca_context_play"));
-        return create && destroy && changeProps && play;
+        return loaded();
     }
 };
 
@@ -64,7 +66,7 @@ private:
     {
         // Created on first use, so that nothing at start-up waits on the sound server.
         if (!m_context) {
-            if (!m_canberra.create && !m_canberra.load())
+            if (!m_canberra.loaded() && !m_canberra.load())
                 return;
             if (m_canberra.create(&m_context) != CA_SUCCESS) {
                 m_context = nullptr;
