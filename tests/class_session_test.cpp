@@ -2,6 +2,7 @@
 // in the roll call, its round and its history as the class commands change
 // them, and what the session tells the program.
 #include "classes/class_session.h"
+#include "core/app_error.h"
 #include "core/options.h"
 #include "rollcall/name_list.h"
 #include "rollcall/roll_call.h"
@@ -53,10 +54,11 @@ protected:
                     session->recordCall(name);
                 },
             .reportEmptyList = [] {},
+            .reportAllAbsent = [] {},
             .roundChanged = [this] { session->saveRound(); },
         });
         session = std::make_unique<ClassSession>(
-            dir.path(), *roll, options,
+            dir.path(), *roll, options, clock,
             classes::ClassSessionHost{
                 .classChanged = [this] { told.append(QStringLiteral("class changed")); },
                 .listUnread = [this](const QString &) { told.append(QStringLiteral("list unread")); },
@@ -314,3 +316,55 @@ TEST_F(ClassSessionTest, TheHistoryIsTouchedOnlyByACallThatIsRecorded)
 }
 
 } // namespace
+
+// Absences are the class's: each class has its own, they go with a rename
+// and with a deleted class, and they are kept in absent.json for the day.
+TEST_F(ClassSessionTest, AbsencesBelongToTheirClass)
+{
+    options.listOrder = true;
+    dir.write("data.bak", "甲\n乙\n丙\n");
+    writeClass("二班", "A\nB\n");
+    start();
+    session->setAbsentToday({"乙"});
+    session->switchTo("二班");
+    EXPECT_TRUE(session->absentToday().isEmpty());
+    EXPECT_EQ(call(), "A");
+    session->setAbsentToday({"B"});
+    EXPECT_EQ(call(), "A");
+    session->renameCurrent("三班");
+    EXPECT_EQ(session->absentToday(), QStringList{"B"});
+    EXPECT_EQ(call(), "A");
+
+    start(); // a restart on the same day
+    EXPECT_EQ(session->current(), "三班");
+    EXPECT_EQ(session->absentToday(), QStringList{"B"});
+    session->switchTo("默认班级");
+    EXPECT_EQ(session->absentToday(), QStringList{"乙"});
+    EXPECT_EQ(call(), "甲");
+    EXPECT_EQ(call(), "丙");
+
+    session->switchTo("三班");
+    session->removeCurrent();
+    const QByteArray stored = dir.read("absent.json");
+    EXPECT_FALSE(stored.contains("三班")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("乙")) << stored.toStdString();
+}
+
+// A folder that refuses absent.json: the error is the caller's to tell, and
+// the marks hold for the run. A file that does not read is no marks.
+TEST_F(ClassSessionTest, AbsencesHoldWhenTheirFileIsRefusedOrUnreadable)
+{
+    options.listOrder = true;
+    dir.write("data.bak", "甲\n乙\n");
+    dir.write("absent.json", QByteArray("\x00\xff{not json", 11));
+    start();
+    EXPECT_TRUE(session->absentToday().isEmpty());
+    EXPECT_EQ(call(), "甲");
+
+    QFile::remove(dir.file("absent.json"));
+    QDir(dir.path()).mkpath(QStringLiteral("absent.json"));
+    EXPECT_THROW(session->setAbsentToday({"甲"}), AppError);
+    EXPECT_EQ(session->absentToday(), QStringList{"甲"});
+    EXPECT_EQ(call(), "乙");
+    EXPECT_EQ(call(), "乙");
+}

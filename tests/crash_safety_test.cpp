@@ -141,6 +141,7 @@ TEST(RoundCrashChild, CallsUntilKilled)
                 std::fflush(stdout);
             },
         .reportEmptyList = [] {},
+        .reportAllAbsent = [] {},
         .roundChanged = [&] { keeper.save(roll); },
     });
     roll.load(QDir(directory).filePath(QStringLiteral("data.bak")));

@@ -22,6 +22,7 @@ protected:
     TempDir dir;
     int callsStarted = 0;
     int emptyReports = 0;
+    int allAbsentReports = 0;
     QStringList flashes; // each tick's names
     QStringList shownNames; // each call's names
     RollCall roll{{
@@ -31,6 +32,7 @@ protected:
         .flashShown = [this](const QString &names) { flashes.append(names); },
         .nameShown = [this](const QString &name) { shownNames.append(name); },
         .reportEmptyList = [this] { ++emptyReports; },
+        .reportAllAbsent = [this] { ++allAbsentReports; },
         .roundChanged = nullptr,
     }};
 
@@ -266,4 +268,119 @@ TEST_F(RollCallTest, TheFlashOfAPickShowsAsManyDifferentNames)
         roll.flashTick();
     EXPECT_EQ(flashes.last().split('\n').size(), 1);
     EXPECT_EQ(lastShown().split('\n').size(), 1);
+}
+
+// Names absent today are left out of calls, picks and the flash, in either
+// order of calling, and the rounds of the names present stay whole.
+TEST_F(RollCallTest, AbsentNamesAreNeitherCalledNorPickedNorFlashed)
+{
+    settings.flashBeforeCall = true;
+    const QStringList present{"a", "c", "e", "f"};
+    for (const bool listOrder : {true, false}) {
+        settings.listOrder = listOrder;
+        useNames({"a", "b", "c", "d", "e", "f"});
+        roll.setAbsent({"b", "d"});
+        EXPECT_EQ(roll.presentCount(), 4);
+        flashes.clear();
+        QStringList sequence;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 4; ++i) {
+                roll.call();
+                while (roll.isFlashing())
+                    clock.advance(RollCall::kFlashIntervalMs);
+            }
+            QStringList called = shownNames.mid(shownNames.size() - 4);
+            called.sort();
+            EXPECT_EQ(called, present) << "round " << round << " list order " << listOrder;
+        }
+        roll.pick(6); // as many as are present
+        while (roll.isFlashing())
+            clock.advance(RollCall::kFlashIntervalMs);
+        QStringList picked = lastShown().split('\n');
+        picked.sort();
+        EXPECT_EQ(picked, present);
+        for (const QString &flash : std::as_const(flashes)) {
+            EXPECT_FALSE(flash.split('\n').contains("b")) << flash.toStdString();
+            EXPECT_FALSE(flash.split('\n').contains("d")) << flash.toStdString();
+        }
+    }
+}
+
+// An absent name keeps its turn: in list order its place waits for it, and
+// it is called next once it is back; a round with only absent names left
+// begins anew with them first.
+TEST_F(RollCallTest, AnAbsentNameIsCalledWhenItComesBack)
+{
+    settings.listOrder = true;
+    useNames({"a", "b", "c", "d", "e"});
+    roll.setAbsent({"c"});
+    EXPECT_EQ(call(3), (QStringList{"a", "b", "d"}));
+    roll.setAbsent({});
+    EXPECT_EQ(call(3), (QStringList{"c", "e", "a"}));
+
+    useNames({"a", "b", "c"});
+    roll.setAbsent({"c"});
+    EXPECT_EQ(call(2), (QStringList{"a", "b"}));
+    EXPECT_EQ(roll.round().names, (QStringList{"c", "a", "b"})); // a new round, c waiting first
+    EXPECT_EQ(roll.round().called, 0);
+    EXPECT_EQ(call(1), (QStringList{"a"}));
+    roll.setAbsent({});
+    EXPECT_EQ(call(3), (QStringList{"c", "b", "a"}));
+}
+
+// In a shuffled round a name back from absence is called before the round
+// ends, and no name present is called twice meanwhile.
+TEST_F(RollCallTest, AShuffledRoundWaitsForTheAbsentName)
+{
+    const QStringList names{"a", "b", "c", "d", "e", "f", "g"};
+    for (int run = 0; run < 20; ++run) {
+        useNames(names);
+        roll.setAbsent({"g"});
+        const QStringList before = call(3);
+        roll.setAbsent({});
+        QStringList round = before + call(4);
+        EXPECT_FALSE(before.contains("g"));
+        round.sort();
+        EXPECT_EQ(round, names) << "run " << run;
+    }
+}
+
+// Marked absent since the last call, the names left in the round wait for
+// the next one, which begins at once.
+TEST_F(RollCallTest, ARoundWhoseRestWasMarkedAbsentBeginsAnew)
+{
+    settings.listOrder = true;
+    useNames({"a", "b", "c", "d"});
+    EXPECT_EQ(call(2), (QStringList{"a", "b"}));
+    roll.setAbsent({"c", "d"});
+    EXPECT_EQ(call(3), (QStringList{"a", "b", "a"}));
+    roll.setAbsent({"d"});
+    EXPECT_EQ(call(2), (QStringList{"c", "b"}));
+}
+
+// Every name absent: the call says so and shows nothing; an entry twice in
+// the list is absent twice.
+TEST_F(RollCallTest, AClassAllAbsentIsToldInsteadOfCalled)
+{
+    settings.flashBeforeCall = true;
+    useNames({"a", "b", "a"});
+    roll.setAbsent({"a", "b"});
+    EXPECT_EQ(roll.presentCount(), 0);
+    roll.call();
+    roll.pick(2);
+    EXPECT_EQ(allAbsentReports, 2);
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(callsStarted, 0);
+    EXPECT_TRUE(shownNames.isEmpty());
+
+    // Marked while a flash runs: the flash ends without a name.
+    roll.setAbsent({});
+    roll.call();
+    ASSERT_TRUE(roll.isFlashing());
+    roll.setAbsent({"a", "b"});
+    for (int tick = 0; tick < RollCall::kFlashTicks; ++tick)
+        clock.advance(RollCall::kFlashIntervalMs);
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(allAbsentReports, 3);
+    EXPECT_TRUE(shownNames.isEmpty());
 }

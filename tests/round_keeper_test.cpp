@@ -31,6 +31,7 @@ protected:
         .flashShown = [](const QString &) {},
         .nameShown = [this](const QString &names) { shown = names; },
         .reportEmptyList = [] {},
+        .reportAllAbsent = [] {},
         .roundChanged = [this] { keeper.save(roll); },
     }};
 

@@ -7,6 +7,7 @@
 #include "app/window_modes.h"
 #include "app/window_placement.h"
 #include "core/options_file.h"
+#include "dialogs/absence_dialog.h"
 #include "dialogs/error_box.h"
 #include "dialogs/pick_count_dialog.h"
 #include "speech/voice_output.h"
@@ -34,9 +35,10 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
+          .reportAllAbsent = [this] { reportAllAbsent(); },
           .roundChanged = [this] { m_session.saveRound(); },
       })
-    , m_session(m_directory, m_rollCall, m_options,
+    , m_session(m_directory, m_rollCall, m_options, clock,
                 {
                     .classChanged = [this] { m_nameArea.showReady(); },
                     .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
@@ -133,6 +135,8 @@ void MainWindow::buildMenu()
     // Filled as it opens: sorting the class names loads the system's
     // collation, which showing the window does not need.
     connect(m_classMenu, &QMenu::aboutToShow, this, &MainWindow::refreshClassMenu);
+    m_absenceAction = item("absences", "今日缺席…", &MainWindow::openAbsences);
+    connect(m_menu, &QMenu::aboutToShow, this, &MainWindow::showAbsentCount);
     item("history", "点名记录", &MainWindow::openHistory);
     item("options", "其它设置", &MainWindow::openOptions);
     item("minimize", "最小化", &MainWindow::minimize);
@@ -253,12 +257,16 @@ void MainWindow::callName()
 
 void MainWindow::pickSeveral()
 {
-    const auto listSize = static_cast<int>(m_rollCall.names().size());
+    const auto listSize = static_cast<int>(m_rollCall.presentCount());
     if (listSize < 2) {
-        if (listSize == 0)
+        if (m_rollCall.names().isEmpty())
             reportEmptyList();
-        else
+        else if (listSize == 0)
+            reportAllAbsent();
+        else if (m_rollCall.names().size() == 1)
             m_platform.messages->plainMessage(QStringLiteral("名单里只有一个名字，请用“点名”。"));
+        else
+            m_platform.messages->plainMessage(QStringLiteral("今天只有一人到场，请用“点名”。"));
         return;
     }
     if (m_rollCall.isFlashing())
@@ -279,7 +287,7 @@ void MainWindow::pickSeveral()
 
 void MainWindow::pickAgain()
 {
-    if (m_rollCall.names().size() < 2) {
+    if (m_rollCall.presentCount() < 2) {
         pickSeveral(); // says why nothing is called
         return;
     }
@@ -466,6 +474,37 @@ void MainWindow::reportEmptyList()
         QStringLiteral(
             "名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(m_session.listPath())));
+}
+
+void MainWindow::reportAllAbsent()
+{
+    m_platform.messages->plainMessage(
+        QStringLiteral("“%1”的名字今天都记为缺席，没有可以点的名字。\n请在窗口上点右键，选择“今日缺席…”修改。")
+            .arg(m_session.current()));
+}
+
+void MainWindow::openAbsences()
+{
+    QStringList absent;
+    bool confirmed = false;
+    runDialog([&] {
+        auto dialog = std::make_unique<AbsenceDialog>(m_rollCall.names().toStringList(), m_session.absentToday(), this);
+        connect(dialog.get(), &QDialog::accepted, this, [&, d = dialog.get()] {
+            absent = d->absent();
+            confirmed = true;
+        });
+        return dialog;
+    });
+    if (confirmed)
+        m_session.setAbsentToday(absent);
+}
+
+// Where the teacher sees it without a dialog: in the menu, as it opens.
+void MainWindow::showAbsentCount()
+{
+    const qsizetype absent = m_rollCall.names().size() - m_rollCall.presentCount();
+    m_absenceAction->setText(absent == 0 ? QStringLiteral("今日缺席…")
+                                         : QStringLiteral("今日缺席（%1 人）…").arg(absent));
 }
 
 // A first start has no list yet: the editor is offered over the window.

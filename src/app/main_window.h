@@ -52,6 +52,8 @@ public:
     void pickAgain();
     void startOrExtendCountdown();
     void openNameListEditor();
+    // 今日缺席…: ticks the current class's names absent today.
+    void openAbsences();
     void openHistory();
     void openOptions();
     void minimize();
@@ -105,6 +107,8 @@ private:
     void bringUp();
     void nameShown(const QString &name);
     void reportEmptyList();
+    void reportAllAbsent();
+    void showAbsentCount();
     void refreshClassMenu();
     void checkCurrentClass();
     void offerNewList();
@@ -128,6 +132,7 @@ private:
     QActionGroup *m_classActions = nullptr;
     QAction *m_callAction = nullptr;
     QAction *m_countdownAction = nullptr;
+    QAction *m_absenceAction = nullptr;
     QAction *m_borderlessAction = nullptr;
     QAction *m_transparentAction = nullptr;
 

@@ -7,13 +7,22 @@
 #include "rollcall/roll_call.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <utility>
 
 namespace classes {
 
-ClassSession::ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options,
+namespace {
+
+constexpr int kDayCheckMs = 60 * 1000;
+
+} // namespace
+
+ClassSession::ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options, Clock &clock,
                            ClassSessionHost host)
     : m_classes(directory)
     , m_rollCall(rollCall)
@@ -21,7 +30,10 @@ ClassSession::ClassSession(const QString &directory, rollcall::RollCall &rollCal
     , m_host(std::move(host))
     , m_rounds(m_classes, rollCall, options)
     , m_history(historyPath())
+    , m_absences(QDir(directory).filePath(QStringLiteral("absent.json")), clock)
+    , m_dayCheck(clock.makeAlarm([this] { endDayIfOver(); }))
 {
+    m_dayCheck->start(kDayCheckMs);
 }
 
 QString ClassSession::listPath() const
@@ -37,10 +49,13 @@ QString ClassSession::historyPath() const
 void ClassSession::readClasses()
 {
     m_classes.read();
+    m_absences.read();
 }
 
 void ClassSession::enterCurrentClass()
 {
+    m_absences.endDayIfOver();
+    applyAbsences();
     m_history = history::CallRecorder(historyPath());
     m_listMissing = !QFileInfo::exists(listPath());
     try {
@@ -66,15 +81,19 @@ void ClassSession::add(const QString &typed)
 
 void ClassSession::renameCurrent(const QString &typed)
 {
-    m_classes.rename(m_classes.current(), typed);
+    const QString old = m_classes.current();
+    m_classes.rename(old, typed);
     m_rounds.currentRenamed();
     m_history = history::CallRecorder(historyPath());
+    m_absences.renameClass(old, m_classes.current());
 }
 
 void ClassSession::removeCurrent()
 {
-    m_classes.remove(m_classes.current());
+    const QString removed = m_classes.current();
+    m_classes.remove(removed);
     switchTo(m_classes.current());
+    m_absences.removeClass(removed);
 }
 
 void ClassSession::saveList(const QString &text)
@@ -82,6 +101,24 @@ void ClassSession::saveList(const QString &text)
     const QString path = listPath();
     writeFileAtomically(path, rollcall::encodeNameList(text));
     m_rollCall.reload(path);
+}
+
+void ClassSession::setAbsentToday(const QStringList &names)
+{
+    const auto apply = qScopeGuard([this] { applyAbsences(); });
+    m_absences.set(current(), names);
+}
+
+void ClassSession::applyAbsences()
+{
+    const QStringList absent = absentToday();
+    m_rollCall.setAbsent(QSet<QString>(absent.begin(), absent.end()));
+}
+
+void ClassSession::endDayIfOver()
+{
+    if (m_absences.endDayIfOver())
+        applyAbsences();
 }
 
 // A folder that refuses the round is told once a run; the calls go on,

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "classes/absences.h"
 #include "classes/class_list.h"
 #include "classes/class_rounds.h"
+#include "core/clock.h"
 #include "history/call_recorder.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct Options;
 namespace rollcall {
@@ -32,14 +35,16 @@ struct ClassSessionHost
 
 // The classes of a program folder and the one called from: its list in the
 // roll call, its round (in memory, and in its files with the round kept)
-// and its call history. Every class command goes through here, so that the
+// its call history and today's absences. Every class command goes through here, so that the
 // list, the round and the history never belong to different classes. Needs
 // no window: the main window, the list editor and the tests drive it alike.
 // The roll call is the caller's; the session loads it and saves its round.
 class ClassSession
 {
 public:
-    ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options, ClassSessionHost host);
+    // The clock tells the day of the absences marked.
+    ClassSession(const QString &directory, rollcall::RollCall &rollCall, const Options &options, Clock &clock,
+                 ClassSessionHost host);
 
     const ClassList &classes() const { return m_classes; }
     const QString &current() const { return m_classes.current(); }
@@ -49,7 +54,8 @@ public:
     bool listMissing() const { return m_listMissing; }
 
     // At start-up, before enterCurrentClass(): the classes from set.ini and
-    // the classes folder. Throws AppError when set.ini does not read.
+    // the classes folder, and today's absences. Throws AppError when set.ini
+    // does not read.
     void readClasses();
     // Calls from the current class: its list, and its round where it was
     // left, in this run or (with the round kept) in an earlier one.
@@ -71,6 +77,14 @@ public:
     // the roll call.
     void saveList(const QString &text);
 
+    // The current class's names marked absent today, those of its list and
+    // any others.
+    QStringList absentToday() const { return m_absences.of(current()); }
+    // Marks the current class's absent names for today; the roll call
+    // leaves them out at once. Throws AppError when the marks are not
+    // saved; they hold for this run all the same.
+    void setAbsentToday(const QStringList &names);
+
     // With the round kept, saves what the roll call's round changed; a
     // refusal is told once a run (see ClassSessionHost).
     void saveRound();
@@ -87,6 +101,10 @@ public:
     void recordCall(const QString &shown);
 
 private:
+    // The roll call leaves out the current class's absent names.
+    void applyAbsences();
+    void endDayIfOver();
+
     ClassList m_classes;
     rollcall::RollCall &m_rollCall;
     const Options &m_options;
@@ -96,6 +114,10 @@ private:
     history::CallRecorder m_history;
     bool m_listMissing = false;
     bool m_roundSaveFailed = false; // told once a run
+    Absences m_absences;
+    // Looks every minute whether the day is over: a timer set for midnight
+    // would be late after the computer slept.
+    std::unique_ptr<Clock::Alarm> m_dayCheck;
 };
 
 } // namespace classes

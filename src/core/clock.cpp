@@ -26,6 +26,7 @@ public:
     {
         return std::make_unique<SystemAlarm>(std::move(ring));
     }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 } // namespace

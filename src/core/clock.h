@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,8 @@ public:
 
     virtual ~Clock() = default;
     virtual std::unique_ptr<Alarm> makeAlarm(std::function<void()> ring) = 0;
+    // The local date and time: what decides the day a mark is for.
+    virtual QDateTime now() const = 0;
 };
 
 // The system's time, through the event loop's timers.

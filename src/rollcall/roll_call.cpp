@@ -22,6 +22,7 @@ void RollCall::load(const QString &path)
     clear();
     m_waitingRound = std::move(round);
     m_names = readNameListFile(path);
+    markAbsentEntries();
     m_listRead = true;
     m_waitingRound = {};
 }
@@ -43,9 +44,19 @@ void RollCall::reorder()
     roundChanged();
 }
 
-void RollCall::newRound()
+void RollCall::newRound(const std::vector<int> &waiting)
 {
     m_order = makeCallOrder(static_cast<int>(m_names.size()), m_host.options.listOrder, m_generator);
+    if (!waiting.empty()) {
+        std::vector<bool> waits(m_order.size());
+        for (const int index : waiting)
+            waits[std::size_t(index)] = true;
+        const auto rest = std::stable_partition(m_order.begin(), m_order.end(),
+                                                [&waits](int index) { return waits[std::size_t(index)]; });
+        // In the order they waited, not the new round's.
+        std::copy(waiting.begin(), waiting.end(), m_order.begin());
+        Q_ASSERT(rest == m_order.begin() + std::ptrdiff_t(waiting.size()));
+    }
     m_position = 0;
     ++m_roundNumber;
 }
@@ -75,11 +86,33 @@ void RollCall::continueRound(const NameList &roundNames, int called)
 void RollCall::clear()
 {
     m_names.clear();
+    markAbsentEntries();
     m_order.clear();
     m_position = 0;
     ++m_roundNumber;
     m_listRead = false;
     m_waitingRound = {};
+}
+
+void RollCall::setAbsent(QSet<QString> names)
+{
+    m_absent = std::move(names);
+    markAbsentEntries();
+}
+
+void RollCall::markAbsentEntries()
+{
+    m_absentEntries.clear();
+    m_presentCount = m_names.size();
+    if (m_absent.isEmpty())
+        return;
+    m_absentEntries.resize(std::size_t(m_names.size()));
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        if (m_absent.contains(m_names[i])) {
+            m_absentEntries[std::size_t(i)] = true;
+            --m_presentCount;
+        }
+    }
 }
 
 void RollCall::roundChanged()
@@ -99,23 +132,33 @@ SavedRound RollCall::round() const
     return {NameList(names), m_position};
 }
 
-// The entry at the position, or the first after it not in the pick (the
-// round began anew part-way through the pick): that one is brought forward,
-// and the entries it passes keep their order after it, so that a round in
-// list order stays in list order.
+// The entry at the position, or the first after it that is neither absent
+// nor in the pick (the round began anew part-way through the pick): that one
+// is brought forward, and the entries it passes keep their order after it,
+// so that a round in list order stays in list order and an absent name waits
+// at its place. The round ends when only absent names are left in it.
 int RollCall::takeNextName(const std::vector<int> &picked)
 {
-    const auto inPick = [&picked](int index) { return std::find(picked.begin(), picked.end(), index) != picked.end(); };
+    const auto isFree = [this, &picked](int index) {
+        return !isAbsent(index) && std::find(picked.begin(), picked.end(), index) == picked.end();
+    };
     auto next = m_order.begin() + m_position;
-    const auto free = std::find_if_not(next, m_order.end(), inPick);
+    auto free = std::find_if(next, m_order.end(), isFree);
+    if (free == m_order.end()) { // the names left were marked absent since the last call
+        newRound(std::vector<int>(next, m_order.end()));
+        next = m_order.begin();
+        free = std::find_if(next, m_order.end(), isFree);
+    }
+    Q_ASSERT(free != m_order.end()); // a pick is never larger than the names present
     if (free != next) {
         std::rotate(next, free, free + 1);
         ++m_roundNumber; // the order differs from the one drawn: saved anew
     }
     const int taken = *next;
     ++m_position;
-    if (m_position >= static_cast<int>(m_order.size()))
-        newRound();
+    const auto rest = m_order.begin() + m_position;
+    if (std::all_of(rest, m_order.end(), [this](int index) { return isAbsent(index); }))
+        newRound(std::vector<int>(rest, m_order.end()));
     return taken;
 }
 
@@ -125,9 +168,13 @@ void RollCall::showNextNames()
         return;
     if (m_position >= static_cast<int>(m_order.size()))
         m_position = 0;
+    if (m_presentCount == 0) { // every name marked absent under a running flash
+        m_host.reportAllAbsent();
+        return;
+    }
     std::vector<int> picked;
     QStringList names;
-    for (int i = 0; i < std::min<qsizetype>(m_pickSize, m_names.size()); ++i) {
+    for (int i = 0; i < std::min<qsizetype>(m_pickSize, m_presentCount); ++i) {
         picked.push_back(takeNextName(picked));
         names.append(m_names[picked.back()]);
     }
@@ -152,6 +199,10 @@ void RollCall::pick(int count)
         m_host.reportEmptyList();
         return;
     }
+    if (m_presentCount == 0) {
+        m_host.reportAllAbsent();
+        return;
+    }
     m_pickSize = std::max(count, 1);
     m_host.callStarting();
     if (m_host.options.flashBeforeCall)
@@ -166,15 +217,16 @@ void RollCall::cancelFlash()
     m_flashTicksLeft = kFlashTicks;
 }
 
-// Random names, as many as the pick shows and no entry twice among them.
+// Random names of those present, as many as the pick shows and no entry
+// twice among them.
 void RollCall::flashTick()
 {
-    if (!m_names.isEmpty()) {
+    if (m_presentCount > 0) {
         std::vector<int> shown;
         QStringList names;
-        while (std::cmp_less(shown.size(), std::min<qsizetype>(m_pickSize, m_names.size()))) {
+        while (std::cmp_less(shown.size(), std::min<qsizetype>(m_pickSize, m_presentCount))) {
             const auto r = static_cast<int>(m_generator.draw(static_cast<std::uint32_t>(m_names.size())));
-            if (std::find(shown.begin(), shown.end(), r) != shown.end())
+            if (isAbsent(r) || std::find(shown.begin(), shown.end(), r) != shown.end())
                 continue;
             shown.push_back(r);
             names.append(m_names[r]);
@@ -182,7 +234,7 @@ void RollCall::flashTick()
         m_host.flashShown(names.join(u'\n'));
     }
     m_flashTicksLeft -= 1;
-    if (m_flashTicksLeft < 1 || m_names.isEmpty()) {
+    if (m_flashTicksLeft < 1 || m_presentCount == 0) {
         cancelFlash();
         showNextNames();
     }

@@ -6,6 +6,7 @@
 #include "rollcall/random_generator.h"
 #include "rollcall/saved_round.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ struct RollCallHost
     // armed); the names of a pick, one a line.
     std::function<void(const QString &name)> nameShown;
     std::function<void()> reportEmptyList;
+    // A call or pick found every name of the list absent.
+    std::function<void()> reportAllAbsent;
     // The order or the position changed: a new round, a round carried over
     // to a changed list, or a call about to show its name (so that what is
     // saved of the round never lags behind what was shown). May be empty.
@@ -81,8 +84,19 @@ public:
     // Until a list has read, the round waits for it.
     void continueRound(const NameList &roundNames, int called);
     // Empties the list, the order and the position; no list has read
-    // (shutdown, or before another class's list is loaded).
+    // (shutdown, or before another class's list is loaded). The absent names
+    // stay.
     void clear();
+
+    // Names not to call today, in this list and any list loaded later: no
+    // call, pick or flash shows them. Their entries keep their turn: left
+    // where they stand in the part of the round still to come, they are
+    // called once they are no longer absent; a round that has only absent
+    // names left begins anew with those names first.
+    void setAbsent(QSet<QString> names);
+    const QSet<QString> &absent() const { return m_absent; }
+    // The entries of the list that are not absent.
+    qsizetype presentCount() const { return m_presentCount; }
 
     // The command: shows the next name, after the flash if the options ask
     // for one; nothing while a flash runs.
@@ -108,13 +122,20 @@ public:
 private:
     void showNextNames();
     int takeNextName(const std::vector<int> &picked);
-    void newRound();
+    bool isAbsent(int index) const { return !m_absentEntries.empty() && m_absentEntries[std::size_t(index)]; }
+    void markAbsentEntries();
+    // A new order; the entries still waiting in the round that ends (all of
+    // them absent) come first in it, in the order they waited.
+    void newRound(const std::vector<int> &waiting = {});
     void roundChanged();
 
     RollCallHost m_host;
     bool m_listRead = false;
     SavedRound m_waitingRound; // while no list has read
     NameList m_names;
+    QSet<QString> m_absent;
+    std::vector<bool> m_absentEntries; // by entry of m_names; empty when none is absent
+    qsizetype m_presentCount = 0;
     CallOrderList m_order;
     int m_position = 0;
     std::uint64_t m_roundNumber = 0;

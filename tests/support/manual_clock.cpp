@@ -1,6 +1,7 @@
 #include "support/manual_clock.h"
 
 #include <algorithm>
+#include <utility>
 
 class ManualClock::ManualAlarm : public Clock::Alarm
 {
@@ -29,6 +30,11 @@ public:
     std::uint64_t started = 0;
     bool active = false;
 };
+
+ManualClock::ManualClock(QDateTime start)
+    : m_start(std::move(start))
+{
+}
 
 std::unique_ptr<Clock::Alarm> ManualClock::makeAlarm(std::function<void()> ring)
 {

@@ -11,7 +11,11 @@
 class ManualClock : public Clock
 {
 public:
+    // Time starts at `start`: by default the moment the clock is made.
+    explicit ManualClock(QDateTime start = QDateTime::currentDateTime());
+
     std::unique_ptr<Alarm> makeAlarm(std::function<void()> ring) override;
+    QDateTime now() const override { return m_start.addMSecs(m_now); }
 
     // Moves time on by ms, ringing each alarm as it comes due, earliest
     // first (alarms due together in the order they were started).
@@ -21,6 +25,7 @@ private:
     class ManualAlarm;
     ManualAlarm *nextDue(std::int64_t until) const;
 
+    QDateTime m_start;
     std::vector<ManualAlarm *> m_alarms;
     std::int64_t m_now = 0;
     std::uint64_t m_starts = 0; // orders alarms due at the same time

@@ -236,9 +236,10 @@ public:
               .flashShown = [](const QString &) {},
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
               .reportEmptyList = [] {},
+              .reportAllAbsent = [] {},
               .roundChanged = [this] { m_session.saveRound(); },
           })
-        , m_session(directory, m_rollCall, options,
+        , m_session(directory, m_rollCall, options, m_clock,
                     {
                         .classChanged = [] {},
                         .listUnread = [](const QString &) {},

@@ -1,0 +1,103 @@
+#include "classes/absences.h"
+
+#include "core/atomic_write.h"
+#include "core/clock.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <utility>
+
+namespace classes {
+
+namespace {
+
+const QString kDay = QStringLiteral("day");
+const QString kClasses = QStringLiteral("classes");
+
+} // namespace
+
+Absences::Absences(QString path, Clock &clock)
+    : m_path(std::move(path))
+    , m_clock(clock)
+    , m_day(clock.now().date())
+{
+}
+
+void Absences::read()
+{
+    m_marks.clear();
+    m_day = m_clock.now().date();
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    if (QDate::fromString(stored.value(kDay).toString(), Qt::ISODate) != m_day)
+        return;
+    const QJsonObject classes = stored.value(kClasses).toObject();
+    for (auto it = classes.begin(); it != classes.end(); ++it) {
+        QStringList names;
+        for (const QJsonValue &name : it.value().toArray()) {
+            if (name.isString())
+                names.append(name.toString());
+        }
+        if (!names.isEmpty())
+            m_marks[it.key()] = names;
+    }
+}
+
+QStringList Absences::of(const QString &className) const
+{
+    const auto marks = m_marks.find(className);
+    return marks == m_marks.end() ? QStringList() : marks->second;
+}
+
+void Absences::set(const QString &className, const QStringList &names)
+{
+    endDayIfOver();
+    if (names.isEmpty())
+        m_marks.erase(className);
+    else
+        m_marks[className] = names;
+    write();
+}
+
+void Absences::renameClass(const QString &from, const QString &to)
+{
+    auto marks = m_marks.extract(from);
+    if (marks.empty())
+        return;
+    marks.key() = to;
+    m_marks.insert(std::move(marks));
+    write();
+}
+
+void Absences::removeClass(const QString &name)
+{
+    if (m_marks.erase(name) != 0)
+        write();
+}
+
+bool Absences::endDayIfOver()
+{
+    const QDate today = m_clock.now().date();
+    if (today == m_day)
+        return false;
+    m_day = today;
+    const bool hadMarks = !m_marks.empty();
+    m_marks.clear();
+    return hadMarks;
+}
+
+void Absences::write() const
+{
+    QJsonObject classes;
+    for (const auto &[className, names] : m_marks)
+        classes.insert(className, QJsonArray::fromStringList(names));
+    const QJsonObject stored{{kDay, m_day.toString(Qt::ISODate)}, {kClasses, classes}};
+    writeFileAtomically(m_path, QJsonDocument(stored).toJson());
+}
+
+} // namespace classes
