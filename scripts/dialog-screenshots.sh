@@ -50,12 +50,21 @@ shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
-history=$(open_from_menu 6 '点名记录')
+# Two pupils away, ticked by their boxes (the first and the eighth name).
+absences=$(open_from_menu 6 '今日缺席')
+xdotool mousemove --window "$absences" 22 46 click 1
+xdotool mousemove --window "$absences" 22 158 click 1
+xdotool mousemove --window "$absences" 150 10
+shoot "$absences" absences.png
+xdotool key Escape Escape
+sleep 1
+
+history=$(open_from_menu 7 '点名记录')
 shoot "$history" history.png
 xdotool windowactivate --sync "$history" key alt+F4
 sleep 1
 
-options=$(open_from_menu 7 '其它设置')
+options=$(open_from_menu 8 '其它设置')
 sleep 6 # the voices are listed in the background before the box shows one
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"

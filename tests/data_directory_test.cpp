@@ -44,13 +44,14 @@ TEST(DataDirectory, PortableOrInstalled)
 }
 
 // Everything the program keeps in its folder: settings, the first class's
-// list, round and history, and a second class with its own.
+// list, round and history, a second class with its own, and the absences.
 const char *const kProgramFiles[][2] = {
     {"set.ini", "[set]\r\nformwidth=600\r\nkeepround=1\r\ncurrentclass=二班\r\n"},
     {"data.bak", "a\r\n"},
     {"round.txt", "Rolvex round 1 1 1\na\n"},
     {"round-position.txt", "1 1\n"},
     {"history.txt", "2026-12-01 08:00:00\ta\n"},
+    {"absent.json", "{\"classes\":{\"二班\":[\"C\"]},\"day\":\"2026-12-01\"}"},
     {"classes/二班.txt", "B\r\nC\r\n"},
     {"classes/二班.round.txt", "Rolvex round 2 1 2\nC\nB\n"},
     {"classes/二班.round-position.txt", "2 1\n"},

@@ -1,6 +1,7 @@
 // The dialogs lay out their texts unclipped: every label, box and button has
 // at least the room its text needs and lies inside its dialog. The test runs
 // again with the display scaled to 200% (see CMakeLists.txt).
+#include "dialogs/absence_dialog.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
@@ -62,6 +63,11 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     {
         SCOPED_TRACE("点名记录");
         HistoryDialog dialog(w.historyDialogContext());
+        expectTextsUnclipped(dialog);
+    }
+    {
+        SCOPED_TRACE("今日缺席");
+        AbsenceDialog dialog({"张三", "李四"}, {"李四"}, &w);
         expectTextsUnclipped(dialog);
     }
 }

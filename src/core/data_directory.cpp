@@ -10,9 +10,9 @@
 namespace {
 
 const QString kFiles[] = {QStringLiteral("set.ini"), QStringLiteral("data.bak")};
-// The first class's round and history, beside its list.
+// The first class's round and history beside its list, and every class's absences.
 const QString kSideFiles[] = {QStringLiteral("round.txt"), QStringLiteral("round-position.txt"),
-                              QStringLiteral("history.txt")};
+                              QStringLiteral("history.txt"), QStringLiteral("absent.json")};
 // The other classes' files.
 const QString kClassesFolder = QStringLiteral("classes");
 
