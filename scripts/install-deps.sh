@@ -8,13 +8,13 @@ build=(cmake ninja-build g++ pkgconf qt6-base-dev
        libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev x11proto-dev
        libspeechd-dev libcanberra-dev)
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-     fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse)
+     fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev
-         qt6-base-dev qt6-base-dev-tools xz-utils libgtest-dev
+         qt6-base-dev qt6-base-dev-tools qt6-translations-l10n xz-utils libgtest-dev
          wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps
          pulseaudio pulseaudio-utils speech-dispatcher locales)
 

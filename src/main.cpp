@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 #include "core/data_directory.h"
 #include "platform/services.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
+    installQtTranslation();
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();

@@ -1,3 +1,5 @@
+#include "app/qt_translation.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
+    installQtTranslation(); // as the program does: Qt's texts are checked as users see them
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -23,19 +23,22 @@ listing=$(cmake -E tar tf "$zip")
 echo "$listing"
 top=Rolvex-$version-windows-x86_64
 for f in rolvex.exe README.txt LICENSE.txt THIRD-PARTY.txt \
-         licenses/LGPL-3.txt licenses/Qt.txt licenses/GCC-runtime.txt licenses/MinGW-w64.txt \
-         licenses/Qt/src/3rdparty/zlib/LICENSE licenses/Qt/src/3rdparty/harfbuzz-ng/COPYING \
+         licenses/LGPL-3.txt licenses/Qt.txt licenses/Qt-translations.txt licenses/GCC-runtime.txt \
+         licenses/MinGW-w64.txt licenses/Qt/src/3rdparty/zlib/LICENSE licenses/Qt/src/3rdparty/harfbuzz-ng/COPYING \
          licenses/Qt/src/3rdparty/pcre2/LICENCE licenses/Qt/src/3rdparty/freetype/docs/FTL.TXT; do
     grep -qx "$top/$f" <<<"$listing" || fail "the ZIP archive lacks $f"
 done
 
 cd "$out"
 cmake -E tar xf "$zip" "$top/LICENSE.txt" "$top/licenses/LGPL-3.txt" "$top/THIRD-PARTY.txt" \
-    "$top/licenses/Qt.txt" "$top/licenses/GCC-runtime.txt" "$top/licenses/MinGW-w64.txt"
+    "$top/licenses/Qt.txt" "$top/licenses/Qt-translations.txt" "$top/licenses/GCC-runtime.txt" \
+    "$top/licenses/MinGW-w64.txt"
 grep -q "GNU GENERAL PUBLIC LICENSE" "$top/LICENSE.txt" || fail "LICENSE.txt is not the GPL"
 grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$top/licenses/LGPL-3.txt" || fail "LGPL-3.txt is not the LGPL"
 grep -q "Rolvex-<version>-source.zip" "$top/THIRD-PARTY.txt" || fail "the notices do not say where the source is"
 grep -q "LGPL-3" "$top/licenses/Qt.txt" || fail "licenses/Qt.txt names no LGPL"
+grep -q "Qt Company GPL Exception" "$top/licenses/Qt-translations.txt" ||
+    fail "licenses/Qt-translations.txt lacks the translations' licence"
 grep -q "RUNTIME LIBRARY EXCEPTION" "$top/licenses/GCC-runtime.txt" || fail "GCC-runtime.txt lacks the exception"
 grep -q "ZPL-2.1" "$top/licenses/MinGW-w64.txt" || fail "MinGW-w64.txt lacks the runtime's licence"
 
