@@ -142,6 +142,7 @@ TEST(RoundCrashChild, CallsUntilKilled)
             },
         .reportEmptyList = [] {},
         .roundChanged = [&] { keeper.save(roll); },
+        .callTakenBack = nullptr,
     });
     roll.load(QDir(directory).filePath(QStringLiteral("data.bak")));
     keeper.resume(roll);

@@ -4,9 +4,12 @@
 #include "classes/class_rounds.h"
 #include "history/call_recorder.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct Options;
 namespace rollcall {
@@ -85,6 +88,11 @@ public:
     // the current class's history. Throws AppError, saying that the calls
     // go on unrecorded, at the first refusal.
     void recordCall(const QString &shown);
+    // The roll call took its last call back: the lines that call added to
+    // the current class's history go (see CallHistory::removeLast). Throws
+    // AppError, saying that the call stays in the history, when the file is
+    // refused; the call is taken back all the same.
+    void takeBackCall();
 
 private:
     ClassList m_classes;
@@ -94,6 +102,9 @@ private:
     ClassRounds m_rounds;
     // Made for each class entered; it opens the file only to record a call.
     history::CallRecorder m_history;
+    // The history lines of each call the roll call can take back, the last
+    // call's at the back; none for a call recorded with the history off.
+    std::vector<QList<QByteArray>> m_recordedCalls;
     bool m_listMissing = false;
     bool m_roundSaveFailed = false; // told once a run
 };

@@ -19,7 +19,9 @@ void RollCall::load(const QString &path)
 {
     // The round as it stands waits, should the new list not read.
     SavedRound round = this->round();
+    std::optional<QString> lastShown = std::move(m_lastShown); // still on show
     clear();
+    m_lastShown = std::move(lastShown);
     m_waitingRound = std::move(round);
     m_names = readNameListFile(path);
     m_listRead = true;
@@ -39,6 +41,7 @@ void RollCall::reload(const QString &path)
 void RollCall::reorder()
 {
     m_waitingRound = {};
+    m_undo.clear();
     newRound();
     roundChanged();
 }
@@ -60,6 +63,7 @@ void RollCall::continueRound(const NameList &roundNames, int called)
         reorder();
         return;
     }
+    m_undo.clear();
     m_generator.reseed();
     RoundPlace place = rollcall::continueRound(roundNames, called, m_names, m_host.options.listOrder, m_generator);
     if (place.position >= static_cast<int>(place.order.size())) {
@@ -80,6 +84,8 @@ void RollCall::clear()
     ++m_roundNumber;
     m_listRead = false;
     m_waitingRound = {};
+    m_undo.clear();
+    m_lastShown.reset();
 }
 
 void RollCall::roundChanged()
@@ -125,17 +131,48 @@ void RollCall::showNextNames()
         return;
     if (m_position >= static_cast<int>(m_order.size()))
         m_position = 0;
+    // A call in a new round: the round before can no longer be taken back.
+    if (!m_undo.empty() && m_undo.back().order)
+        m_undo.clear();
+    UndoRecord record{.position = m_position, .order = m_order, .shown = {}, .shownBefore = m_lastShown};
+    const std::uint64_t roundBefore = m_roundNumber;
     std::vector<int> picked;
     QStringList names;
     for (int i = 0; i < std::min<qsizetype>(m_pickSize, m_names.size()); ++i) {
         picked.push_back(takeNextName(picked));
         names.append(m_names[picked.back()]);
     }
+    // Only a call that began a new round changed the order: the others
+    // keep none, so that the records of a long round stay small.
+    if (m_roundNumber == roundBefore)
+        record.order.reset();
+    record.shown = names.join(u'\n');
+    m_lastShown = record.shown;
+    m_undo.push_back(std::move(record));
     // The round moves on before the names show: a program stopped in
     // between has counted them as called, and never calls one twice in a
     // round.
     roundChanged();
-    m_host.nameShown(names.join(u'\n'));
+    m_host.nameShown(*m_lastShown);
+}
+
+void RollCall::undo()
+{
+    if (m_undo.empty())
+        return;
+    cancelFlash();
+    UndoRecord record = std::move(m_undo.back());
+    m_undo.pop_back();
+    if (record.order) {
+        m_order = std::move(*record.order);
+        ++m_roundNumber; // not the order saved last: saved whole
+    }
+    m_position = record.position;
+    m_lastShown = record.shownBefore;
+    // Saved before anything shows, as a call is.
+    roundChanged();
+    if (m_host.callTakenBack)
+        m_host.callTakenBack(record.shown, record.shownBefore);
 }
 
 void RollCall::call()

@@ -237,6 +237,7 @@ public:
               .nameShown = [this](const QString &names) { m_shown = names.split(u'\n'); },
               .reportEmptyList = [] {},
               .roundChanged = [this] { m_session.saveRound(); },
+              .callTakenBack = nullptr,
           })
         , m_session(directory, m_rollCall, options,
                     {
