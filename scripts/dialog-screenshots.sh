@@ -45,17 +45,17 @@ xdotool windowactivate --sync "$pick" key ctrl+a type 4
 xdotool key Return
 shoot "$main" pick.png
 
-editor=$(open_from_menu 4 '名单设置')
+editor=$(open_from_menu 5 '名单设置')
 shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
-history=$(open_from_menu 6 '点名记录')
+history=$(open_from_menu 7 '点名记录')
 shoot "$history" history.png
 xdotool windowactivate --sync "$history" key alt+F4
 sleep 1
 
-options=$(open_from_menu 7 '其它设置')
+options=$(open_from_menu 8 '其它设置')
 sleep 6 # the voices are listed in the background before the box shows one
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"
@@ -67,11 +67,12 @@ sleep 0.5
 xdotool windowactivate --sync "$options" key Escape
 sleep 1
 
-# 班级 is the fifth item; in its submenu, 三年级三班 the third.
+# 班级 is the sixth item (撤销点名, enabled after the pick, before it); in
+# its submenu, 三年级三班 the third.
 open_class_menu() {
     xdotool mousemove --window "$main" 200 70 click 3
     sleep 0.7
-    for _ in 1 2 3 4 5; do xdotool key Down; done
+    for _ in 1 2 3 4 5 6; do xdotool key Down; done
     xdotool key Right
     sleep 0.7
 }

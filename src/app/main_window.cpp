@@ -304,8 +304,9 @@ void MainWindow::undoCall()
     m_rollCall.undo();
 }
 
-// The call before shows again as a call shows it, but is neither read aloud
-// nor recorded again.
+// The call before shows again as a call shows it (the countdown stops, the
+// window comes up, the minimise is armed), but is neither read aloud nor
+// recorded again.
 void MainWindow::callTakenBack(const std::optional<QString> &shownBefore)
 {
     beforeCall();
