@@ -67,19 +67,21 @@ sleep 0.5
 xdotool windowactivate --sync "$options" key Escape
 sleep 1
 
-# 班级 is the sixth item (撤销点名, enabled after the pick, before it); in
-# its submenu, 三年级三班 the third.
+# Opens the 班级 submenu, the item that many Down presses select: the sixth
+# while 撤销点名 before it is enabled (after the pick), the fifth once the
+# class changed and there is no call to take back (keys pass over a
+# disabled item). In the submenu, 三年级三班 is the third.
 open_class_menu() {
     xdotool mousemove --window "$main" 200 70 click 3
     sleep 0.7
-    for _ in 1 2 3 4 5 6; do xdotool key Down; done
+    for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Right
     sleep 0.7
 }
-open_class_menu
+open_class_menu 6
 xdotool key Down Down Return
 sleep 1
-open_class_menu
+open_class_menu 5
 # The window with both menus, which open at the click.
 eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
 import -window root -crop "620x320+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/classes-menu.png"
