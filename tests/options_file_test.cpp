@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsFileWrite,
     ::testing::Values(
         // A first confirmation without changes: the keys the dialog always
-        // writes, in this order; keepround, savehistory and hotkey 4 stay out.
+        // writes, in this order; keepround, savehistory and hotkeys 4 and 5 stay
+        // out.
         WriteCase{"NewFile", "", [](StoredOptions &) {},
                   systemLineEnds("[set]\ncantts=0\nmintime=5\ncanautomin=0\nsoftautomin=0\ncanrun=0\nshunxu=0\n"
                                  "HotKey_Key=115\nHotKey_Shift=0\nHotKey_Key2=114\nHotKey_Shift2=0\n"
@@ -173,6 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"PickHotKeyClearedOnceStored", "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
                   [](StoredOptions &s) { s.hotkeys[3] = {}; },
                   "[set]\r\nHotKey_Key4=0\r\nHotKey_Shift4=0\r\n" + kUnset + kFirstThreeHotKeys},
+        WriteCase{"UndoHotKeySet", "[set]\r\n",
+                  [](StoredOptions &s) {
+                      s.hotkeys[4] = {90, 2};
+                  },
+                  "[set]\r\n" + kUnset + kFirstThreeHotKeys + "HotKey_Key5=90\r\nHotKey_Shift5=2\r\n"},
+        WriteCase{"UndoHotKeyClearedOnceStored", "[set]\r\nHotKey_Key5=90\r\nHotKey_Shift5=2\r\n",
+                  [](StoredOptions &s) { s.hotkeys[4] = {}; },
+                  "[set]\r\nHotKey_Key5=0\r\nHotKey_Shift5=0\r\n" + kUnset + kFirstThreeHotKeys},
         // Left out, hotkey 1 would come back as F4 at the next start.
         WriteCase{"CallHotKeyClearedIsWrittenAsNone", "[set]\r\n", [](StoredOptions &s) { s.hotkeys[0] = {}; },
                   "[set]\r\n" + kUnset +
