@@ -45,13 +45,13 @@ xdotool windowactivate --sync "$pick" key ctrl+a type 4
 xdotool key Return
 shoot "$main" pick.png
 
-editor=$(open_from_menu 4 '名单设置')
+editor=$(open_from_menu 5 '名单设置')
 shoot "$editor" name-list.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 
 # Two pupils away, ticked by their boxes (the first and the eighth name).
-absences=$(open_from_menu 6 '今日缺席')
+absences=$(open_from_menu 7 '今日缺席')
 xdotool mousemove --window "$absences" 22 46 click 1
 xdotool mousemove --window "$absences" 22 158 click 1
 xdotool mousemove --window "$absences" 150 10
@@ -59,12 +59,12 @@ shoot "$absences" absences.png
 xdotool key Escape Escape
 sleep 1
 
-history=$(open_from_menu 7 '点名记录')
+history=$(open_from_menu 8 '点名记录')
 shoot "$history" history.png
 xdotool windowactivate --sync "$history" key alt+F4
 sleep 1
 
-options=$(open_from_menu 8 '其它设置')
+options=$(open_from_menu 9 '其它设置')
 sleep 6 # the voices are listed in the background before the box shows one
 shoot "$options" options.png
 eval "$(xdotool getwindowgeometry --shell "$options")"
@@ -76,18 +76,21 @@ sleep 0.5
 xdotool windowactivate --sync "$options" key Escape
 sleep 1
 
-# 班级 is the fifth item; in its submenu, 三年级三班 the third.
+# Opens the 班级 submenu, the item that many Down presses select: the sixth
+# while 撤销点名 before it is enabled (after the pick), the fifth once the
+# class changed and there is no call to take back (keys pass over a
+# disabled item). In the submenu, 三年级三班 is the third.
 open_class_menu() {
     xdotool mousemove --window "$main" 200 70 click 3
     sleep 0.7
-    for _ in 1 2 3 4 5; do xdotool key Down; done
+    for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Right
     sleep 0.7
 }
-open_class_menu
+open_class_menu 6
 xdotool key Down Down Return
 sleep 1
-open_class_menu
+open_class_menu 5
 # The window with both menus, which open at the click.
 eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
 import -window root -crop "620x320+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/classes-menu.png"

@@ -184,6 +184,46 @@ TEST_F(CallHistoryTest, ClearEmptiesTheFile)
     EXPECT_EQ(file.read(), "");
 }
 
+// A call taken back takes out the lines it added: the last lines equal to
+// them, never an earlier call's nor a torn last line.
+TEST_F(CallHistoryTest, RemoveLastTakesOutTheLastEqualLines)
+{
+    const QByteArray zhang = "2026-12-15 10:00:00\t张三";
+    const QByteArray li = "2026-12-15 10:00:05\t李四";
+    const struct
+    {
+        const char *what;
+        QByteArray before;
+        QList<QByteArray> lines;
+        QByteArray after;
+    } cases[] = {
+        {"the last of two equal lines", zhang + "\n" + li + "\n" + zhang + "\n", {zhang}, zhang + "\n" + li + "\n"},
+        {"a line given twice",
+         zhang + "\n" + zhang + "\n" + li + "\n" + zhang + "\n",
+         {zhang, zhang},
+         zhang + "\n" + li + "\n"},
+        {"a pick's lines", li + "\n" + zhang + "\n" + li + "\n", {zhang, li}, li + "\n"},
+        {"a torn last line stays", zhang + "\n" + li + "\n2026-12", {li}, zhang + "\n2026-12"},
+        {"another time is another call", zhang + "\n", {"2026-12-15 10:00:01\t张三"}, zhang + "\n"},
+        {"a line that is not there", li + "\n", {zhang}, li + "\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("history.txt", c.before);
+        file.removeLast(c.lines);
+        EXPECT_EQ(file.read(), c.after);
+    }
+    ASSERT_TRUE(QFile::remove(file.path()));
+    file.removeLast({zhang});
+    EXPECT_FALSE(QFileInfo::exists(file.path())) << "nothing to take out makes no file";
+}
+
+TEST_F(CallHistoryTest, TheLineOfACallIsTheLineAppended)
+{
+    file.append(at("2026-12-15 10:00:00"), "张三");
+    EXPECT_EQ(file.read(), history::CallHistory::lineOf(at("2026-12-15 10:00:00"), "张三") + '\n');
+}
+
 TEST_F(CallHistoryTest, AFileThatCannotBeWrittenOrRead)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("history.txt")); // refuses writes also to root

@@ -56,6 +56,7 @@ protected:
             .reportEmptyList = [] {},
             .reportAllAbsent = [] {},
             .roundChanged = [this] { session->saveRound(); },
+            .callTakenBack = [this](const QString &, const std::optional<QString> &) { session->takeBackCall(); },
         });
         session = std::make_unique<ClassSession>(
             dir.path(), *roll, options, clock,

@@ -1,7 +1,8 @@
 // The program killed while it saves: set.ini and data.bak are each either a
 // version it wrote before or the one it was writing, never a mix, a
 // truncated or an empty file; and with the round kept, a name never comes
-// twice in a round however often the program is killed between calls.
+// twice in a round however often the program is killed between calls and
+// undos.
 #include "core/atomic_write.h"
 #include "core/options.h"
 #include "core/profile_text.h"
@@ -21,7 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,12 +124,14 @@ constexpr int kRoundNames = 12;
 // Runs in a child process that the test below kills: goes on with the saved
 // round, as the program does at start-up, and calls until it is killed,
 // printing where it goes on (0: a new round) and each name with the position
-// after the call (0: the round ended with it).
+// after the call (0: the round ended with it). Asked to, it also takes calls
+// back in a fixed pattern, printing "u" just before each undo.
 TEST(RoundCrashChild, CallsUntilKilled)
 {
     const QString directory = qEnvironmentVariable("ROLVEX_ROUND_CRASH_DIR");
     if (directory.isEmpty())
         GTEST_SKIP() << "runs in a child process started by CrashSafety tests";
+    const QByteArray commands = qgetenv("ROLVEX_ROUND_CRASH_COMMANDS");
     Options options;
     options.keepRound = true;
     ManualClock clock;
@@ -143,16 +150,30 @@ TEST(RoundCrashChild, CallsUntilKilled)
         .reportEmptyList = [] {},
         .reportAllAbsent = [] {},
         .roundChanged = [&] { keeper.save(roll); },
+        .callTakenBack = nullptr,
     });
     roll.load(QDir(directory).filePath(QStringLiteral("data.bak")));
     keeper.resume(roll);
     std::printf("calling from %d\n", roll.position());
     std::fflush(stdout);
-    for (;;)
-        roll.call();
+    for (qsizetype next = 0;; next = (next + 1) % commands.size()) {
+        // Told before the undo is saved: a kill between the two leaves the
+        // name called on disk, missed in the round but never called twice.
+        if (commands[next] == 'u' && roll.callsToTakeBack() > 0) {
+            std::puts("u");
+            std::fflush(stdout);
+            roll.undo();
+        } else if (commands[next] == 'c') {
+            roll.call();
+        }
+    }
 }
 
-TEST(CrashSafety, KilledBetweenCallsNeverCallsANameTwiceInARound)
+class RoundCrash : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(RoundCrash, KilledBetweenCommandsNeverCallsANameTwiceInARound)
 {
     TempDir dir;
     QStringList names;
@@ -164,13 +185,14 @@ TEST(CrashSafety, KilledBetweenCallsNeverCallsANameTwiceInARound)
     struct Run
     {
         int from; // the position the run went on at
-        QList<QByteArray> shown; // position and name of each call
+        QList<QByteArray> shown; // position and name of each call, "u" for each undo
     };
     QList<Run> runs;
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ROLVEX_ROUND_CRASH_DIR"), dir.path());
+        env.insert(QStringLiteral("ROLVEX_ROUND_CRASH_COMMANDS"), QString::fromLatin1(GetParam()));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RoundCrashChild.CallsUntilKilled"});
         QByteArray output;
@@ -191,30 +213,61 @@ TEST(CrashSafety, KilledBetweenCallsNeverCallsANameTwiceInARound)
     }
 
     // No name twice in a round. A round may miss a name only where a kill
-    // fell between saving a call and showing its name, so at most one for
-    // each run it spans.
+    // fell between saving a call and showing its name, or between telling
+    // an undo and saving it, so at most one for each run it spans.
     std::set<QByteArray> round;
     int runsInRound = 0;
     int rounds = 0;
+    int undos = 0;
     const auto endRound = [&] {
         EXPECT_GE(int(round.size()), kRoundNames - runsInRound) << "round " << rounds;
         round.clear();
         runsInRound = 0;
         ++rounds;
     };
+    // The calls of the run that an undo can take back, the last at the back;
+    // for one that ended its round, the round as it ended.
+    struct Call
+    {
+        QByteArray name;
+        std::optional<std::pair<std::set<QByteArray>, int>> ended;
+    };
     for (const Run &run : runs) {
         ++runsInRound;
         if (run.from == 0 && !round.empty())
             endRound(); // its last call was saved, then the kill came
+        std::vector<Call> calls;
         for (const QByteArray &line : run.shown) {
+            if (line == "u") {
+                ASSERT_FALSE(calls.empty()) << "an undo with no call before it in the run";
+                const Call undone = calls.back();
+                calls.pop_back();
+                if (undone.ended) {
+                    // Back into the round it ended.
+                    std::tie(round, runsInRound) = *undone.ended;
+                    --rounds;
+                }
+                round.erase(undone.name);
+                ++undos;
+                continue;
+            }
             const QByteArray name = line.mid(line.indexOf(' ') + 1);
             ASSERT_TRUE(names.contains(QString::fromUtf8(name))) << line.toStdString();
             EXPECT_TRUE(round.insert(name).second) << "twice in round " << rounds << ": " << name.toStdString();
-            if (line.startsWith("0 "))
+            calls.push_back({name, std::nullopt});
+            if (line.startsWith("0 ")) {
+                calls.back().ended = std::pair{round, runsInRound};
                 endRound();
+            }
         }
     }
     EXPECT_GT(rounds, 2) << "the kills fell in too few rounds to tell";
+    EXPECT_EQ(undos > 0, QByteArray(GetParam()).contains('u'));
 }
+
+// Calls only; and calls with undos of one and of two calls, some of them
+// of the call that ended a round.
+INSTANTIATE_TEST_SUITE_P(Commands, RoundCrash, ::testing::Values("c", "ccucuuccc"),
+                         [](const auto &info) { return info.index == 0 ? "Calls" : "CallsAndUndos"; });
 
 } // namespace

@@ -53,6 +53,7 @@ protected:
         .clickRollCall = [this] { acted.append("call"); },
         .clickCountdown = [this] { acted.append("countdown"); },
         .pickAgain = [this] { acted.append("pick"); },
+        .clickUndo = [this] { acted.append("undo"); },
     }};
 
     QList<RecordingHotKeys::Held> held(std::initializer_list<KeyCombination> combinations) const
@@ -71,24 +72,33 @@ protected:
 TEST_F(GlobalHotKeysTest, StartUpRegistersEachHotKeyWithAKeyUnderOneIdentifier)
 {
     hotKeys.registerAll(keys);
-    EXPECT_EQ(hotKeys.ids(), (std::array<int, 4>{0, 0, 0, 0})) << "the first atom less 0xC000";
+    EXPECT_EQ(hotKeys.ids(), (std::array<int, 5>{0, 0, 0, 0, 0})) << "the first atom less 0xC000";
     EXPECT_EQ(recorded.hotkeys->held, held({{F4, 0}, {F3, 0}, {F6, 0}}));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 }
 
-// 抽取多人 has no hotkey at first: nothing is registered for it and nothing
-// said; once set, its combination picks as many names as last time.
-TEST_F(GlobalHotKeysTest, ThePickHotKeyIsOffUntilSet)
+// 抽取多人 and 撤销点名 have no hotkey at first: nothing is registered for
+// them and nothing said; once set, the combination acts (抽取多人 picks as
+// many names as last time, 撤销点名 clicks its menu item).
+TEST_F(GlobalHotKeysTest, ThePickAndUndoHotKeysAreOffUntilSet)
 {
+    const struct
+    {
+        int n;
+        const char *acts;
+    } cases[] = {{4, "pick"}, {5, "undo"}};
     hotKeys.registerAll(keys);
     EXPECT_EQ(recorded.hotkeys->held.size(), 3);
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
-    ASSERT_TRUE(change(4, {F7, 2}));
-    EXPECT_EQ(recorded.hotkeys->held.size(), 4);
-    hotKeys.onHotKey(2, F7);
-    EXPECT_EQ(acted, QStringList{"pick"});
-    ASSERT_TRUE(change(4, {}));
-    EXPECT_EQ(recorded.hotkeys->held.size(), 3) << "set back to none, it is given back";
+    for (const auto &c : cases) {
+        acted.clear();
+        ASSERT_TRUE(change(c.n, {F7, 2}));
+        EXPECT_EQ(recorded.hotkeys->held.size(), 4) << c.n;
+        hotKeys.onHotKey(2, F7);
+        EXPECT_EQ(acted, QStringList{c.acts});
+        ASSERT_TRUE(change(c.n, {}));
+        EXPECT_EQ(recorded.hotkeys->held.size(), 3) << "set back to none, it is given back";
+    }
 }
 
 TEST_F(GlobalHotKeysTest, IdentifiersComeFromTheApplicationTitlesAtom)
@@ -125,6 +135,7 @@ TEST_F(GlobalHotKeysTest, EachRefusalAtStartUpIsToldAndTheNextIsTried)
                                *services.services.atoms,
                                *services.messages,
                                application,
+                               {},
                                {},
                                {},
                                {}});
@@ -168,6 +179,7 @@ TEST_F(GlobalHotKeysTest, TwoHotKeysOnOneCombinationRegisterItOnceForTheLowerNum
                                app,
                                [&log] { log.append("call"); },
                                [&log] { log.append("countdown"); },
+                               {},
                                {}});
         subject.registerAll(configured);
         EXPECT_EQ(services.messages->plain, QStringList{c.message});
@@ -251,6 +263,7 @@ TEST_F(GlobalHotKeysTest, PressedCombinationActsOnTheFirstMatch)
                                application,
                                [this] { acted.append("call"); },
                                [this] { acted.append("countdown"); },
+                               {},
                                {}});
         subject.registerAll(c.keys);
         application.minimized = c.minimized;
@@ -285,6 +298,7 @@ TEST_F(GlobalHotKeysTest, RefusedChangeIsToldAndKeepsTheReplacedCombination)
                                *services.services.atoms,
                                *services.messages,
                                application,
+                               {},
                                {},
                                {},
                                {}});
@@ -463,13 +477,12 @@ TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGr
         const char *description;
         KeyCombination proposed;
     } expected[] = {
-        {"call", "随机点名", keys[0]},
-        {"toggle-window", "显示或隐藏窗体", keys[1]},
-        {"countdown", "倒计时", keys[2]},
+        {"call", "随机点名", keys[0]}, {"toggle-window", "显示或隐藏窗体", keys[1]}, {"countdown", "倒计时", keys[2]},
         {"pick", "抽取多人", {}}, // no key proposed: the user may choose one in the desktop's settings
+        {"undo", "撤销点名", {}},
     };
-    ASSERT_EQ(asked.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(asked.size(), 5);
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(asked[i].id, expected[i].id);
         EXPECT_EQ(asked[i].description, expected[i].description);
         EXPECT_EQ((KeyCombination{asked[i].key, asked[i].modifiers}), expected[i].proposed);
@@ -477,9 +490,9 @@ TEST_F(GlobalHotKeysTest, WhereTheDesktopBindsThemItIsAskedForEachAndNothingIsGr
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 
-    for (const char *id : {"call", "toggle-window", "countdown", "toggle-window", "pick", "unknown"})
+    for (const char *id : {"call", "toggle-window", "countdown", "toggle-window", "pick", "undo", "unknown"})
         hotKeys.onDesktopShortcut(id);
-    EXPECT_EQ(acted, (QStringList{"call", "minimise", "countdown", "restore", "pick"}));
+    EXPECT_EQ(acted, (QStringList{"call", "minimise", "countdown", "restore", "pick", "undo"}));
 
     // The desktop's settings change the keys; a new combination waits for a
     // later start.
@@ -514,6 +527,7 @@ TEST_F(GlobalHotKeysTest, DesktopThatBindsNothingLeavesTheKeyGrabsAfterAWordOnce
                                *services.messages,
                                application,
                                [this] { acted.append("call"); },
+                               {},
                                {},
                                {}});
         subject.registerAll(keys);

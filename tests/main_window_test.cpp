@@ -79,8 +79,8 @@ TEST_F(MainWindowTest, MenuItemsInOrder)
     QStringList captions;
     for (QAction *action : Drive::menu(w)->actions())
         captions.append(action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(captions, (QStringList{"点名", "抽取多人…", "倒计时", "名单设置", "班级", "今日缺席…", "点名记录",
-                                     "其它设置", "最小化", "无边框", "窗口透明", "-", "关于", "退出软件"}));
+    EXPECT_EQ(captions, (QStringList{"点名", "抽取多人…", "撤销点名", "倒计时", "名单设置", "班级", "今日缺席…",
+                                     "点名记录", "其它设置", "最小化", "无边框", "窗口透明", "-", "关于", "退出软件"}));
     EXPECT_TRUE(Drive::action(w, "borderless")->isCheckable());
     EXPECT_TRUE(Drive::action(w, "transparent")->isCheckable());
 }

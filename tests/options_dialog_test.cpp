@@ -89,6 +89,8 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(findWidget<QLabel>(d, "showHideHotKeyLabel").text(), "显示或隐藏窗体全局热键");
     EXPECT_EQ(findWidget<QLabel>(d, "pickHotKeyLabel").text(), "抽取多人全局热键");
     EXPECT_EQ(findWidget<HotKeyEdit>(d, "pickHotKey").text(), "无") << "off until set";
+    EXPECT_EQ(findWidget<QLabel>(d, "undoHotKeyLabel").text(), "撤销点名全局热键");
+    EXPECT_EQ(findWidget<HotKeyEdit>(d, "undoHotKey").text(), "无") << "off until set";
     EXPECT_EQ(findWidget<QLabel>(d, "backColorLabel").text(), "窗口背景颜色（透明时无效）：");
     EXPECT_EQ(findWidget<QLabel>(d, "backColorHint").text(), "(点击颜色块选择)");
     EXPECT_EQ(findWidget<QPushButton>(d, "font").text(), "字体设置...");
@@ -104,6 +106,8 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
         {&findWidget<QLabel>(d, "countdownHotKeyLabel"), &findWidget<HotKeyEdit>(d, "countdownHotKey")},
         {&findWidget<QLabel>(d, "showHideHotKeyLabel"), &findWidget<HotKeyEdit>(d, "showHideHotKey")},
         {&findWidget<QLabel>(d, "pickHotKeyLabel"), &findWidget<HotKeyEdit>(d, "pickHotKey")},
+        {&findWidget<QLabel>(d, "undoHotKeyLabel"), &findWidget<HotKeyEdit>(d, "undoHotKey")},
+        {&findWidget<HotKeyEdit>(d, "undoHotKey"), &findWidget<QToolButton>(d, "undoHotKeyClear")},
         {&findWidget<QLabel>(d, "backColorLabel"), &findWidget<ColorSwatch>(d, "backColor")},
         {&findWidget<ColorSwatch>(d, "backColor"), &findWidget<QLabel>(d, "backColorHint")},
     };
@@ -708,6 +712,27 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
     EXPECT_NE(Drive::nameText(*window), "ready");
 }
 
+// 撤销点名 has no hotkey until one is set here: then it is stored beside
+// the other four and, pressed, takes back the last call.
+TEST_F(ConfirmTest, TheUndoHotKeyIsStoredAndTakesBackACall)
+{
+    OptionsDialog &d = open();
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "undoHotKey"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(confirm(d).open);
+    const SettingsFile file = openSettings(dir.path());
+    EXPECT_EQ(file.readInt(key::HotKey_Key5), 'Z');
+    EXPECT_EQ(file.readInt(key::HotKey_Shift5), 2);
+    EXPECT_EQ(window->hotKeys().combinations()[4], (KeyCombination{'Z', 2}));
+    EXPECT_TRUE(recorded.hotkeys->holds(2, 'Z'));
+
+    window->callName();
+    ASSERT_NE(Drive::nameText(*window), "ready");
+    recorded.hotkeys->press(2, 'Z');
+    QApplication::processEvents();
+    EXPECT_EQ(Drive::nameText(*window), "ready");
+    EXPECT_EQ(window->rollCall().position(), 0);
+}
+
 // A hotkey refused after others changed: the dialog stays open and
 // nothing of the change is in force, the hotkey changed before it included;
 // another choice then puts everything in force.
@@ -953,6 +978,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{
             "PickByItsButton", "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n", "pickHotKey", 4, {2, 65}, clickClear},
         ClearCase{"CallByItsButton", {}, "callHotKey", 1, {0, 0x73}, clickClear},
+        ClearCase{
+            "UndoByItsButton", "[set]\r\nHotKey_Key5=90\r\nHotKey_Shift5=2\r\n", "undoHotKey", 5, {2, 90}, clickClear},
         ClearCase{"CountdownByBackspace",
                   {},
                   "countdownHotKey",

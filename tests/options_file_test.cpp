@@ -41,7 +41,7 @@ std::string defaults()
 {
     return "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
            " shunxu=0 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-           " mintime='5'=5 hotkeys=115+0,114+0,117+0,0+0, pickcount=4";
+           " mintime='5'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4";
 }
 
 struct ReadCase
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "[set]\r\ncantts=1\r\nttsname=English\r\nshunxu=1\r\nkeepround=1\r\nsavehistory=1\r\ncanrun=1\r\n"
                  "canautomin=1\r\nsoftautomin=1\r\ncanplaywav=0\r\nmintime=12\r\nHotKey_Key=65\r\nHotKey_Shift=2\r\n"
                  "HotKey_Key2=66\r\nHotKey_Shift2=4\r\nHotKey_Key3=0\r\nHotKey_Shift3=0\r\nHotKey_Key4=120\r\n"
-                 "HotKey_Shift4=1\r\npickcount=3\r\n",
+                 "HotKey_Shift4=1\r\nHotKey_Key5=121\r\nHotKey_Shift5=2\r\npickcount=3\r\n",
                  "cantts=1 ttsname=English shunxu=1 keepround=1 savehistory=1 canrun=1 canautomin=1 softautomin=1 "
-                 "canplaywav=0 mintime='12'=12 hotkeys=65+2,66+4,0+0,120+1, pickcount=3"},
+                 "canplaywav=0 mintime='12'=12 hotkeys=65+2,66+4,0+0,120+1,121+2, pickcount=3"},
         // Numbers the way Delphi wrote them are read; anything else is the
         // key's default, and mintime's text is shown as it stands.
         ReadCase{"Malformed",
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "HotKey_Shift=$2\r\nHotKey_Key2=0x73\r\npickcount=many\r\n",
                  "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
                      " shunxu=1 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-                     " mintime='abc'=5 hotkeys=115+2,115+0,117+0,0+0, pickcount=4"},
+                     " mintime='abc'=5 hotkeys=115+2,115+0,117+0,0+0,0+0, pickcount=4"},
         ReadCase{"DelayTooLongForANumber", "[set]\r\nmintime=99999999999\r\n",
                  "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
                      " shunxu=0 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-                     " mintime='99999999999'=5 hotkeys=115+0,114+0,117+0,0+0, pickcount=4"}),
+                     " mintime='99999999999'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The options dialog's change: what the file held, changed as a user would,
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsFileWrite,
     ::testing::Values(
         // A first confirmation without changes: the keys the dialog always
-        // writes, in this order; keepround, savehistory and hotkey 4 stay out.
+        // writes, in this order; keepround, savehistory and hotkeys 4 and 5 stay
+        // out.
         WriteCase{"NewFile", "", [](StoredOptions &) {},
                   systemLineEnds("[set]\ncantts=0\nmintime=5\ncanautomin=0\nsoftautomin=0\ncanrun=0\nshunxu=0\n"
                                  "HotKey_Key=115\nHotKey_Shift=0\nHotKey_Key2=114\nHotKey_Shift2=0\n"
@@ -173,6 +174,14 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"PickHotKeyClearedOnceStored", "[set]\r\nHotKey_Key4=65\r\nHotKey_Shift4=2\r\n",
                   [](StoredOptions &s) { s.hotkeys[3] = {}; },
                   "[set]\r\nHotKey_Key4=0\r\nHotKey_Shift4=0\r\n" + kUnset + kFirstThreeHotKeys},
+        WriteCase{"UndoHotKeySet", "[set]\r\n",
+                  [](StoredOptions &s) {
+                      s.hotkeys[4] = {90, 2};
+                  },
+                  "[set]\r\n" + kUnset + kFirstThreeHotKeys + "HotKey_Key5=90\r\nHotKey_Shift5=2\r\n"},
+        WriteCase{"UndoHotKeyClearedOnceStored", "[set]\r\nHotKey_Key5=90\r\nHotKey_Shift5=2\r\n",
+                  [](StoredOptions &s) { s.hotkeys[4] = {}; },
+                  "[set]\r\nHotKey_Key5=0\r\nHotKey_Shift5=0\r\n" + kUnset + kFirstThreeHotKeys},
         // Left out, hotkey 1 would come back as F4 at the next start.
         WriteCase{"CallHotKeyClearedIsWrittenAsNone", "[set]\r\n", [](StoredOptions &s) { s.hotkeys[0] = {}; },
                   "[set]\r\n" + kUnset +

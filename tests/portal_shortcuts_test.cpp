@@ -116,7 +116,7 @@ TEST_F(PortalShortcutsTest, MainWindowRunsTheActionsOfTheDesktopsShortcuts)
     recorded.desktopShortcuts = nullptr; // replaced
     MainWindow &w = start("[set]\nshunxu=1\n", "first\nsecond\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == 2; }));
-    EXPECT_EQ(portal.bound.size(), 4);
+    EXPECT_EQ(portal.bound.size(), 5);
     EXPECT_TRUE(recorded.hotkeys->held.isEmpty());
 
     portal.press("call");
@@ -127,6 +127,8 @@ TEST_F(PortalShortcutsTest, MainWindowRunsTheActionsOfTheDesktopsShortcuts)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().isRunning(); }));
     portal.press("pick");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "second\nfirst"; }));
+    portal.press("undo");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "first"; }));
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 }
 

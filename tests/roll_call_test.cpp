@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using rollcall::RollCall;
@@ -25,6 +26,8 @@ protected:
     int allAbsentReports = 0;
     QStringList flashes; // each tick's names
     QStringList shownNames; // each call's names
+    QStringList takenBack; // each undo's names taken back
+    QStringList shownAgain; // each undo's call before it, "-" for none
     RollCall roll{{
         .options = settings,
         .clock = clock,
@@ -34,6 +37,11 @@ protected:
         .reportEmptyList = [this] { ++emptyReports; },
         .reportAllAbsent = [this] { ++allAbsentReports; },
         .roundChanged = nullptr,
+        .callTakenBack =
+            [this](const QString &names, const std::optional<QString> &before) {
+                takenBack.append(names);
+                shownAgain.append(before.value_or(QStringLiteral("-")));
+            },
     }};
 
     // The list file holds the names; the roll call reads it and starts a cycle.
@@ -52,6 +60,19 @@ protected:
         return shownNames.mid(before);
     }
     QString lastShown() const { return shownNames.isEmpty() ? QString() : shownNames.last(); }
+
+    // Runs commands: "c" a call, "p<n>" a pick of n names, "u" an undo.
+    void run(const QString &commands)
+    {
+        for (const QString &command : commands.split(u' ', Qt::SkipEmptyParts)) {
+            if (command == u"c")
+                roll.call();
+            else if (command == u"u")
+                roll.undo();
+            else
+                roll.pick(command.mid(1).toInt());
+        }
+    }
 };
 
 } // namespace
@@ -383,4 +404,160 @@ TEST_F(RollCallTest, AClassAllAbsentIsToldInsteadOfCalled)
     EXPECT_FALSE(roll.isFlashing());
     EXPECT_EQ(allAbsentReports, 3);
     EXPECT_TRUE(shownNames.isEmpty());
+}
+
+// Taking calls back in list order: the names go back to their places, the
+// call before shows again, and nothing goes back past the round's start.
+TEST_F(RollCallTest, UndoInListOrderPutsTheNamesBackAtTheirPlaces)
+{
+    const struct
+    {
+        const char *what;
+        const char *commands;
+        QStringList takenBack;
+        QStringList shownAgain;
+        int left; // calls still to take back
+        QStringList next; // the calls after
+    } cases[] = {
+        {"a call", "c c u", {"b"}, {"a"}, 1, {"b", "c", "d", "a"}},
+        {"two calls, to the run's first", "c c u u", {"b", "a"}, {"a", "-"}, 0, {"a", "b"}},
+        {"a call after one taken back", "c c u c u", {"b", "b"}, {"a", "a"}, 1, {"b", "c"}},
+        {"a pick", "c p2 u", {"b\nc"}, {"a"}, 1, {"b", "c", "d", "a"}},
+        {"the call that ended the round", "c c c c u", {"d"}, {"c"}, 3, {"d", "a", "b"}},
+        {"a pick past the round's end", "p3 p3 u", {"d\na\nb"}, {"a\nb\nc"}, 1, {"d", "a", "b", "c", "d"}},
+        {"not past the round's start", "c c c c c u u u", {"a"}, {"d"}, 0, {"a", "b"}},
+        {"nothing called", "u", {}, {}, 0, {"a", "b"}},
+    };
+    settings.listOrder = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        roll.clear(); // the run's calls before are another case's
+        useNames({"a", "b", "c", "d"});
+        takenBack.clear();
+        shownAgain.clear();
+        run(QString::fromUtf8(c.commands));
+        EXPECT_EQ(takenBack, c.takenBack);
+        EXPECT_EQ(shownAgain, c.shownAgain);
+        EXPECT_EQ(roll.callsToTakeBack(), c.left);
+        EXPECT_EQ(call(int(c.next.size())), c.next);
+    }
+}
+
+// In a shuffled round a name taken back is among those still to come: the
+// calls that stand and the rest of the round hold every name once.
+TEST_F(RollCallTest, UndoInAShuffledRoundPutsTheNamesAmongThoseToCome)
+{
+    const QStringList names{"a", "b", "c", "d", "e", "f"};
+    const struct
+    {
+        const char *what;
+        const char *commands;
+        int standing; // names called in the round after the undos
+    } cases[] = {
+        {"a call", "c c c u", 2},
+        {"two calls", "c c c u u", 1},
+        {"a pick", "c p3 u", 1},
+        {"the call that ended the round", "c c c c c c u", 5},
+        {"a pick past the round's end", "p4 p4 u", 4},
+        {"not past the round's start", "c c c c c c c u u", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        useNames(names);
+        shownNames.clear();
+        run(QString::fromUtf8(c.commands));
+        // What stands: the calls shown, less those taken back (the last).
+        QStringList standing = shownNames.mid(0, shownNames.size() - takenBack.size()).join('\n').split('\n');
+        takenBack.clear();
+        standing = standing.mid(standing.size() - c.standing);
+        QStringList round = standing + call(int(names.size()) - c.standing);
+        round.sort();
+        EXPECT_EQ(round, names);
+        EXPECT_EQ(roll.position(), 0) << "the round ended with its last name";
+    }
+}
+
+// Only calls take back: a new order, a list read again, a round carried
+// over or the list emptied leave nothing to take back.
+TEST_F(RollCallTest, AChangedOrderLeavesNothingToTakeBack)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(RollCall &, const QString &list)> change;
+    } cases[] = {
+        {"reorder", [](RollCall &roll, const QString &) { roll.reorder(); }},
+        {"reload", [](RollCall &roll, const QString &list) { roll.reload(list); }},
+        {"round carried over",
+         [](RollCall &roll, const QString &) {
+             const rollcall::SavedRound round = roll.round();
+             roll.continueRound(round.names, round.called);
+         }},
+        {"cleared and loaded",
+         [](RollCall &roll, const QString &list) {
+             roll.clear();
+             roll.load(list);
+         }},
+    };
+    settings.listOrder = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        useNames({"a", "b", "c"});
+        call(2);
+        ASSERT_EQ(roll.callsToTakeBack(), 2);
+        c.change(roll, dir.file("data.bak"));
+        const int position = roll.position();
+        takenBack.clear();
+        roll.undo();
+        EXPECT_EQ(roll.callsToTakeBack(), 0);
+        EXPECT_TRUE(takenBack.isEmpty());
+        EXPECT_EQ(roll.position(), position);
+    }
+}
+
+// Undo during a flash stops it: the call it led to never shows, and the
+// call before it is taken back. With nothing to take back the flash goes on.
+TEST_F(RollCallTest, UndoStopsARunningFlash)
+{
+    settings.flashBeforeCall = true;
+    settings.listOrder = true;
+    useNames({"a", "b", "c"});
+    roll.call();
+    ASSERT_TRUE(roll.isFlashing());
+    roll.undo();
+    EXPECT_TRUE(roll.isFlashing()) << "nothing to take back";
+    for (int tick = 0; tick < RollCall::kFlashTicks; ++tick)
+        roll.flashTick();
+    ASSERT_EQ(shownNames, QStringList{"a"});
+
+    roll.call();
+    roll.flashTick();
+    roll.undo();
+    EXPECT_FALSE(roll.isFlashing());
+    EXPECT_EQ(takenBack, QStringList{"a"});
+    EXPECT_EQ(shownAgain, QStringList{"-"});
+    EXPECT_EQ(roll.position(), 0);
+    roll.call();
+    for (int tick = 1; tick < RollCall::kFlashTicks; ++tick)
+        roll.flashTick();
+    EXPECT_TRUE(roll.isFlashing()) << "the next call flashes from the start";
+    roll.flashTick();
+    EXPECT_EQ(shownNames, (QStringList{"a", "a"}));
+}
+
+// A call that passed over an absent name changed the order, but not the
+// round: the calls before it can still be taken back, and the absent name
+// keeps its turn.
+TEST_F(RollCallTest, UndoGoesBackPastCallsThatPassedAnAbsentName)
+{
+    settings.listOrder = true;
+    useNames({"a", "b", "c", "d"});
+    roll.setAbsent({"b"});
+    EXPECT_EQ(call(3), (QStringList{"a", "c", "d"}));
+    EXPECT_EQ(roll.callsToTakeBack(), 3);
+    run(QStringLiteral("u u"));
+    EXPECT_EQ(takenBack, (QStringList{"d", "c"}));
+    EXPECT_EQ(roll.callsToTakeBack(), 1);
+    roll.setAbsent({});
+    EXPECT_EQ(call(4), (QStringList{"b", "c", "d", "a"}));
 }

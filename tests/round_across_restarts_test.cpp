@@ -138,6 +138,29 @@ TEST_F(RoundAcrossRestartsTest, ListOrderCallsTheNamesNotYetCalledInTheChangedLi
     }
 }
 
+// A call taken back is taken back in the saved round too: after a restart
+// its name is still to come in the round, also where it had ended the
+// round. Nothing is left to take back after the restart.
+TEST_F(RoundAcrossRestartsTest, ACallTakenBackStaysTakenBackAfterARestart)
+{
+    const QByteArray list = "甲\n乙\n丙\n丁\n戊\n";
+    const QStringList all{"丁", "丙", "乙", "戊", "甲"};
+    for (const int calls : {3, 5}) {
+        SCOPED_TRACE(calls);
+        QFile::remove(dir.file("round.txt"));
+        start(kKeepRound, list);
+        QStringList round = call(calls);
+        Drive::action(*window, "undo")->trigger();
+        round.removeLast();
+        restart(list);
+        EXPECT_FALSE(Drive::action(*window, "undo")->isEnabled());
+        round += call(int(all.size() - round.size()));
+        EXPECT_EQ(sorted(round), sorted(all));
+        EXPECT_EQ(window->rollCall().position(), 0) << "the round ended with its last name";
+        window.reset();
+    }
+}
+
 // A list that cannot be read at a start keeps the saved round: once a list
 // is saved in 名单设置, calling goes on where the round stood.
 TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)

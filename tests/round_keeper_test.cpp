@@ -33,6 +33,7 @@ protected:
         .reportEmptyList = [] {},
         .reportAllAbsent = [] {},
         .roundChanged = [this] { keeper.save(roll); },
+        .callTakenBack = nullptr,
     }};
 
     void useNames(const QByteArray &list)
@@ -67,6 +68,30 @@ TEST_F(RoundKeeperTest, TheRoundIsWrittenOnceAndThePositionAfterEachCall)
     EXPECT_NE(keeper.savedRoundId(), id);
     ASSERT_TRUE(keeper.read());
     EXPECT_EQ(keeper.read()->called, 0);
+}
+
+// A call taken back is taken back in the files too: within a round only
+// the position is rewritten; the call that ended a round brings its round
+// back, written whole.
+TEST_F(RoundKeeperTest, AnUndoIsSavedAsACallIs)
+{
+    useNames("甲\n乙\n丙\n");
+    const QByteArray round = dir.read("round.txt");
+    roll.call();
+    roll.call();
+    roll.undo();
+    EXPECT_EQ(dir.read("round.txt"), round);
+    EXPECT_EQ(keeper.read()->called, 1);
+
+    roll.call();
+    const QStringList order = keeper.read()->names.toStringList();
+    roll.call(); // the round's last name: the next round is drawn and saved
+    ASSERT_EQ(keeper.read()->called, 0);
+    roll.undo();
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->names.toStringList(), order);
+    EXPECT_EQ(saved->called, 2);
 }
 
 TEST_F(RoundKeeperTest, ForgetRemovesBothFiles)

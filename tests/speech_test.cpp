@@ -1060,3 +1060,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, PreviewFailure,
                          ::testing::Values(Step::Connect, Step::Voices, Step::SelectVoice, Step::Speak), testName);
 
 } // namespace
+
+// 撤销点名 shows the call before again without reading it aloud again.
+TEST_F(SpeechTest, ACallTakenBackIsNotReadAgain)
+{
+    recorded.speech.install({"English", kPinyin});
+    MainWindow &w = startSpeaking(kPinyin, "张三\n李四\n");
+    ASSERT_NO_FATAL_FAILURE(call());
+    ASSERT_NO_FATAL_FAILURE(call());
+    const QStringList spoken{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四")};
+    ASSERT_EQ(recorded.speech.spoken(), spoken);
+    Drive::action(w, "undo")->trigger();
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(Drive::nameText(w), "张三");
+    EXPECT_EQ(recorded.speech.spoken(), spoken);
+}

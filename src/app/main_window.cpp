@@ -36,11 +36,21 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
           .reportAllAbsent = [this] { reportAllAbsent(); },
-          .roundChanged = [this] { m_session.saveRound(); },
+          .roundChanged =
+              [this] {
+                  m_session.saveRound();
+                  refreshUndo();
+              },
+          .callTakenBack = [this](const QString &,
+                                  const std::optional<QString> &shownBefore) { callTakenBack(shownBefore); },
       })
     , m_session(m_directory, m_rollCall, m_options, clock,
                 {
-                    .classChanged = [this] { m_nameArea.showReady(); },
+                    .classChanged =
+                        [this] {
+                            m_nameArea.showReady();
+                            refreshUndo();
+                        },
                     .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
                     // After the name shows.
                     .roundSaveRefused =
@@ -71,6 +81,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .clickRollCall = [this] { m_callAction->trigger(); },
           .clickCountdown = [this] { m_countdownAction->trigger(); },
           .pickAgain = [this] { guarded([this] { pickAgain(); }); },
+          .clickUndo = [this] { m_undoAction->trigger(); },
       })
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -128,6 +139,8 @@ void MainWindow::buildMenu()
     };
     m_callAction = item("call", "点名", &MainWindow::callName);
     item("pick", "抽取多人…", &MainWindow::pickSeveral);
+    m_undoAction = item("undo", "撤销点名", &MainWindow::undoCall);
+    refreshUndo();
     m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
     m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
@@ -292,6 +305,31 @@ void MainWindow::pickAgain()
         return;
     }
     m_rollCall.pick(m_pickCount);
+}
+
+void MainWindow::undoCall()
+{
+    m_rollCall.undo();
+}
+
+// The call before shows again as a call shows it (the countdown stops, the
+// window comes up, the minimise is armed), but is neither read aloud nor
+// recorded again.
+void MainWindow::callTakenBack(const std::optional<QString> &shownBefore)
+{
+    beforeCall();
+    if (!shownBefore) {
+        m_nameArea.showReady();
+    } else {
+        m_nameArea.showNames(*shownBefore);
+        m_autoMinimize.afterName();
+    }
+    guarded([this] { m_session.takeBackCall(); });
+}
+
+void MainWindow::refreshUndo()
+{
+    m_undoAction->setEnabled(m_rollCall.callsToTakeBack() > 0);
 }
 
 void MainWindow::beforeCall()

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class NameOverFullScreen;
 class QAction;
@@ -44,12 +45,15 @@ public:
     MainWindow(platform::Services &platform, QString directory, Clock &clock = systemClock());
     ~MainWindow() override;
 
-    // The menu's commands (the hotkeys click the first two).
+    // The menu's commands (the hotkeys click 点名, 倒计时 and 撤销点名).
     void callName();
     // 抽取多人…: asks how many, then calls that many at once.
     void pickSeveral();
     // Its hotkey: as many as last time, without asking.
     void pickAgain();
+    // 撤销点名: takes back the last call or pick. The item is disabled while
+    // there is none to take back, so that a teacher sees that at once.
+    void undoCall();
     void startOrExtendCountdown();
     void openNameListEditor();
     // 今日缺席…: ticks the current class's names absent today.
@@ -106,6 +110,8 @@ private:
     // Up on top for a name or the countdown, without taking the keyboard.
     void bringUp();
     void nameShown(const QString &name);
+    void callTakenBack(const std::optional<QString> &shownBefore);
+    void refreshUndo();
     void reportEmptyList();
     void reportAllAbsent();
     void showAbsentCount();
@@ -131,6 +137,7 @@ private:
     QMenu *m_classMenu = nullptr;
     QActionGroup *m_classActions = nullptr;
     QAction *m_callAction = nullptr;
+    QAction *m_undoAction = nullptr;
     QAction *m_countdownAction = nullptr;
     QAction *m_absenceAction = nullptr;
     QAction *m_borderlessAction = nullptr;

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace classes {
@@ -57,6 +58,7 @@ void ClassSession::enterCurrentClass()
     m_absences.endDayIfOver();
     applyAbsences();
     m_history = history::CallRecorder(historyPath());
+    m_recordedCalls.clear();
     m_listMissing = !QFileInfo::exists(listPath());
     try {
         m_rounds.enterCurrentClass();
@@ -148,14 +150,37 @@ void ClassSession::beginNewRounds()
     m_rounds.beginNewRounds();
 }
 
-// Each name of a pick is recorded, all at the time of the call.
+// Each name of a pick is recorded, all at the time of the call. Every call
+// gets its entry, so that the entries stay beside the roll call's records
+// of the calls it can take back: the oldest go as its records go.
 void ClassSession::recordCall(const QString &shown)
 {
+    const auto older = static_cast<std::ptrdiff_t>(std::max(m_rollCall.callsToTakeBack() - 1, 0));
+    if (std::ssize(m_recordedCalls) > older)
+        m_recordedCalls.erase(m_recordedCalls.begin(), m_recordedCalls.end() - older);
+    QList<QByteArray> &lines = m_recordedCalls.emplace_back();
     if (!m_options.recordHistory)
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &called : shown.split(u'\n'))
-        m_history.record(now, called);
+    for (const QString &called : shown.split(u'\n')) {
+        if (m_history.record(now, called))
+            lines.append(history::CallHistory::lineOf(now, called));
+    }
+}
+
+void ClassSession::takeBackCall()
+{
+    if (m_recordedCalls.empty())
+        return;
+    const QList<QByteArray> lines = std::move(m_recordedCalls.back());
+    m_recordedCalls.pop_back();
+    if (lines.isEmpty())
+        return;
+    try {
+        history::CallHistory(historyPath()).removeLast(lines);
+    } catch (const AppError &error) {
+        throw AppError(QStringLiteral("点名记录无法改写，撤销的点名仍留在点名记录里。\n%1").arg(error.text()));
+    }
 }
 
 } // namespace classes

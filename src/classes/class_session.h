@@ -6,10 +6,13 @@
 #include "core/clock.h"
 #include "history/call_recorder.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct Options;
 namespace rollcall {
@@ -99,6 +102,11 @@ public:
     // the current class's history. Throws AppError, saying that the calls
     // go on unrecorded, at the first refusal.
     void recordCall(const QString &shown);
+    // The roll call took its last call back: the lines that call added to
+    // the current class's history go (see CallHistory::removeLast). Throws
+    // AppError, saying that the call stays in the history, when the file is
+    // refused; the call is taken back all the same.
+    void takeBackCall();
 
 private:
     // The roll call leaves out the current class's absent names.
@@ -112,6 +120,9 @@ private:
     ClassRounds m_rounds;
     // Made for each class entered; it opens the file only to record a call.
     history::CallRecorder m_history;
+    // The history lines of each call the roll call can take back, the last
+    // call's at the back; none for a call recorded with the history off.
+    std::vector<QList<QByteArray>> m_recordedCalls;
     bool m_listMissing = false;
     bool m_roundSaveFailed = false; // told once a run
     Absences m_absences;

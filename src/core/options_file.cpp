@@ -56,9 +56,9 @@ void OptionsFile::write(const StoredOptions &change)
 void OptionsFile::writeHotKeys(const HotKeyCombinations &combinations)
 {
     for (std::size_t i = 0; i < combinations.size(); ++i) {
-        // A hotkey that was never set (抽取多人's at first) adds no keys to
-        // set.ini; one turned off is written, as 0, over the key its
-        // absence would give.
+        // A hotkey that was never set (抽取多人's and 撤销点名's at first)
+        // adds no keys to set.ini; one turned off is written, as 0, over the
+        // key its absence would give.
         if (combinations[i].key == 0 && !m_file.holds(key::kHotKeys[i].key) && key::kHotKeys[i].key.defaultValue == 0)
             continue;
         m_file.writeInt(key::kHotKeys[i].key.name, combinations[i].key);

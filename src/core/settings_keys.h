@@ -63,18 +63,18 @@ inline constexpr Int HotKey_Key3{"HotKey_Key3", 117}; // F6
 inline constexpr Int HotKey_Shift3{"HotKey_Shift3", 0};
 inline constexpr Int HotKey_Key4{"HotKey_Key4", 0}; // none: 抽取多人 has no hotkey at first
 inline constexpr Int HotKey_Shift4{"HotKey_Shift4", 0};
+inline constexpr Int HotKey_Key5{"HotKey_Key5", 0}; // none: 撤销点名 has no hotkey at first
+inline constexpr Int HotKey_Shift5{"HotKey_Shift5", 0};
 
-// The key and modifier settings of hotkey 1 to 4, in that order.
+// The key and modifier settings of hotkey 1 to 5, in that order.
 struct HotKeyPair
 {
     Int key;
     Int shift;
 };
-inline constexpr HotKeyPair kHotKeys[4] = {
-    {HotKey_Key, HotKey_Shift},
-    {HotKey_Key2, HotKey_Shift2},
-    {HotKey_Key3, HotKey_Shift3},
-    {HotKey_Key4, HotKey_Shift4},
+inline constexpr HotKeyPair kHotKeys[5] = {
+    {HotKey_Key, HotKey_Shift},   {HotKey_Key2, HotKey_Shift2}, {HotKey_Key3, HotKey_Shift3},
+    {HotKey_Key4, HotKey_Shift4}, {HotKey_Key5, HotKey_Shift5},
 };
 
 } // namespace key

@@ -55,6 +55,8 @@ OptionsDialog::OptionsDialog(Context context)
     m_showHideHotKeyEdit = namedWidget<HotKeyEdit>("showHideHotKey", group);
     auto *pickHotKeyLabel = namedWidget<QLabel>("pickHotKeyLabel", QStringLiteral("抽取多人全局热键"), group);
     m_pickHotKeyEdit = namedWidget<HotKeyEdit>("pickHotKey", group);
+    auto *undoHotKeyLabel = namedWidget<QLabel>("undoHotKeyLabel", QStringLiteral("撤销点名全局热键"), group);
+    m_undoHotKeyEdit = namedWidget<HotKeyEdit>("undoHotKey", group);
     auto *backColorLabel = namedWidget<QLabel>("backColorLabel", QStringLiteral("窗口背景颜色（透明时无效）："), group);
     m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
     auto *backColorHint = namedWidget<QLabel>("backColorHint", QStringLiteral("(点击颜色块选择)"), group);
@@ -107,6 +109,7 @@ OptionsDialog::OptionsDialog(Context context)
     hotKeyRow(countdownHotKeyLabel, m_countdownHotKeyEdit);
     hotKeyRow(showHideHotKeyLabel, m_showHideHotKeyEdit);
     hotKeyRow(pickHotKeyLabel, m_pickHotKeyEdit);
+    hotKeyRow(undoHotKeyLabel, m_undoHotKeyEdit);
     rowOf({backColorLabel, m_backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 

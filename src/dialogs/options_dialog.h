@@ -78,10 +78,10 @@ private:
     // they are in force.
     void confirm();
     HotKeyCombinations chosenHotKeys() const;
-    // Hotkey controls in the order of hotkey 1 to 4.
+    // Hotkey controls in the order of hotkey 1 to 5.
     std::array<HotKeyEdit *, kHotKeyCount> hotKeyEdits() const
     {
-        return {m_callHotKeyEdit, m_showHideHotKeyEdit, m_countdownHotKeyEdit, m_pickHotKeyEdit};
+        return {m_callHotKeyEdit, m_showHideHotKeyEdit, m_countdownHotKeyEdit, m_pickHotKeyEdit, m_undoHotKeyEdit};
     }
 
     QCheckBox *m_speakNamesBox = nullptr; // 启用语音点名
@@ -98,6 +98,7 @@ private:
     HotKeyEdit *m_countdownHotKeyEdit = nullptr; // countdown
     HotKeyEdit *m_showHideHotKeyEdit = nullptr; // show or hide
     HotKeyEdit *m_pickHotKeyEdit = nullptr; // several names at once
+    HotKeyEdit *m_undoHotKeyEdit = nullptr; // takes back the last call
     ColorSwatch *m_backColorSwatch = nullptr; // background of the name area
     QPushButton *m_okButton = nullptr; // 确定
     Context m_context;

@@ -26,6 +26,11 @@ CallHistory::CallHistory(QString path)
 {
 }
 
+QByteArray CallHistory::lineOf(const QDateTime &when, const QString &name)
+{
+    return timeText(when) + '\t' + name.toUtf8();
+}
+
 void CallHistory::append(const QDateTime &when, const QString &name) const
 {
     QFile file(m_path);
@@ -37,7 +42,7 @@ void CallHistory::append(const QDateTime &when, const QString &name) const
     // After a torn last line the new one starts on a line of its own.
     if (file.size() > 0 && file.seek(file.size() - 1) && file.read(1) != "\n")
         line += '\n';
-    line += timeText(when) + '\t' + name.toUtf8() + '\n';
+    line += lineOf(when, name) + '\n';
     if (file.write(line) != line.size())
         refused(m_path);
 }
@@ -51,6 +56,19 @@ QByteArray CallHistory::read() const
         throw AppError(
             QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(m_path), file.errorString()));
     return file.readAll();
+}
+
+void CallHistory::removeLast(QList<QByteArray> lines) const
+{
+    QList<QByteArray> fileLines = read().split('\n');
+    const qsizetype before = fileLines.size();
+    // The piece after the last line end is a torn line, or nothing.
+    for (qsizetype i = fileLines.size() - 2; i >= 0 && !lines.isEmpty(); --i) {
+        if (lines.removeOne(fileLines[i]))
+            fileLines.removeAt(i);
+    }
+    if (fileLines.size() != before)
+        writeFileAtomically(m_path, fileLines.join('\n'));
 }
 
 void CallHistory::clear() const

@@ -12,16 +12,17 @@ CallRecorder::CallRecorder(QString path)
 {
 }
 
-void CallRecorder::record(const QDateTime &when, const QString &name)
+bool CallRecorder::record(const QDateTime &when, const QString &name)
 {
     if (!namesSomebody(name))
-        return;
+        return false;
     try {
         m_history.append(when, name);
         m_refusalTold = false;
+        return true;
     } catch (const AppError &error) {
         if (m_refusalTold)
-            return;
+            return false;
         m_refusalTold = true;
         throw AppError(
             QStringLiteral("点名记录无法写入，点名照常进行，但不再记录，直到可以写入为止。\n%1").arg(error.text()));

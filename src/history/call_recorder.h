@@ -12,9 +12,10 @@ class CallRecorder
 public:
     explicit CallRecorder(QString path);
 
-    // Records a name that names somebody. Throws AppError, saying that the
-    // calls go on unrecorded, at the first refusal.
-    void record(const QDateTime &when, const QString &name);
+    // Records a name that names somebody; true when its line was written.
+    // Throws AppError, saying that the calls go on unrecorded, at the first
+    // refusal.
+    bool record(const QDateTime &when, const QString &name);
 
 private:
     CallHistory m_history;

@@ -17,10 +17,8 @@ constexpr struct
     const char *id;
     const char *description;
 } kDesktopShortcuts[kHotKeyCount] = {
-    {"call", "随机点名"},
-    {"toggle-window", "显示或隐藏窗体"},
-    {"countdown", "倒计时"},
-    {"pick", "抽取多人"},
+    {"call", "随机点名"}, {"toggle-window", "显示或隐藏窗体"}, {"countdown", "倒计时"}, {"pick", "抽取多人"},
+    {"undo", "撤销点名"},
 };
 
 } // namespace
@@ -171,6 +169,9 @@ void GlobalHotKeys::act(int n)
         break;
     case 4:
         m_host.pickAgain();
+        break;
+    case 5:
+        m_host.clickUndo();
         break;
     default:
         break;

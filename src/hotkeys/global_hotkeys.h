@@ -29,6 +29,7 @@ struct HotKeysHost
     std::function<void()> clickRollCall; // "点名"
     std::function<void()> clickCountdown; // "倒计时"
     std::function<void()> pickAgain; // as many names at once as 抽取多人 last called
+    std::function<void()> clickUndo; // "撤销点名"
 };
 
 // The hotkey (1 to kHotKeyCount) whose action another program's request
@@ -49,7 +50,7 @@ public:
     const std::array<int, kHotKeyCount> &ids() const { return m_ids; }
 
     // Start-up, with the stored combinations: takes the identifiers and
-    // registers hotkey 1 to 4; each refusal is told and the next one is tried; one without a key
+    // registers each hotkey; each refusal is told and the next one is tried; one without a key
     // is off and registers nothing. A hotkey set to the same
     // combination as a lower-numbered one is not registered again; which one
     // shares it is told. On a desktop without system-wide hotkeys that is
@@ -63,7 +64,7 @@ public:
     void onDesktopDeclined();
     // A shortcut the desktop bound was pressed.
     void onDesktopShortcut(const QString &id);
-    // Hotkey n (1 to 4) is to become the wanted combination: gives back the
+    // Hotkey n (1 to kHotKeyCount) is to become the wanted combination: gives back the
     // combination it replaces and registers the new one. A refusal is told
     // ("…请重设") and returned as false, and the replaced combination is
     // taken again and stays in force. The settings file is the caller's to

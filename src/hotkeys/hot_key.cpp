@@ -12,7 +12,7 @@ namespace hotkeys {
 namespace {
 
 constexpr const char *kLabels[kHotKeyCount] = {"随机点名全局热键", "显示或隐藏窗体全局热键", "倒计时全局热键",
-                                               "抽取多人全局热键"};
+                                               "抽取多人全局热键", "撤销点名全局热键"};
 
 } // namespace
 

@@ -34,10 +34,10 @@ QString textOf(int value);
 } // namespace field
 
 // The hotkey's label in the options dialog and in messages, for hotkey n
-// (1 to 4).
+// (1 to kHotKeyCount).
 QString hotKeyLabel(int n);
 
-// The lowest-numbered hotkey below n (1 to 4) set to the same combination
+// The lowest-numbered hotkey below n (1 to kHotKeyCount) set to the same combination
 // as hotkey n; nothing when none is. A hotkey without a key shares nothing.
 std::optional<int> sharedWithLower(const HotKeyCombinations &hotkeys, int n);
 

@@ -19,7 +19,9 @@ void RollCall::load(const QString &path)
 {
     // The round as it stands waits, should the new list not read.
     SavedRound round = this->round();
+    std::optional<QString> lastShown = std::move(m_lastShown); // still on show
     clear();
+    m_lastShown = std::move(lastShown);
     m_waitingRound = std::move(round);
     m_names = readNameListFile(path);
     markAbsentEntries();
@@ -40,6 +42,7 @@ void RollCall::reload(const QString &path)
 void RollCall::reorder()
 {
     m_waitingRound = {};
+    m_undo.clear();
     newRound();
     roundChanged();
 }
@@ -47,6 +50,7 @@ void RollCall::reorder()
 void RollCall::newRound(const std::vector<int> &waiting)
 {
     m_order = makeCallOrder(static_cast<int>(m_names.size()), m_host.options.listOrder, m_generator);
+    ++m_roundsBegun;
     if (!waiting.empty()) {
         std::vector<bool> waits(m_order.size());
         for (const int index : waiting)
@@ -71,6 +75,7 @@ void RollCall::continueRound(const NameList &roundNames, int called)
         reorder();
         return;
     }
+    m_undo.clear();
     m_generator.reseed();
     RoundPlace place = rollcall::continueRound(roundNames, called, m_names, m_host.options.listOrder, m_generator);
     if (place.position >= static_cast<int>(place.order.size())) {
@@ -92,6 +97,8 @@ void RollCall::clear()
     ++m_roundNumber;
     m_listRead = false;
     m_waitingRound = {};
+    m_undo.clear();
+    m_lastShown.reset();
 }
 
 void RollCall::setAbsent(QSet<QString> names)
@@ -172,17 +179,52 @@ void RollCall::showNextNames()
         m_host.reportAllAbsent();
         return;
     }
+    // A call in a new round: the round before can no longer be taken back.
+    if (!m_undo.empty() && m_undo.back().endedRound)
+        m_undo.clear();
+    UndoRecord record{
+        .position = m_position, .order = m_order, .endedRound = false, .shown = {}, .shownBefore = m_lastShown};
+    const std::uint64_t roundBefore = m_roundNumber;
+    const std::uint64_t roundsBegunBefore = m_roundsBegun;
     std::vector<int> picked;
     QStringList names;
     for (int i = 0; i < std::min<qsizetype>(m_pickSize, m_presentCount); ++i) {
         picked.push_back(takeNextName(picked));
         names.append(m_names[picked.back()]);
     }
+    // Only a call that began a new round, or brought a name forward past
+    // one absent or already picked, changed the order: the others keep
+    // none, so that the records of a long round stay small.
+    if (m_roundNumber == roundBefore)
+        record.order.reset();
+    record.endedRound = m_roundsBegun != roundsBegunBefore;
+    record.shown = names.join(u'\n');
+    m_lastShown = record.shown;
+    m_undo.push_back(std::move(record));
     // The round moves on before the names show: a program stopped in
     // between has counted them as called, and never calls one twice in a
     // round.
     roundChanged();
-    m_host.nameShown(names.join(u'\n'));
+    m_host.nameShown(*m_lastShown);
+}
+
+void RollCall::undo()
+{
+    if (m_undo.empty())
+        return;
+    cancelFlash();
+    UndoRecord record = std::move(m_undo.back());
+    m_undo.pop_back();
+    if (record.order) {
+        m_order = std::move(*record.order);
+        ++m_roundNumber; // not the order saved last: saved whole
+    }
+    m_position = record.position;
+    m_lastShown = record.shownBefore;
+    // Saved before anything shows, as a call is.
+    roundChanged();
+    if (m_host.callTakenBack)
+        m_host.callTakenBack(record.shown, record.shownBefore);
 }
 
 void RollCall::call()

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class Clock;
 struct Options;
@@ -37,9 +39,15 @@ struct RollCallHost
     // A call or pick found every name of the list absent.
     std::function<void()> reportAllAbsent;
     // The order or the position changed: a new round, a round carried over
-    // to a changed list, or a call about to show its name (so that what is
-    // saved of the round never lags behind what was shown). May be empty.
+    // to a changed list, a call about to show its name (so that what is
+    // saved of the round never lags behind what was shown) or a call taken
+    // back. May be empty.
     std::function<void()> roundChanged;
+    // A call was taken back (undo), its names already back in the round:
+    // the names it showed, and those of the call before it in this run to
+    // show again, as they were shown (nothing when there was none). May be
+    // empty.
+    std::function<void(const QString &takenBack, const std::optional<QString> &shownBefore)> callTakenBack;
 };
 
 // The name list, the order of calling, the position in it and the flash of
@@ -115,11 +123,34 @@ public:
     // Stops a running flash for good: the next call flashes from the start.
     void cancelFlash();
 
+    // The calls and picks undo() can take back, the last first: those of
+    // this run since the order last changed other than by a call, back to
+    // the start of the round being called (and the call that ended the
+    // round before, while no call has been made in the new one).
+    int callsToTakeBack() const { return static_cast<int>(m_undo.size()); }
+    // Takes back the last call or pick: its names go back into the round as
+    // not yet called, each at its place in list order, or among the names
+    // still to come in a shuffled round. A running flash stops first.
+    // Nothing when there is no call to take back.
+    void undo();
+
     // The round as far as it has been called (continueRound takes it back);
     // while no list has read, the round waiting for one.
     SavedRound round() const;
 
 private:
+    // What undo() restores: the position before a call, and the order when
+    // the call changed it (it ended the round, and the next was drawn, or
+    // it brought a name forward past absent or picked ones).
+    struct UndoRecord
+    {
+        int position = 0;
+        std::optional<CallOrderList> order;
+        bool endedRound = false; // the next round was drawn
+        QString shown; // the call's names, one a line
+        std::optional<QString> shownBefore; // the previous call's
+    };
+
     void showNextNames();
     int takeNextName(const std::vector<int> &picked);
     bool isAbsent(int index) const { return !m_absentEntries.empty() && m_absentEntries[std::size_t(index)]; }
@@ -139,10 +170,13 @@ private:
     CallOrderList m_order;
     int m_position = 0;
     std::uint64_t m_roundNumber = 0;
+    std::uint64_t m_roundsBegun = 0; // counts newRound(): tells a call that ended its round
     RandomGenerator m_generator;
     IntervalTimer m_flashTimer;
     int m_flashTicksLeft = kFlashTicks;
     int m_pickSize = 1; // names the running command shows
+    std::vector<UndoRecord> m_undo; // the last call's at the back
+    std::optional<QString> m_lastShown; // the last call's names, until clear()
 };
 
 } // namespace rollcall

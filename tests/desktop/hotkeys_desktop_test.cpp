@@ -96,6 +96,25 @@ TEST_F(HotKeysDesktopTest, F6StartsAndExtendsTheCountdown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.countdown().secondsLeft() >= before + 59; }));
 }
 
+// 撤销点名's hotkey, set to F9: pressed in the other program, it takes back
+// the last call, and the call before shows again.
+TEST_F(HotKeysDesktopTest, TheUndoHotKeyTakesBackACall)
+{
+    MainWindow &w = start("[set]\nshunxu=1\nHotKey_Key5=120\n");
+    other.tap({XK_F4});
+    ASSERT_TRUE(waitForName("first"));
+    other.tap({XK_F4});
+    ASSERT_TRUE(waitForName("second"));
+    other.tap({XK_F9});
+    EXPECT_TRUE(waitForName("first"));
+    EXPECT_EQ(w.rollCall().position(), 1);
+    other.tap({XK_F9});
+    EXPECT_TRUE(waitForName("ready"));
+    EXPECT_EQ(w.rollCall().position(), 0);
+    expectUpWithoutTheFocus();
+    EXPECT_TRUE(messages->plain.isEmpty());
+}
+
 TEST_F(HotKeysDesktopTest, LockKeysDoNotStopTheHotKeys)
 {
     MainWindow &w = start();

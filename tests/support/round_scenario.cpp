@@ -238,6 +238,7 @@ public:
               .reportEmptyList = [] {},
               .reportAllAbsent = [] {},
               .roundChanged = [this] { m_session.saveRound(); },
+              .callTakenBack = nullptr,
           })
         , m_session(directory, m_rollCall, options, m_clock,
                     {

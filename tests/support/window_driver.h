@@ -11,7 +11,7 @@
 // by object name, the 班级 submenu opened before its items are read.
 struct WindowDriver
 {
-    // "call", "countdown", "nameList", "history", "options", "minimize",
+    // "call", "pick", "undo", "countdown", "nameList", "history", "options", "minimize",
     // "borderless", "transparent", "about", "quit".
     static QAction *action(const MainWindow &w, const char *name)
     {
