@@ -122,6 +122,7 @@ void MainWindow::buildMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("menu"));
+    m_menu->setAccessibleName(QStringLiteral("右键菜单"));
     const auto item = [this](const char *name, const char *caption, void (MainWindow::*handler)()) {
         QAction *action = m_menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
@@ -145,6 +146,8 @@ void MainWindow::buildMenu()
     item("nameList", "名单设置", &MainWindow::openNameListEditor);
     m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
     m_classMenu->setObjectName(QStringLiteral("classes"));
+    // A popup's name is its window title, which a submenu's title is not.
+    m_classMenu->setAccessibleName(m_classMenu->title());
     // Filled as it opens: sorting the class names loads the system's
     // collation, which showing the window does not need.
     connect(m_classMenu, &QMenu::aboutToShow, this, &MainWindow::refreshClassMenu);

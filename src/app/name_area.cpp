@@ -22,6 +22,8 @@ NameArea::NameArea(QWidget &window)
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel->setAutoFillBackground(true);
+    // Its name is what it shows: the name called.
+    m_nameLabel->setAccessibleDescription(QStringLiteral("单击点名；右键打开菜单"));
     showReady();
 
     m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));

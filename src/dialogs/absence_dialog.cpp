@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 AbsenceDialog::AbsenceDialog(QStringList names, const QStringList &absent, QWidget *parent)
@@ -18,8 +19,16 @@ AbsenceDialog::AbsenceDialog(QStringList names, const QStringList &absent, QWidg
     m_search = namedWidget<QLineEdit>("search", this);
     m_search->setPlaceholderText(QStringLiteral("查找名字"));
     m_search->setClearButtonEnabled(true);
+    // A screen reader reads no placeholder.
+    m_search->setAccessibleName(m_search->placeholderText());
+    m_search->setAccessibleDescription(QStringLiteral("只列出含有所输入文字的名字；只剩一个时按 Enter 勾选它"));
+    // Qt's own button to empty the field says nothing of itself.
+    if (auto *clear = m_search->findChild<QToolButton *>())
+        clear->setAccessibleName(QStringLiteral("清除查找文字"));
 
     m_names = namedWidget<QListWidget>("names", this);
+    m_names->setAccessibleName(QStringLiteral("全班名单"));
+    m_names->setAccessibleDescription(QStringLiteral("勾选今天缺席的人"));
     names.removeAll(QString());
     names.removeDuplicates();
     for (const QString &name : std::as_const(names)) {

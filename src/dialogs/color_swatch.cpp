@@ -18,6 +18,8 @@ ColorSwatch::ColorSwatch(QWidget *parent)
     setFrameShape(QFrame::Box);
     setMinimumWidth(3 * fontMetrics().height()); // its height follows the font
     setCursor(Qt::PointingHandCursor);
+    // Its name is what it colours, given by its dialog.
+    setAccessibleDescription(QStringLiteral("点击颜色块选择颜色"));
     setColor(colors::clBlack);
 }
 

@@ -67,16 +67,20 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
     setWindowTitle(QStringLiteral("字体设置"));
 
     auto *columns = new QGridLayout;
-    const auto column = [&](int index, QLineEdit *&edit, const char *editName, QListWidget *&list,
-                            const char *listName) {
+    // No label stands above the columns: each field and list is named for
+    // a screen reader, as the system's font dialog labels them.
+    const auto column = [&](int index, QLineEdit *&edit, const char *editName, QListWidget *&list, const char *listName,
+                            const QString &caption) {
         edit = namedWidget<QLineEdit>(editName, this);
         list = namedWidget<QListWidget>(listName, this);
+        edit->setAccessibleName(caption);
+        list->setAccessibleName(QStringLiteral("%1列表").arg(caption));
         columns->addWidget(edit, 0, index);
         columns->addWidget(list, 1, index);
     };
-    column(0, m_faceEdit, "face", m_faceList, "faceList");
-    column(1, m_styleEdit, "style", m_styleList, "styleList");
-    column(2, m_sizeEdit, "size", m_sizeList, "sizeList");
+    column(0, m_faceEdit, "face", m_faceList, "faceList", QStringLiteral("字体"));
+    column(1, m_styleEdit, "style", m_styleList, "styleList", QStringLiteral("字形"));
+    column(2, m_sizeEdit, "size", m_sizeList, "sizeList", QStringLiteral("大小"));
     columns->setColumnStretch(0, 3);
     columns->setColumnStretch(1, 1);
     columns->setColumnStretch(2, 1);
@@ -85,6 +89,7 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
 
     auto *colorLabel = namedWidget<QLabel>("colorLabel", QStringLiteral("文字颜色："), this);
     m_colorSwatch = namedWidget<ColorSwatch>("color", this);
+    m_colorSwatch->setAccessibleName(QStringLiteral("文字颜色"));
     auto *colorHint = namedWidget<QLabel>("colorHint", QStringLiteral("(点击颜色块选择)"), this);
     auto *okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
     auto *cancelButton = namedWidget<QPushButton>("cancel", QStringLiteral("取消"), this);

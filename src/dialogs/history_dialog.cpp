@@ -73,6 +73,7 @@ HistoryDialog::HistoryDialog(const Context &context)
     // The first click on a count or a time shows the most first.
     for (const int column : {CountColumn, LastCallColumn})
         m_table->horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
+    m_table->setAccessibleName(QStringLiteral("点名次数表"));
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,6 +85,8 @@ HistoryDialog::HistoryDialog(const Context &context)
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     m_chart = namedWidget<CallChart>("chart");
+    m_chart->setAccessibleName(QStringLiteral("点名次数图"));
+    m_chart->setAccessibleDescription(QStringLiteral("与点名次数表的行相同：每个名字一条，长短是点名次数"));
     auto *chartArea = new QScrollArea(this);
     chartArea->setWidget(m_chart);
     chartArea->setWidgetResizable(true);

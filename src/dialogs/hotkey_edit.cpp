@@ -12,6 +12,7 @@ HotKeyEdit::HotKeyEdit(QWidget *parent)
     // Only keys set it: no pasting, no typing into the text.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAccessibleDescription(QStringLiteral("按下组合键设置热键；单独按 Backspace 或 Delete 清除（设为无）"));
     // Every key pressed in the field becomes a combination, so the way back
     // to no hotkey is a button of its own as well as Backspace or Delete.
     m_clearAction = new QAction(QStringLiteral("清除"), this);

@@ -33,6 +33,8 @@ NameListEditor::NameListEditor(const Context &context)
     m_listEdit = namedWidget<LineCountingEdit>("list", this);
     m_listEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_listEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_listEdit->setAccessibleName(QStringLiteral("名单"));
+    m_listEdit->setAccessibleDescription(QStringLiteral("每行一个名字"));
 
     auto *saveButton = namedWidget<QPushButton>("save", QStringLiteral("保存"), this);
     saveButton->setAutoDefault(false); // Enter in the box is a new line, not a save

@@ -35,11 +35,14 @@ OptionsDialog::OptionsDialog(Context context)
     m_speakNamesBox = namedWidget<QCheckBox>("speakNames", QStringLiteral("启用语音点名"), group);
     auto *voiceLabel = namedWidget<QLabel>("voiceLabel", QStringLiteral("语音库："), group);
     m_voiceBox = namedWidget<QComboBox>("voice", group);
+    voiceLabel->setBuddy(m_voiceBox);
     m_standInNote = namedWidget<QLabel>("standInNote", group);
     m_flashBox = namedWidget<QCheckBox>("flash", QStringLiteral("启用名单闪动过渡效果"), group);
     m_minimizeAfterCallBox =
         namedWidget<QCheckBox>("minimizeAfterCall", QStringLiteral("显示名单几秒后最小化窗口"), group);
     m_minimizeSecondsEdit = namedWidget<QLineEdit>("minimizeSeconds", group);
+    // Its check box says what it is for, and no label stands before it.
+    m_minimizeSecondsEdit->setAccessibleName(QStringLiteral("自动最小化的秒数"));
     auto *secondsLabel = namedWidget<QLabel>("secondsLabel", QStringLiteral("秒"), group);
     m_minimizeAfterStartBox =
         namedWidget<QCheckBox>("minimizeAfterStart", QStringLiteral("软件打开5秒后最小化"), group);
@@ -59,6 +62,7 @@ OptionsDialog::OptionsDialog(Context context)
     m_undoHotKeyEdit = namedWidget<HotKeyEdit>("undoHotKey", group);
     auto *backColorLabel = namedWidget<QLabel>("backColorLabel", QStringLiteral("窗口背景颜色（透明时无效）："), group);
     m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
+    m_backColorSwatch->setAccessibleName(QStringLiteral("窗口背景颜色"));
     auto *backColorHint = namedWidget<QLabel>("backColorHint", QStringLiteral("(点击颜色块选择)"), group);
     auto *fontButton = namedWidget<QPushButton>("font", QStringLiteral("字体设置..."), this);
     m_okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
@@ -93,11 +97,15 @@ OptionsDialog::OptionsDialog(Context context)
     row(m_listOrderBox, nullptr);
     row(m_keepRoundBox, nullptr);
     row(m_recordHistoryBox, nullptr);
-    // Each hotkey field with its 清除 button, named after the field.
+    // Each hotkey field with its 清除 button, named after the field; the
+    // label names the field for a screen reader too, and the button says
+    // whose key it clears.
     const auto hotKeyRow = [grid, group](QLabel *label, HotKeyEdit *edit) {
+        label->setBuddy(edit);
         auto *clear = new QToolButton(group);
         clear->setObjectName(edit->objectName() + QStringLiteral("Clear"));
         clear->setDefaultAction(edit->clearAction());
+        clear->setAccessibleName(QStringLiteral("清除%1").arg(label->text()));
         auto *line = new QHBoxLayout;
         line->addWidget(edit);
         line->addWidget(clear);

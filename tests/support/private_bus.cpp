@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 PrivateBus::PrivateBus()
 {
     const QString config = m_dir.filePath(QStringLiteral("session.conf"));
@@ -23,6 +26,8 @@ PrivateBus::PrivateBus()
                    .arg(m_dir.path())
                    .toUtf8());
     file.close();
+    // Gone with the test, even when the test ends without stopping it.
+    m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
                                                    QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     // The daemon prints its address once it listens.
