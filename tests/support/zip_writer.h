@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The bytes of a zip archive holding the members in order, each deflated, as
+// spreadsheet programs write them (through libzip, in memory).
+QByteArray zipArchive(const QList<std::pair<QString, QByteArray>> &members);
