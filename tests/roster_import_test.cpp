@@ -41,19 +41,12 @@ protected:
                            const std::function<void(RosterImportDialog &)> &inDialog)
     {
         editor.chooseImportPath = [path](QWidget *) { return path; };
-        bool opened = false;
-        QObject pending; // the check goes with it when no dialog runs
-        QTimer::singleShot(0, &pending, [&] {
-            auto *dialog = qobject_cast<RosterImportDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            inDialog(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        findWidget<QPushButton>(editor, "importRoster").click();
-        return opened;
+        return whileModalOpen([&editor] { findWidget<QPushButton>(editor, "importRoster").click(); },
+                              [&] {
+                                  auto *dialog = qobject_cast<RosterImportDialog *>(QApplication::activeModalWidget());
+                                  ASSERT_NE(dialog, nullptr);
+                                  inDialog(*dialog);
+                              });
     }
     static QString listText(const NameListEditor &editor) { return editor.listText(); }
     static QStringList columnItems(const RosterImportDialog &dialog)

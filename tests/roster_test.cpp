@@ -49,7 +49,8 @@ TEST(Roster, ReadsTheFilesLibreOfficeSaved)
         {"class-utf8.csv", {}, {"class-utf8"}}, {"class-utf8.csv", "\xEF\xBB\xBF", {"class-utf8"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file + std::string(c.prefix.isEmpty() ? "" : " with a byte-order mark"));
+        SCOPED_TRACE(
+            QStringLiteral("%1%2").arg(c.file, c.prefix.isEmpty() ? "" : " with a byte-order mark").toStdString());
         const Workbook workbook = roster::readRoster(c.prefix + rosterFile(c.file), c.file);
         QStringList names;
         for (const Sheet &sheet : workbook)
@@ -272,7 +273,7 @@ TEST(Roster, RefusesBadFilesNamingTheFileAndTheReason)
          "文件太大（超过 64 MB），不像是一份名单"}, // a zip bomb
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.file + (" " + c.bytes.left(40).toHex(' ').toStdString()));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.file, c.bytes.left(40).toHex(' ')).toStdString());
         EXPECT_EQ(errorOf([&] { roster::readRoster(c.bytes, c.file); }),
                   QStringLiteral("无法导入“%1”：%2").arg(QString::fromUtf8(c.file), c.reason));
     }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +21,7 @@
 
 QString askRosterPath(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("导入名单"), QString(),
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择要导入的表格"), QString(),
                                         QStringLiteral("表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
 }
 
@@ -52,7 +53,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_importButton->setDefault(true);
 
     auto *form = new QFormLayout;
-    form->addRow(namedWidget<QLabel>("file", QStringLiteral("文件：%1").arg(m_fileName)));
+    form->addRow(namedWidget<QLabel>("file", QStringLiteral("文件：%1").arg(QFileInfo(m_fileName).fileName())));
     form->addRow(QStringLiteral("工作表："), m_sheetBox);
     form->addRow(QStringLiteral("姓名所在的列："), m_columnBox);
     form->addRow(m_headerBox);

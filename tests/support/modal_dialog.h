@@ -8,10 +8,11 @@
 
 #include <functional>
 
-// Clicks a menu command that opens a modal dialog (the window's "nameList"
-// or "history") and, once the dialog runs, calls whileOpen, then closes the
-// dialog as its close button does. False when no dialog opened.
-inline bool whileDialogOpen(QAction &command, const std::function<void()> &whileOpen)
+// Calls open, which opens a modal dialog (a click on a button of another
+// dialog, say) and, once the dialog runs, calls whileOpen, then closes the
+// dialog as its close button does unless whileOpen closed it. False when no
+// dialog opened.
+inline bool whileModalOpen(const std::function<void()> &open, const std::function<void()> &whileOpen)
 {
     bool opened = false;
     QObject pending; // the check goes with it when no dialog runs
@@ -21,8 +22,17 @@ inline bool whileDialogOpen(QAction &command, const std::function<void()> &while
             return;
         opened = true;
         whileOpen();
-        dialog->reject();
+        if (dialog->isVisible())
+            dialog->reject();
     });
-    command.trigger();
+    open();
     return opened;
+}
+
+// Clicks a menu command that opens a modal dialog (the window's "nameList"
+// or "history") and, once the dialog runs, calls whileOpen, then closes the
+// dialog as whileModalOpen does. False when no dialog opened.
+inline bool whileDialogOpen(QAction &command, const std::function<void()> &whileOpen)
+{
+    return whileModalOpen([&command] { command.trigger(); }, whileOpen);
 }
