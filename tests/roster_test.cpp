@@ -229,6 +229,7 @@ TEST(Roster, RefusesBadFilesNamingTheFileAndTheReason)
     const QString encrypted = QStringLiteral("文件设有密码。请先在电子表格程序里取消密码、另存一份，再导入");
     const QString damaged = QStringLiteral("文件已损坏，无法读出");
     const QString empty = QStringLiteral("表格是空的，没有可导入的内容");
+    const QString unknownEncoding = QStringLiteral("文件的编码无法识别。请另存为 UTF-8 或 Unicode 文本再导入");
     const QByteArray emptyTable = "<table:table table:name=\"空\"><table:table-row table:number-rows-repeated="
                                   "\"1048576\"><table:table-cell table:number-columns-repeated=\"1024\"/>"
                                   "</table:table-row></table:table>";
@@ -258,10 +259,12 @@ TEST(Roster, RefusesBadFilesNamingTheFileAndTheReason)
         {"名单.xlsx", xlsxWithSheet(""), empty},
         {"名单.ods", odsWithTables(emptyTable), empty},
         {"名单.csv", "", empty},
-        {"名单.csv", ",,\r\n \r\n", QStringLiteral("表格是空的，没有可导入的内容")},
-        {"名单.csv", "\xFF\xFF\xFF", QStringLiteral("文件的编码无法识别。请另存为 UTF-8 或 Unicode 文本再导入")},
-        {"名单.csv", QByteArray("a\0\0b", 4),
-         QStringLiteral("文件的编码无法识别。请另存为 UTF-8 或 Unicode 文本再导入")},
+        {"名单.csv", ",,\r\n \r\n", empty},
+        {"名单.csv", "\xFF\xFF\xFF", unknownEncoding},
+        {"名单.csv", "\xEF\xBB\xBF\xFF\xFE", unknownEncoding},
+        {"名单.txt", QByteArray("\xFF\xFE\x00\xD8", 4), // half a surrogate pair
+         unknownEncoding},
+        {"名单.csv", QByteArray("a\0\0b", 4), unknownEncoding},
         {"名单.csv", QByteArray("a\n").repeated(roster::kMaxRows + 1), "工作表“名单”超过 200000 行"},
         {"名单.ods",
          odsWithTables("<table:table table:name=\"一班\"><table:table-row table:number-rows-repeated=\"1048576\">"

@@ -4,7 +4,8 @@
 # prefix outside the repository, with the sources they were built from (in
 # src/, for the program's source archive). The import of Excel and
 # LibreOffice files reads through them; Qt's own zlib is private to Qt.
-# Does nothing when both are already there. Needs what build-qt.sh installs.
+# Does nothing when both are already there. Needs the compilers that
+# build-qt.sh installs.
 set -euo pipefail
 
 prefix=${ROLVEX_LIBZIP_MINGW_PREFIX:-/opt/rolvex/libzip1.7.3-mingw64-static}
@@ -17,6 +18,9 @@ built && source_kept && { echo "libzip for MinGW found in $prefix"; exit 0; }
 here=$(cd "$(dirname "$0")" && pwd)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
+# zlib's source comes as a .tar.bz2.
+command -v bzip2 >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends bzip2
 toolchain=$here/mingw-w64-x86_64.cmake
 cc=x86_64-w64-mingw32-gcc-posix
 

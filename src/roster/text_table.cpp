@@ -12,11 +12,15 @@ namespace roster {
 
 namespace {
 
+// The text when the bytes are whole text in the encoding: no broken
+// sequence, no half of a UTF-16 character or surrogate pair, no NUL.
 std::optional<QString> decodeStrictly(QByteArrayView bytes, QStringConverter::Encoding encoding)
 {
+    if (encoding != QStringConverter::Utf8 && bytes.size() % 2 != 0)
+        return std::nullopt;
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder(bytes);
-    if (decoder.hasError() || text.contains(QChar(u'\0')))
+    if (decoder.hasError() || !text.isValidUtf16() || text.contains(QChar(u'\0')))
         return std::nullopt;
     return text;
 }
