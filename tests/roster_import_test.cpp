@@ -9,8 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -143,18 +144,13 @@ TEST_F(RosterImportTest, ImportAsNewClassAddsTheClassWithItsListSaved)
 {
     start("", "甲\r\n");
     const QString path = saved("class.ods");
+    QString asked;
     inEditor([&](NameListEditor &editor) {
         ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
-            QTimer::singleShot(0, [] {
-                auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-                ASSERT_NE(box, nullptr) << "no box asks for the class name";
-                EXPECT_EQ(box->windowTitle(), "导入为新班级");
-                EXPECT_EQ(box->textValue(), "二班") << "the sheet's name offered";
-                box->setTextValue(QStringLiteral("三年级二班"));
-                box->accept();
-            });
+            answerNameBox(QStringLiteral("三年级二班"), &asked);
             findWidget<QPushButton>(dialog, "importAsClass").click();
         }));
+        EXPECT_EQ(asked, "导入为新班级|二班") << "the sheet's name offered";
         EXPECT_EQ(editor.windowTitle(), "名单设置 - 三年级二班");
         EXPECT_EQ(listText(editor), kClassList);
     });
@@ -163,6 +159,26 @@ TEST_F(RosterImportTest, ImportAsNewClassAddsTheClassWithItsListSaved)
     EXPECT_EQ(Drive::classItems(*window), (QStringList{"默认班级", "*三年级二班"}));
     EXPECT_EQ(window->rollCall().names().size(), 5);
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+// Unsaved edits are settled first, as before 新建班级: 取消 keeps them and
+// adds no class.
+TEST_F(RosterImportTest, ImportAsNewClassAsksAboutUnsavedEditsFirst)
+{
+    start("", "甲\r\n");
+    const QString path = saved("class.xlsx");
+    recorded.messages->saveAnswer = platform::Messages::SaveChoice::Cancel;
+    inEditor([&](NameListEditor &editor) {
+        findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("乙"));
+        ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
+            answerNameBox(QStringLiteral("三年级二班"));
+            findWidget<QPushButton>(dialog, "importAsClass").click();
+        }));
+        EXPECT_EQ(listText(editor), "乙");
+    });
+    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
+    EXPECT_EQ(Drive::classItems(*window), QStringList{"*默认班级"});
+    EXPECT_FALSE(QFileInfo::exists(dir.file("classes/三年级二班.txt")));
 }
 
 TEST_F(RosterImportTest, CancellingChangesNothing)

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace roster {
 
@@ -60,9 +61,9 @@ void SheetBuilder::endRow(qsizetype repeat)
         throw AppError(QStringLiteral("工作表“%1”超过 %2 行").arg(m_sheet.name).arg(kMaxRows));
     for (; m_emptyRows > 0; --m_emptyRows)
         m_sheet.rows.append(QStringList());
-    for (qsizetype i = 0; i < repeat; ++i)
+    for (qsizetype i = 1; i < repeat; ++i)
         m_sheet.rows.append(m_row);
-    m_row.clear();
+    m_sheet.rows.append(std::exchange(m_row, QStringList()));
 }
 
 void SheetBuilder::skipToRow(qsizetype row)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -118,6 +119,9 @@ CellReference cellReference(QStringView text)
 // the ".0" or exponent a writer may give them.
 QString numberText(const QString &value)
 {
+    // Digits alone are already as shown.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }))
+        return value;
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (ok && std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)

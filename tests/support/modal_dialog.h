@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QObject>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -35,4 +38,19 @@ inline bool whileModalOpen(const std::function<void()> &open, const std::functio
 inline bool whileDialogOpen(QAction &command, const std::function<void()> &whileOpen)
 {
     return whileModalOpen([&command] { command.trigger(); }, whileOpen);
+}
+
+// Answers the next box that asks for a name (QInputDialog) with typed;
+// shown, when given, gets the box's title and the name it offered, as
+// "title|name".
+inline void answerNameBox(const QString &typed, QString *shown = nullptr)
+{
+    QTimer::singleShot(0, [typed, shown] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no box asks for the name";
+        if (shown)
+            *shown = box->windowTitle() + u'|' + box->textValue();
+        box->setTextValue(typed);
+        box->accept();
+    });
 }
