@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -130,14 +131,35 @@ TEST_F(RosterImportTest, TheTeacherChoosesTheSheetColumnAndHeader)
         inEditor([&](NameListEditor &editor) {
             ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
                 findWidget<QComboBox>(dialog, "sheet").setCurrentText(QString::fromUtf8(c.sheet));
-                findWidget<QComboBox>(dialog, "column").setCurrentIndex(c.columnItem);
+                QComboBox &column = findWidget<QComboBox>(dialog, "column");
+                column.setCurrentIndex(c.columnItem);
                 findWidget<QCheckBox>(dialog, "header").setChecked(c.header);
+                const QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
+                ASSERT_EQ(preview.selectionModel()->selectedColumns().size(), 1);
+                EXPECT_EQ(preview.selectionModel()->selectedColumns()[0].column(), column.currentData().toInt())
+                    << "the chosen column shows selected";
                 findWidget<QPushButton>(dialog, "import").click();
             }));
             EXPECT_EQ(listText(editor), QString::fromUtf8(c.list));
         });
     }
     EXPECT_EQ(dir.read("data.bak"), "") << "closed without 保存";
+}
+
+TEST_F(RosterImportTest, AClickInThePreviewChoosesTheColumn)
+{
+    start("", "");
+    const QString path = saved("class.ods");
+    inEditor([&](NameListEditor &editor) {
+        ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
+            QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
+            QTest::mouseClick(preview.viewport(), Qt::LeftButton, {},
+                              preview.visualItemRect(preview.item(0, 1)).center());
+            EXPECT_EQ(findWidget<QComboBox>(dialog, "column").currentText(), "性别（B 列）");
+            findWidget<QPushButton>(dialog, "import").click();
+        }));
+        EXPECT_EQ(listText(editor), "男\r\n女\r\n男\r\n女\r\n男\r\n");
+    });
 }
 
 TEST_F(RosterImportTest, ImportAsNewClassAddsTheClassWithItsListSaved)

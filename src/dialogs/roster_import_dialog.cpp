@@ -43,7 +43,9 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_headerBox = namedWidget<QCheckBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_preview->setSelectionMode(QAbstractItemView::NoSelection);
+    // The chosen column shows selected; a click in another chooses it.
+    m_preview->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_preview->setSelectionBehavior(QAbstractItemView::SelectColumns);
     m_summary = namedWidget<QLabel>("summary", this);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
@@ -82,6 +84,10 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
     connect(m_columnBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showNames);
     connect(m_headerBox, &QCheckBox::toggled, this, &RosterImportDialog::showNames);
+    connect(m_preview, &QTableWidget::currentCellChanged, this, [this](int, int column) {
+        if (column >= 0)
+            m_columnBox->setCurrentIndex(m_columnBox->findData(qsizetype(column)));
+    });
     connect(m_importButton, &QPushButton::clicked, this, [this] { choose(IntoList); });
     connect(m_newClassButton, &QPushButton::clicked, this, [this] { choose(AsNewClass); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -159,6 +165,10 @@ void RosterImportDialog::showNames()
     } catch (const AppError &error) {
         summary = error.text();
         any = true; // told in the error box on importing
+    }
+    {
+        const QSignalBlocker quiet(m_preview);
+        m_preview->selectColumn(int(column()));
     }
     m_summary->setText(summary);
     m_importButton->setEnabled(any);

@@ -27,10 +27,9 @@ QString askRosterPath(QWidget *parent);
 
 // "导入名单": a workbook's sheets and first rows, the sheet and the column of
 // names chosen (the column headed 姓名, 名字 or Name offered first, its header
-// row left out), and how many names that gives, with the duplicates among
-// them. "导入" and "导入为新班级…" close it with their choice once the
-// column's names are taken; a name too long is told in the error box and
-// keeps it open.
+// row left out; a click in the rows shown chooses a column too), and how many names that gives, with the duplicates
+// among them. "导入" and "导入为新班级…" close it with their choice once the column's names are taken; a name too long
+// is told in the error box and keeps it open.
 class RosterImportDialog : public QDialog
 {
     Q_OBJECT
