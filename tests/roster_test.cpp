@@ -251,6 +251,8 @@ TEST(Roster, RefusesBadFilesNamingTheFileAndTheReason)
                       "<manifest:file-entry manifest:full-path=\"content.xml\"><manifest:encryption-data/>"
                       "</manifest:file-entry></manifest:manifest>"}}),
          encrypted},
+        {"名单.xlsx", zipArchive({{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook/>"}}, "secret"),
+         encrypted}, // members encrypted in the zip itself
         {"名单.xlsx", xlsx.left(xlsx.size() / 2), damaged},
         {"名单.xlsx", corrupted, damaged},
         {"名单.xlsx", xlsxWithSheet("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>"), damaged},

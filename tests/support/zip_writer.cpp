@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-QByteArray zipArchive(const QList<std::pair<QString, QByteArray>> &members)
+QByteArray zipArchive(const QList<std::pair<QString, QByteArray>> &members, const char *password)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -16,8 +16,11 @@ QByteArray zipArchive(const QList<std::pair<QString, QByteArray>> &members)
     zip_source_keep(buffer); // read back after zip_close
     for (const auto &[name, bytes] : members) {
         zip_source_t *member = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!member || zip_file_add(zip, name.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(member);
+        const zip_int64_t index = member ? zip_file_add(zip, name.toUtf8().constData(), member, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0)
+            zip_source_free(member); // the archive owns it once added
+        if (index < 0 ||
+            (password && zip_file_set_encryption(zip, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, password) < 0)) {
             zip_discard(zip);
             zip_source_free(buffer);
             throw std::runtime_error("libzip refuses a member");
