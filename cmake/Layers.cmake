@@ -9,7 +9,7 @@
 # libraries of the folders it USES and to the QT components its headers
 # need. Layers, bottom to top:
 #   0  platform/ (system services), core/ (the program's own basics)
-#   1  about/, rollcall/, countdown/, speech/, hotkeys/, history/
+#   1  about/, rollcall/, countdown/, speech/, hotkeys/, history/, roster/
 #   2  classes/
 #   3  dialogs/
 #   4  app/

@@ -1,7 +1,7 @@
 # The Windows release: rolvex.exe with a short README, its licences and the
 # notices of the libraries linked into it, in one ZIP archive; and beside it
 # the corresponding source (cpack --config CPackSourceConfig.cmake): this
-# source tree and the Qt source the program was built from.
+# source tree and the Qt, libzip and zlib sources the program was built from.
 # set.ini and data.bak are made beside the program on first use.
 install(TARGETS rolvex RUNTIME DESTINATION .)
 install(FILES data/windows/README.txt DESTINATION .)
@@ -25,6 +25,16 @@ foreach(notice IN LISTS ROLVEX_NOTICE_SOURCES)
         message(FATAL_ERROR "${file} is missing: the ZIP archive needs it as licenses/${name}.txt")
     endif()
     install(FILES ${file} DESTINATION licenses RENAME ${name}.txt)
+endforeach()
+
+# libzip's and zlib's licences and sources, kept with their install by
+# scripts/windows/build-libzip.sh.
+foreach(name libzip zlib)
+    set(file ${ROLVEX_LIBZIP_MINGW_PREFIX}/share/licenses/${name}.txt)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} is missing: the ZIP archive needs it (scripts/windows/build-libzip.sh puts it there)")
+    endif()
+    install(FILES ${file} DESTINATION licenses)
 endforeach()
 
 # Qt's source, kept with the Qt install by scripts/windows/build-qt.sh.
@@ -81,7 +91,8 @@ set(CPACK_SYSTEM_NAME windows-x86_64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_SOURCE_GENERATOR ZIP)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME Rolvex-${PROJECT_VERSION}-source)
-set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${CMAKE_SOURCE_DIR};/;${QT6_INSTALL_PREFIX}/src;/qt")
+set(CPACK_SOURCE_INSTALLED_DIRECTORIES
+    "${CMAKE_SOURCE_DIR};/;${QT6_INSTALL_PREFIX}/src;/qt;${ROLVEX_LIBZIP_MINGW_PREFIX}/src;/libzip")
 # Build folders and git's files stay out.
 string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_dir_pattern "${CMAKE_SOURCE_DIR}")
 set(ignore "^${source_dir_pattern}/build[^/]*/" "^${source_dir_pattern}/\\.git")

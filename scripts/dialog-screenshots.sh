@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the dialogs, of the 班级 submenu and of a
+# Takes the README's pictures of the dialogs (the import dialog over a class
+# list LibreOffice saved), of the 班级 submenu and of a
 # pick of four from the real program:
 #   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
 # The program runs beside the sample list, with three more classes and a call
@@ -13,6 +14,8 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp "$program" "$work/rolvex"
 cp "$(dirname "$0")/../data/sample-data.bak" "$work/data.bak"
+# A class list kept in a spreadsheet, for the import dialog.
+cp "$(dirname "$0")/../tests/data/roster/class.xlsx" "$work/class-list.xlsx"
 cd "$work"
 mkdir classes
 for class in 三年级二班 三年级三班 四年级一班; do cp data.bak "classes/$class.txt"; done
@@ -47,6 +50,18 @@ shoot "$main" pick.png
 
 editor=$(open_from_menu 5 '名单设置')
 shoot "$editor" name-list.png
+# 导入… at the editor's lower left; the class list typed into the file
+# dialog, which opens in the program's folder.
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+xdotool mousemove --window "$editor" 70 $((HEIGHT - 26)) click 1
+chooser=$(timeout 10 xdotool search --sync --name '^选择要导入的表格$' | head -1)
+xdotool windowactivate --sync "$chooser" type class-list.xlsx
+xdotool key Return
+sleep 1
+importer=$(timeout 10 xdotool search --sync --name '^导入名单$' | head -1)
+shoot "$importer" import.png
+xdotool windowactivate --sync "$importer" key Escape
+sleep 0.5
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 1
 

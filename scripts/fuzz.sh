@@ -22,14 +22,22 @@ budget() {
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DROLVEX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(profile numbers names tidy scramble round_files history class_names round)
+targets=(profile numbers names tidy scramble round_files history class_names roster round)
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 for target in "${targets[@]}"; do
     work=$(mktemp -d)
-    cp fuzz/corpus/$target/* "$work/"
+    max_len=4096
+    if [ "$target" = roster ]; then
+        # The class lists that LibreOffice saved for the tests, a few
+        # kilobytes each.
+        cp tests/data/roster/class* "$work/"
+        max_len=16384
+    else
+        cp fuzz/corpus/$target/* "$work/"
+    fi
     # shellcheck disable=SC2046 # the budget is two words or one
-    build-fuzz/fuzz/fuzz_$target $(budget "$target") -max_len=4096 "$work" 2>"$work.log" \
+    build-fuzz/fuzz/fuzz_$target $(budget "$target") -max_len=$max_len "$work" 2>"$work.log" \
         || { cat "$work.log"; exit 1; }
     echo "fuzz_$target: $(grep -E '^#[0-9]+.*DONE' "$work.log" | tail -1)"
     rm -rf "$work" "$work.log"

@@ -6,7 +6,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkgconf qt6-base-dev
        libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev x11proto-dev
-       libspeechd-dev libcanberra-dev)
+       libspeechd-dev libcanberra-dev libzip-dev)
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format

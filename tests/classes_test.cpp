@@ -3,19 +3,17 @@
 #include "dialogs/name_list_editor.h"
 #include "support/find_widget.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_dialog.h"
 #include "support/system_text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -47,29 +45,16 @@ protected:
         change(*options);
         findWidget<QPushButton>(*options, "ok").click();
     }
-    // Answers the next box that asks for a class name with typed; shown,
-    // when given, gets the box's title and the name it offered.
-    static void answerClassName(const QString &typed, QString *shown = nullptr)
-    {
-        QTimer::singleShot(0, [typed, shown] {
-            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << "no box asks for the class name";
-            if (shown)
-                *shown = box->windowTitle() + u'|' + box->textValue();
-            box->setTextValue(typed);
-            box->accept();
-        });
-    }
     // The editor's class commands as the teacher gives them: the button, and
     // the name typed into the box that asks for it.
     static void addClass(NameListEditor &editor, const QString &typed)
     {
-        answerClassName(typed);
+        answerNameBox(typed);
         findWidget<QPushButton>(editor, "newClass").click();
     }
     static void renameClass(NameListEditor &editor, const QString &typed)
     {
-        answerClassName(typed);
+        answerNameBox(typed);
         findWidget<QPushButton>(editor, "renameClass").click();
     }
     static void deleteClass(NameListEditor &editor) { findWidget<QPushButton>(editor, "deleteClass").click(); }
@@ -419,13 +404,13 @@ TEST_F(ClassesTest, TheButtonsAskForTheName)
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     NameListEditor editor(w.nameListEditorContext());
     QString shown;
-    answerClassName("a/b", &shown);
+    answerNameBox("a/b", &shown);
     findWidget<QPushButton>(editor, "newClass").click();
     EXPECT_EQ(shown, "新建班级|");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a/b"}));
     EXPECT_TRUE(QFileInfo::exists(dir.file("classes/a%2Fb.txt")));
 
-    answerClassName("a\\b", &shown);
+    answerNameBox("a\\b", &shown);
     findWidget<QPushButton>(editor, "renameClass").click();
     EXPECT_EQ(shown, "重命名班级|a/b");
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*a\\b"}));

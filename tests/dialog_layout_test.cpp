@@ -6,7 +6,10 @@
 #include "dialogs/history_dialog.h"
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/roster_import_dialog.h"
+#include "roster/roster_file.h"
 #include "support/main_window_fixture.h"
+#include "support/roster_files.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -68,6 +71,13 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     {
         SCOPED_TRACE("今日缺席");
         AbsenceDialog dialog({"张三", "李四"}, {"李四"}, &w);
+        expectTextsUnclipped(dialog);
+    }
+    {
+        SCOPED_TRACE("导入名单");
+        RosterImportDialog dialog(w, QStringLiteral("class.xlsx"),
+                                  roster::readRoster(rosterFile("class.xlsx"), "class.xlsx"),
+                                  *recorded.services.messages);
         expectTextsUnclipped(dialog);
     }
 }

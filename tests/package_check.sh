@@ -50,7 +50,7 @@ deb=$(ls "$stage"/deb/rolvex_*.deb)
 [ "$(basename "$deb")" = "rolvex_${version}_amd64.deb" ] || fail "package named $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in speech-dispatcher fonts-wqy-microhei libqt6widgets6 qt6-translations-l10n; do
+for need in speech-dispatcher fonts-wqy-microhei libqt6widgets6 qt6-translations-l10n libzip4; do
     grep -q "$need" <<<"$depends" || fail "package does not depend on $need"
 done
 # Every dependency must be installable from this machine's Debian release.

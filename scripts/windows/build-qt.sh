@@ -19,20 +19,10 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recomme
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev \
     qt6-base-dev qt6-base-dev-tools xz-utils
 
-# A deb-src entry made from the machine's own Debian source, so that no host
-# name is written here.
-sources=/etc/apt/sources.list.d/debian.sources
-srcfile=/etc/apt/sources.list.d/rolvex-deb-src.sources
-if [ ! -e "$srcfile" ]; then
-    awk 'BEGIN{RS=""; ORS="\n\n"} NR==1 {sub(/Types: deb/, "Types: deb-src"); print}' "$sources" \
-        | $sudo tee "$srcfile" >/dev/null
-    $sudo apt-get update -qq
-fi
-
 work=${ROLVEX_QT_MINGW_WORK:-/var/tmp/rolvex-qt-mingw-build}
 mkdir -p "$work"
 cd "$work"
-[ -n "$(ls qt6-base_*.orig.tar.xz 2>/dev/null)" ] || apt-get source --download-only qt6-base
+[ -n "$(ls qt6-base_*.orig.tar.xz 2>/dev/null)" ] || "$here/deb-source.sh" qt6-base
 $sudo install -D -m 644 -t "$prefix/src" qt6-base_*.orig.tar.xz
 built && { echo "Qt source kept in $prefix/src"; exit 0; }
 [ -d qtbase-src ] || { mkdir qtbase-src && tar -xf qt6-base_*.orig.tar.xz -C qtbase-src --strip-components=1; }

@@ -16,11 +16,14 @@ if ! locale -a | grep -qx 'zh_CN.utf8'; then
     $sudo locale-gen >/dev/null
 fi
 scripts/windows/build-qt.sh
+scripts/windows/build-libzip.sh
 prefix=${ROLVEX_QT_MINGW_PREFIX:-/opt/rolvex/qt6.4.2-mingw64-static}
+libzip=${ROLVEX_LIBZIP_MINGW_PREFIX:-/opt/rolvex/libzip1.7.3-mingw64-static}
 
 # build-windows, as CMakePresets.json's "windows" describes it, with Qt's
-# toolchain file from wherever that Qt is.
-cmake --preset windows -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+# toolchain file and libzip from wherever they are.
+cmake --preset windows -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DROLVEX_LIBZIP_MINGW_PREFIX="$libzip" >/dev/null
 cmake --build --preset windows
 
 export WINEDEBUG=-all

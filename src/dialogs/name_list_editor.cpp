@@ -7,6 +7,7 @@
 #include "dialogs/named_widget.h"
 #include "platform/messages.h"
 #include "rollcall/name_list.h"
+#include "roster/roster_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ NameListEditor::NameListEditor(const Context &context)
     auto *newClassButton = classButton("newClass", "新建班级…");
     auto *renameClassButton = classButton("renameClass", "重命名…");
     auto *deleteClassButton = classButton("deleteClass", "删除班级");
+    auto *importButton = classButton("importRoster", "导入…");
 
     auto *classRow = new QHBoxLayout;
     classRow->addWidget(newClassButton);
@@ -54,6 +56,7 @@ NameListEditor::NameListEditor(const Context &context)
     classRow->addWidget(deleteClassButton);
     classRow->addStretch();
     auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(importButton);
     buttonRow->addStretch();
     buttonRow->addWidget(saveButton);
     auto *layout = new QVBoxLayout(this);
@@ -81,6 +84,8 @@ NameListEditor::NameListEditor(const Context &context)
     });
     connect(deleteClassButton, &QPushButton::clicked, this,
             [this] { guarded(m_context.messages, [this] { deleteClass(); }); });
+    connect(importButton, &QPushButton::clicked, this,
+            [this] { guarded(m_context.messages, [this] { importRoster(); }); });
 }
 
 std::optional<QString> NameListEditor::askClassName(const QString &title, const QString &text)
@@ -115,12 +120,41 @@ bool NameListEditor::editsSettled()
     return false;
 }
 
-void NameListEditor::addClass(const QString &typed)
+bool NameListEditor::addClass(const QString &typed)
 {
     if (refused(m_context.session.classes().refusal(typed)) || !editsSettled())
-        return;
+        return false;
     m_context.session.add(typed);
     loadList();
+    return true;
+}
+
+void NameListEditor::importRoster()
+{
+    const QString path = chooseImportPath(this);
+    if (path.isEmpty())
+        return;
+    RosterImportDialog dialog(*this, QDir::toNativeSeparators(path), roster::readRosterFile(path), m_context.messages);
+    switch (dialog.exec()) {
+    case RosterImportDialog::IntoList:
+        showNames(dialog.names());
+        break;
+    case RosterImportDialog::AsNewClass:
+        // As 新建班级 adds one, then its list saved as 保存 saves it.
+        if (const auto typed = askClassName(QStringLiteral("导入为新班级"), dialog.sheetName());
+            typed && addClass(*typed)) {
+            showNames(dialog.names());
+            writeList();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void NameListEditor::showNames(const QStringList &names)
+{
+    m_listEdit->setPlainText(names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void NameListEditor::renameClass(const QString &typed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/roster_import_dialog.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -20,7 +22,9 @@ class Messages;
 // new cycle. It also adds, renames and deletes classes; a class added
 // becomes the current one. With edits not yet saved, each class command
 // first asks whether to save them (保存, 不保存, 取消). Closing it without
-// saving discards the edits.
+// saving discards the edits. "导入…" puts the names of a spreadsheet's
+// column in the box, to be saved like typed ones, or makes a new class of
+// them.
 class NameListEditor : public QDialog
 {
     Q_OBJECT
@@ -41,6 +45,8 @@ public:
     // The box's text with CR LF line ends, as it is saved.
     QString listText() const;
 
+    ChooseOpenPath chooseImportPath = askRosterPath;
+
 private:
     void loadList();
     void listChanged();
@@ -48,10 +54,14 @@ private:
     // The class commands once the name is typed (the buttons ask for it).
     // A refused name is told and changes nothing, as does 取消 to the
     // question about unsaved edits.
-    void addClass(const QString &typed);
+    // True once the class is added.
+    bool addClass(const QString &typed);
     void renameClass(const QString &typed);
     // Asks first; the only class is never deleted.
     void deleteClass();
+    // Reads the chosen file and shows the import dialog.
+    void importRoster();
+    void showNames(const QStringList &names);
     void showCount();
     void showTitle();
     bool refused(const QString &refusal);

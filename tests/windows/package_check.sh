@@ -2,8 +2,9 @@
 # Makes the Windows release archive and its source archive from the build and
 # lists what they hold: the program, its README, the GPL and the LGPL, the
 # third-party notices with the licence texts of the statically linked parts,
-# and, in the source archive, this source tree and the Qt source the program
-# was built from. Both archives are named with the project's version.
+# and, in the source archive, this source tree and the Qt, libzip and zlib
+# sources the program was built from. Both archives are named with the
+# project's version.
 set -euo pipefail
 build=$1
 version=$2
@@ -24,7 +25,8 @@ echo "$listing"
 top=Rolvex-$version-windows-x86_64
 for f in rolvex.exe README.txt LICENSE.txt THIRD-PARTY.txt \
          licenses/LGPL-3.txt licenses/Qt.txt licenses/Qt-translations.txt licenses/GCC-runtime.txt \
-         licenses/MinGW-w64.txt licenses/Qt/src/3rdparty/zlib/LICENSE licenses/Qt/src/3rdparty/harfbuzz-ng/COPYING \
+         licenses/MinGW-w64.txt licenses/libzip.txt licenses/zlib.txt \
+         licenses/Qt/src/3rdparty/zlib/LICENSE licenses/Qt/src/3rdparty/harfbuzz-ng/COPYING \
          licenses/Qt/src/3rdparty/pcre2/LICENCE licenses/Qt/src/3rdparty/freetype/docs/FTL.TXT; do
     grep -qx "$top/$f" <<<"$listing" || fail "the ZIP archive lacks $f"
 done
@@ -51,6 +53,11 @@ done
 qt=$(grep -x "Rolvex-$version-source/qt/qt6-base_.*\.orig\.tar\.xz" <<<"$sources") ||
     fail "the source archive lacks the Qt source"
 echo "  ${qt#*/}"
+for lib in libzip zlib; do
+    found=$(grep -x "Rolvex-$version-source/libzip/${lib}_.*\.orig\.tar\..*" <<<"$sources") ||
+        fail "the source archive lacks the $lib source"
+    echo "  ${found#*/}"
+done
 if grep -q -e "/build[^/]*/" -e "/\.git/" <<<"$sources"; then
     fail "the source archive holds build or git files"
 fi

@@ -5,15 +5,20 @@
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
 #include "platform/full_screen_front.h"
+#include "platform/gbk_text.h"
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "roster/name_column.h"
+#include "roster/roster_file.h"
 #include "support/main_window_fixture.h"
+#include "support/roster_files.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -241,6 +246,31 @@ protected:
 
 // The hotkeys, taken once at start-up, call names whatever becomes of the
 // main window's frame.
+// Qt for Windows is built without ICU and knows no GBK: the system's code
+// page 936 reads it, whatever the ANSI code page.
+TEST(WindowsGbk, TheSystemConverterReadsGbkAndRefusesWhatIsNot)
+{
+    EXPECT_FALSE(QStringDecoder("GBK").isValid()) << "Qt decodes GBK here: the system's converter is not needed";
+    EXPECT_EQ(platform::decodeGbk("\xD5\xC5\xC8\xFD,\xC0\xEE\xCB\xC4"), QStringLiteral("张三,李四"));
+    EXPECT_EQ(platform::decodeGbk(""), QString());
+    EXPECT_EQ(platform::decodeGbk("\xD5"), std::nullopt) << "half a character";
+    EXPECT_EQ(platform::decodeGbk("\xFF\xFF"), std::nullopt);
+}
+
+// The class lists that LibreOffice saved, read from disk as 导入… reads them.
+TEST(WindowsRosterImport, ReadsXlsxOdsAndGbkCsvFiles)
+{
+    const TempDir dir;
+    for (const char *file : {"class.xlsx", "class.ods", "class-gbk.csv"}) {
+        SCOPED_TRACE(file);
+        dir.write(file, rosterFile(file));
+        const roster::Workbook workbook = roster::readRosterFile(dir.file(file));
+        const roster::NameColumn found = roster::findNameColumn(workbook.last());
+        EXPECT_EQ(roster::namesInColumn(workbook.last(), found.column, found.headerRow).names,
+                  (QStringList{"张三", "李  四", "张三", "Anna Lee", "王五"}));
+    }
+}
+
 TEST_F(WindowsMainWindowTest, HotKeysStillCallAfterTheFrameChanges)
 {
     MainWindow &w = start("[set]\nshunxu=1\n", "甲\n乙\n");

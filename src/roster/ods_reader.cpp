@@ -1,0 +1,126 @@
+#include "roster/ods_reader.h"
+
+#include "core/app_error.h"
+#include "roster/refusals.h"
+#include "roster/xml_text.h"
+#include "roster/zip_archive.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace roster {
+
+namespace {
+
+const QString kManifest = QStringLiteral("META-INF/manifest.xml");
+
+bool encrypted(ZipArchive &zip)
+{
+    if (!zip.contains(kManifest))
+        return false;
+    XmlPart xml(zip.read(kManifest));
+    while (xml.next())
+        if (xml.isStart() && xml.is(QLatin1StringView("encryption-data")))
+            return true;
+    return false;
+}
+
+qsizetype repeat(const XmlPart &xml, QLatin1StringView attribute)
+{
+    bool ok = false;
+    const qlonglong count = xml.attribute(attribute).toLongLong(&ok);
+    return ok && count > 1 ? qsizetype(std::min<qlonglong>(count, kMaxRows + 1)) : 1;
+}
+
+// The text inside a paragraph: its characters, spaces and tabs, and those
+// of the spans and links in it.
+void appendParagraph(XmlPart &xml, QString &cell)
+{
+    QXmlStreamReader &reader = xml.reader();
+    for (int depth = 1; depth > 0;) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+            appendCapped(cell, reader.text());
+            break;
+        case QXmlStreamReader::StartElement:
+            if (xml.is(QLatin1StringView("s"))) {
+                const qsizetype room = std::max<qsizetype>(0, kMaxCellLength - cell.size());
+                cell.append(QString(std::min(repeat(xml, QLatin1StringView("c")), room), u' '));
+                xml.skip();
+            } else if (xml.is(QLatin1StringView("tab"))) {
+                appendCapped(cell, u"\t");
+                xml.skip();
+            } else if (xml.is(QLatin1StringView("line-break"))) {
+                appendCapped(cell, u"\n");
+                xml.skip();
+            } else if (xml.is(QLatin1StringView("note")) || xml.is(QLatin1StringView("annotation"))) {
+                xml.skip();
+            } else {
+                ++depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument:
+            throw AppError(damagedReason());
+        default:
+            break;
+        }
+    }
+}
+
+// A cell's paragraphs, line by line; its comment and anything else in it
+// left out.
+QString cellText(XmlPart &xml)
+{
+    QString cell;
+    bool first = true;
+    for (int depth = 1; depth > 0 && xml.next();) {
+        if (xml.isEnd()) {
+            --depth;
+        } else if (xml.is(QLatin1StringView("p"))) {
+            if (!first)
+                appendCapped(cell, u"\n");
+            first = false;
+            appendParagraph(xml, cell);
+        } else {
+            xml.skip();
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+Workbook readOds(ZipArchive &zip)
+{
+    if (encrypted(zip))
+        throw AppError(encryptedReason());
+    XmlPart xml(zip.read(QStringLiteral("content.xml")));
+    Workbook workbook;
+    std::optional<SheetBuilder> sheet;
+    qsizetype rowRepeat = 1;
+    while (xml.next()) {
+        if (xml.isStart() && xml.is(QLatin1StringView("table"))) {
+            sheet.emplace(xml.attribute(QLatin1StringView("name")).toString());
+        } else if (xml.isEnd() && xml.is(QLatin1StringView("table")) && sheet) {
+            workbook.append(sheet->take());
+            sheet.reset();
+        } else if (!sheet) {
+            continue;
+        } else if (xml.isStart() && xml.is(QLatin1StringView("table-row"))) {
+            rowRepeat = repeat(xml, QLatin1StringView("number-rows-repeated"));
+        } else if (xml.isEnd() && xml.is(QLatin1StringView("table-row"))) {
+            sheet->endRow(rowRepeat);
+        } else if (xml.isStart() &&
+                   (xml.is(QLatin1StringView("table-cell")) || xml.is(QLatin1StringView("covered-table-cell")))) {
+            const qsizetype cells = repeat(xml, QLatin1StringView("number-columns-repeated"));
+            sheet->addCell(cellText(xml), cells);
+        }
+    }
+    return workbook;
+}
+
+} // namespace roster

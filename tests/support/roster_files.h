@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The class lists that LibreOffice made for the tests (tests/data/roster/,
+// built into the tests as resources): the sheet "二班" of class.fods saved as
+// each kind of file the import reads.
+QByteArray rosterFile(const QString &name);
+
+// A workbook of one sheet "名单" with the given <sheetData> and shared
+// strings, as Excel lays out its parts.
+QByteArray xlsxWithSheet(const QByteArray &sheetData, const QByteArray &sharedStrings = {});
+// An OpenDocument spreadsheet with the given <office:spreadsheet> content.
+QByteArray odsWithTables(const QByteArray &tables);
