@@ -42,6 +42,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_columnBox = namedWidget<QComboBox>("column", this);
     m_headerBox = namedWidget<QCheckBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
+    m_preview->setAccessibleName(QStringLiteral("表格预览"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The chosen column shows selected; a click in another chooses it.
     m_preview->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -30,13 +30,15 @@ struct Named
 };
 
 // A dialog opened as a user opens it: its item of the right-click menu,
-// then, for a dialog opened from that one, the button that opens it.
+// then, for a dialog opened from that one, the button that opens it, and
+// the file typed into the file dialog that the button asks with first.
 struct DialogCase
 {
     const char *menuItem;
     const char *button; // nullptr: the menu item opens it
     const char *title;
     std::vector<Named> named;
+    const char *file = nullptr; // in the program's folder
 };
 
 std::ostream &operator<<(std::ostream &out, const DialogCase &c)
@@ -132,7 +134,8 @@ protected:
     }
 
     // A copy of the program in the test's folder keeps its files there, as
-    // a portable program does; a second class fills the 班级 submenu.
+    // a portable program does; a second class fills the 班级 submenu, and a
+    // table waits there to be imported.
     void start()
     {
         const QString binary = dir.file(QStringLiteral("rolvex"));
@@ -141,6 +144,7 @@ protected:
         dir.write("data.bak", "王伟\n李娜\n张敏\n");
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("classes")));
         dir.write("classes/三年级二班.txt", "刘洋\n");
+        dir.write("class.csv", "姓名,学号\n赵强,1\n孙丽,2\n");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sharedBus()->sessionBusAddress());
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -217,6 +221,13 @@ protected:
         const Accessible button = first.find(QString::fromUtf8(c.button), QStringLiteral("push button"));
         if (!button.valid() || !click(button.screenRect(), 1))
             return {};
+        if (c.file) {
+            // Qt's own file dialog, its file name field in the focus.
+            const Accessible files = waitForDialog(QStringLiteral("选择要导入的表格"));
+            if (!files.valid() || !x11::xdotool({QStringLiteral("type"), dir.file(QString::fromUtf8(c.file))}))
+                return {};
+            x.tap({XK_Return});
+        }
         return waitForDialog(QString::fromUtf8(c.title));
     }
 };
@@ -269,6 +280,11 @@ const DialogCase kDialogs[] = {
     {"今日缺席…", nullptr, "今日缺席", {{"查找名字", "text", "Enter"}, {"全班名单", "list"}}},
     {"点名记录", nullptr, "点名记录", {{"点名次数表", "table"}, {"点名次数图", "filler"}}},
     {"抽取多人…", nullptr, "抽取多人", {{"抽取人数（2 到 3）：", "spin button"}}},
+    {"名单设置",
+     "导入…",
+     "导入名单",
+     {{"表格预览", "table"}, {"第 1 行是表头，不导入", "check box"}, {"导入为新班级…", "push button"}},
+     "class.csv"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, AccessibleNamesDesktopTest, ::testing::ValuesIn(kDialogs));
