@@ -64,10 +64,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # What the program needs beyond the libraries it links: the speech service
 # with a voice that reads Chinese names, a font with Chinese glyphs, the
-# event sounds (libcanberra is loaded when the first sound plays) and Qt's
-# own texts in Chinese.
+# event sounds (libcanberra is loaded when the first sound plays), libzip
+# (loaded when the first spreadsheet is imported) and Qt's own texts in
+# Chinese.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "speech-dispatcher, speech-dispatcher-espeak-ng, fonts-wqy-microhei | fonts-noto-cjk, libcanberra0, sound-theme-freedesktop, qt6-translations-l10n")
+    "speech-dispatcher, speech-dispatcher-espeak-ng, fonts-wqy-microhei | fonts-noto-cjk, libcanberra0, libzip4, sound-theme-freedesktop, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 # The changelog is signed by the package's maintainer, known only when the
 # package is made (cpack -D CPACK_DEBIAN_PACKAGE_MAINTAINER=... may name one).

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "roster/refusals.h"
+#include "roster/zip_library.h"
 
 #include <zip.h>
 
@@ -13,34 +14,35 @@ namespace {
 
 struct FileCloser
 {
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
+    void operator()(zip_file_t *file) const { zipLibrary().fclose(file); }
 };
 
 zip_int64_t locate(zip_t *zip, const QString &member)
 {
-    return zip_name_locate(zip, member.toUtf8().constData(), 0);
+    return zipLibrary().nameLocate(zip, member.toUtf8().constData(), 0);
 }
 
 } // namespace
 
 ZipArchive::ZipArchive(QByteArrayView bytes)
 {
+    const ZipLibrary &zip = zipLibrary();
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
+    zip.errorInit(&error);
+    zip_source_t *source = zip.sourceBufferCreate(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
     if (source)
-        m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
-    zip_error_fini(&error);
+        m_zip = zip.openFromSource(source, ZIP_RDONLY, &error);
+    zip.errorFini(&error);
     if (!m_zip) {
         if (source)
-            zip_source_free(source);
+            zip.sourceFree(source);
         throw AppError(damagedReason());
     }
 }
 
 ZipArchive::~ZipArchive()
 {
-    zip_discard(m_zip);
+    zipLibrary().discard(m_zip);
 }
 
 bool ZipArchive::contains(const QString &member) const
@@ -50,10 +52,11 @@ bool ZipArchive::contains(const QString &member) const
 
 QByteArray ZipArchive::read(const QString &member)
 {
+    const ZipLibrary &zip = zipLibrary();
     const zip_int64_t index = locate(m_zip, member);
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (index < 0 || zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0)
+    zip.statInit(&stat);
+    if (index < 0 || zip.statIndex(m_zip, zip_uint64_t(index), 0, &stat) != 0)
         throw AppError(damagedReason());
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         throw AppError(encryptedReason());
@@ -61,7 +64,7 @@ QByteArray ZipArchive::read(const QString &member)
     // budget whatever it says.
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(m_budget))
         throw AppError(tooLargeReason(ZipArchive::kMaxUnpackedBytes));
-    const std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(m_zip, zip_uint64_t(index), 0));
+    const std::unique_ptr<zip_file_t, FileCloser> file(zip.fopenIndex(m_zip, zip_uint64_t(index), 0));
     if (!file)
         throw AppError(damagedReason());
     QByteArray bytes;
@@ -69,7 +72,7 @@ QByteArray ZipArchive::read(const QString &member)
         bytes.reserve(qsizetype(stat.size));
     char chunk[64 * 1024];
     for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), chunk, sizeof chunk);
+        const zip_int64_t read = zip.fread(file.get(), chunk, sizeof chunk);
         if (read < 0)
             throw AppError(damagedReason());
         if (read == 0)
