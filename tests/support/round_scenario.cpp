@@ -68,9 +68,21 @@ struct ClassModel
     bool entered = false; // since the last start: its round is in memory
 };
 
+// A call or pick the roll call can take back: the current class's round as
+// it stood before it, and whether it ended its round.
+struct UndoRecord
+{
+    Counts called;
+    bool endedRound = false;
+};
+
 struct Model
 {
     std::vector<ClassModel> classes;
+    // The calls of the current class that can be taken back, back to the
+    // start of its round, the last at the back; none once the order changed
+    // other than by a call.
+    std::vector<UndoRecord> undo;
     int current = 0;
     bool unread = false; // the current class's list did not read when last read
     bool listOrder = false;
@@ -122,6 +134,7 @@ void readList(ClassModel &c)
 // The current class is entered: its round goes on in its list as it reads.
 void enterClass(Model &m)
 {
+    m.undo.clear();
     ClassModel &c = m.now();
     c.entered = true;
     m.unread = c.broken;
@@ -134,6 +147,7 @@ void enterClass(Model &m)
 // leaves the round waiting.
 void reloadList(Model &m)
 {
+    m.undo.clear();
     ClassModel &c = m.now();
     m.unread = c.broken;
     if (c.broken)
@@ -156,7 +170,8 @@ void restartModel(Model &m)
 }
 
 // The names of one call or pick, against the rule; the model takes them.
-QString takeNames(ClassModel &c, bool listOrder, const QStringList &shown, qsizetype expected)
+// endedRound tells whether the call ended its round.
+QString takeNames(ClassModel &c, bool listOrder, const QStringList &shown, qsizetype expected, bool &endedRound)
 {
     if (shown.size() != expected)
         return QStringLiteral("%1 names shown, %2 asked for").arg(shown.size()).arg(expected);
@@ -180,6 +195,7 @@ QString takeNames(ClassModel &c, bool listOrder, const QStringList &shown, qsize
             pickedBefore.append(*entry);
         ++c.called[name];
     }
+    endedRound = newRound || uncalledEntries(c).isEmpty();
     endRoundIfOver(c);
     return {};
 }
@@ -316,7 +332,7 @@ private:
 
     QString step()
     {
-        switch (m_choices.below(24)) {
+        switch (m_choices.below(26)) {
         case 0:
         case 1:
         case 2:
@@ -350,8 +366,10 @@ private:
         case 21:
         case 22:
             return killDuringAStep();
-        default:
+        case 23:
             return readAgain();
+        default:
+            return takeBack();
         }
     }
 
@@ -368,8 +386,13 @@ private:
             return shown ? QStringLiteral("a name shown from an empty or unread list") : check(m_model);
         if (!shown)
             return QStringLiteral("no name shown");
-        const QString failure =
-            takeNames(m_model.now(), m_model.listOrder, *shown, std::min<qsizetype>(count, listSize));
+        // A call in a new round: the calls of the round before stay called.
+        if (!m_model.undo.empty() && m_model.undo.back().endedRound)
+            m_model.undo.clear();
+        UndoRecord record{.called = m_model.now().called, .endedRound = false};
+        const QString failure = takeNames(m_model.now(), m_model.listOrder, *shown,
+                                          std::min<qsizetype>(count, listSize), record.endedRound);
+        m_model.undo.push_back(std::move(record));
         return failure.isEmpty() ? check(m_model) : failure;
     }
 
@@ -421,6 +444,19 @@ private:
         if (index == m_model.current) {
             m_program->rollCall().reload(path);
             reloadList(m_model);
+        }
+        return check(m_model);
+    }
+
+    // 撤销点名: the last call or pick goes back into the round as not yet
+    // called, when there is one to take back.
+    QString takeBack()
+    {
+        m_trace.append(QStringLiteral("call taken back"));
+        m_program->rollCall().undo();
+        if (!m_model.undo.empty()) {
+            m_model.now().called = m_model.undo.back().called;
+            m_model.undo.pop_back();
         }
         return check(m_model);
     }
@@ -479,6 +515,7 @@ private:
         m_trace.append(m_options.listOrder ? QStringLiteral("list order ticked")
                                            : QStringLiteral("list order unticked"));
         m_program->session().beginNewRounds();
+        m_model.undo.clear();
         for (ClassModel &c : m_model.classes)
             c.called.clear();
         return check(m_model);

@@ -5,7 +5,8 @@
 
 // Plays the steps that `choices` picks (its bytes read as small numbers, the
 // steps ending with them) on the program's own parts over real files in
-// `directory`, which is empty at first: calls and picks; lines added,
+// `directory`, which is empty at first: calls and picks, and calls taken
+// back (撤销点名); lines added,
 // removed, moved and duplicated in a class's list; lists that cannot be read
 // for a while; 顺序点名 and 下次打开时接着本轮点名 switched; class
 // switches; restarts; and kills in the middle of a step. After each step the
