@@ -224,6 +224,25 @@ TEST_F(OptionsDialogTest, SwatchTakesTheChosenColour)
     EXPECT_EQ(swatch.color(), 0x00563412u);
 }
 
+// From the keyboard: the swatch takes the focus with Tab, and Space or
+// Enter opens the colour dialog (Enter does not confirm 其它设置).
+TEST_F(OptionsDialogTest, SwatchOpensFromTheKeyboard)
+{
+    OptionsDialog &d = open();
+    int asked = 0;
+    d.chooseColor = [&asked](const QColor &, QWidget *) {
+        ++asked;
+        return QColor(0xFF, 0, 0);
+    };
+    ColorSwatch &swatch = findWidget<ColorSwatch>(d, "backColor");
+    EXPECT_EQ(swatch.focusPolicy(), Qt::StrongFocus);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&swatch, key);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(swatch.color(), 0x000000FFu);
+    EXPECT_TRUE(d.isVisible());
+}
+
 // What a confirmation did: the file, the run-time state and the dialog.
 struct Confirmed
 {

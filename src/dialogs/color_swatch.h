@@ -15,9 +15,9 @@ using ChooseColor = std::function<std::optional<QColor>(const QColor &initial, Q
 // The system's colour dialog.
 std::optional<QColor> askColor(const QColor &initial, QWidget *parent);
 
-// A block of colour that the user clicks to choose another. It keeps the
-// colour as the settings file writes it, so an untouched display-element
-// colour keeps its name.
+// A block of colour that the user clicks to choose another, or reaches with
+// Tab and opens with Space or Enter. It keeps the colour as the settings
+// file writes it, so an untouched display-element colour keeps its name.
 class ColorSwatch : public QLabel
 {
     Q_OBJECT
@@ -33,6 +33,10 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // A thicker frame while it has the keyboard.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     ColorValue m_color = colors::clBlack;
