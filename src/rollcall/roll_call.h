@@ -102,7 +102,6 @@ public:
     // called once they are no longer absent; a round that has only absent
     // names left begins anew with those names first.
     void setAbsent(QSet<QString> names);
-    const QSet<QString> &absent() const { return m_absent; }
     // The entries of the list that are not absent.
     qsizetype presentCount() const { return m_presentCount; }
 

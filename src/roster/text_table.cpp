@@ -1,7 +1,7 @@
 #include "roster/text_table.h"
 
 #include "core/app_error.h"
-#include "platform/gbk_text.h"
+#include "core/system_text.h"
 #include "roster/refusals.h"
 
 #include <QStringDecoder>
@@ -55,9 +55,11 @@ std::optional<QString> decode(QByteArrayView bytes)
         const auto utf16 = unmarkedUtf16(bytes);
         return utf16 ? decodeStrictly(bytes, *utf16) : std::nullopt;
     }
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
-    return platform::decodeGbk(bytes);
+    // UTF-8, or else the legacy Chinese encoding, as the name list reads.
+    DecodedText text = decodeSystemText(bytes);
+    if (text.doubtful)
+        return std::nullopt;
+    return std::move(text.text);
 }
 
 QChar separator(QStringView text)

@@ -2,10 +2,10 @@
 // program is cross-built. Wine implements the atom table, hotkeys for its own
 // windows, PlaySound and window states; it has no SAPI voices.
 #include "app/name_label.h"
+#include "core/system_text.h"
 #include "platform/application_window.h"
 #include "platform/atom_table.h"
 #include "platform/full_screen_front.h"
-#include "platform/gbk_text.h"
 #include "platform/hotkeys.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -246,15 +246,18 @@ protected:
 
 // The hotkeys, taken once at start-up, call names whatever becomes of the
 // main window's frame.
-// Qt for Windows is built without ICU and knows no GBK: the system's code
-// page 936 reads it, whatever the ANSI code page.
+// Qt for Windows is built without ICU and knows no GBK: the system's
+// converter reads the ANSI code page (936, GBK, on Chinese Windows, as the
+// tests run), and a reading that does not give the bytes back is doubtful.
 TEST(WindowsGbk, TheSystemConverterReadsGbkAndRefusesWhatIsNot)
 {
     EXPECT_FALSE(QStringDecoder("GBK").isValid()) << "Qt decodes GBK here: the system's converter is not needed";
-    EXPECT_EQ(platform::decodeGbk("\xD5\xC5\xC8\xFD,\xC0\xEE\xCB\xC4"), QStringLiteral("张三,李四"));
-    EXPECT_EQ(platform::decodeGbk(""), QString());
-    EXPECT_EQ(platform::decodeGbk("\xD5"), std::nullopt) << "half a character";
-    EXPECT_EQ(platform::decodeGbk("\xFF\xFF"), std::nullopt);
+    const DecodedText names = decodeSystemText("\xD5\xC5\xC8\xFD,\xC0\xEE\xCB\xC4");
+    EXPECT_EQ(names.text, QStringLiteral("张三,李四"));
+    EXPECT_FALSE(names.doubtful);
+    EXPECT_EQ(decodeSystemText("").text, QString());
+    EXPECT_TRUE(decodeSystemText("\xD5").doubtful) << "half a character";
+    EXPECT_TRUE(decodeSystemText("\xFF\xFF").doubtful);
 }
 
 // The class lists that LibreOffice saved, read from disk as 导入… reads them.
