@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the C++ files are formatted as
-# .clang-format asks (fast, before any build), builds Rolvex with its tests (AddressSanitizer,
+# .clang-format asks and that every translation is finished (fast, before
+# any build), builds Rolvex with its tests (AddressSanitizer,
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
 # and speech-dispatcher started for the run, and the desktop tests of focus,
@@ -12,6 +13,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 scripts/check-format.sh
+scripts/check-translations.sh
 # build-test, as CMakePresets.json's "sanitize" describes it.
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize

@@ -1,14 +1,11 @@
 #include "app/command_line.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
-#include "app/qt_translation.h"
 #include "core/data_directory.h"
 #include "platform/services.h"
 
 #include <QApplication>
 #include <QTimer>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -17,14 +14,10 @@ int main(int argc, char *argv[])
         return *status;
     preferX11OnWayland();
     // Qt would abort (and dump core) with a message about its plugins.
-    if (desktopMissing()) {
-        const QByteArray message = noDesktopMessage();
-        std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
-        return 1;
-    }
+    if (desktopMissing())
+        return reportNoDesktop(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
-    installQtTranslation();
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();

@@ -93,6 +93,30 @@ TEST_F(CommandLineTest, HelpListsTheOptions)
     EXPECT_FALSE(run.out.contains("--platform")) << "Qt's options only with --help-all";
 }
 
+// The terminal's language: the system's, Qt's own words of the help too.
+TEST_F(CommandLineTest, SpeaksTheSystemsLanguage)
+{
+    const struct
+    {
+        const char *lang;
+        const char *help; // the program's words
+        const char *usage; // Qt's
+        const char *error;
+    } cases[] = {
+        {"zh_CN.UTF-8", "课堂点名。不带选项时启动 Rolvex。", "用法：", "只能给出一个"},
+        {"C", "课堂点名。不带选项时启动 Rolvex。", "用法：", "只能给出一个"},
+        {"en_US.UTF-8", "Classroom roll call. Without options, Rolvex starts.",
+         "Usage:", "Give only one of --call, --toggle and --countdown."},
+    };
+    for (const auto &c : cases) {
+        const QString help = QString::fromLocal8Bit(rolvex({"--help"}, QString::fromLatin1(c.lang)).out);
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.help))) << c.lang << help.toStdString();
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.usage))) << c.lang << help.toStdString();
+        const QString error = QString::fromLocal8Bit(rolvex({"--call", "--toggle"}, QString::fromLatin1(c.lang)).err);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.lang << error.toStdString();
+    }
+}
+
 // Every option the help lists is taken: --help-all adds Qt's options for a
 // GUI program, and each of them is taken too (a start, which needs a
 // display here).

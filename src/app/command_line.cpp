@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -14,11 +16,11 @@ constexpr struct
     const char *description;
 } kRequests[] = {
     {platform::RemoteAction::Call, "call",
-     "让正在运行的 Rolvex 点名（同随机点名热键）。 Call a name in the running Rolvex."},
+     QT_TRANSLATE_NOOP("CommandLine", "让正在运行的 Rolvex 点名（同随机点名热键）。")},
     {platform::RemoteAction::ToggleWindow, "toggle",
-     "显示或隐藏正在运行的 Rolvex（同显示或隐藏窗体热键）。 Show or hide the running Rolvex."},
+     QT_TRANSLATE_NOOP("CommandLine", "显示或隐藏正在运行的 Rolvex（同显示或隐藏窗体热键）。")},
     {platform::RemoteAction::Countdown, "countdown",
-     "让正在运行的 Rolvex 开始倒计时或加一分钟（同倒计时热键）。 Start or extend the running Rolvex's countdown."},
+     QT_TRANSLATE_NOOP("CommandLine", "让正在运行的 Rolvex 开始倒计时或加一分钟（同倒计时热键）。")},
 };
 
 // The options Qt's application object takes from a GUI program's command
@@ -57,15 +59,19 @@ constexpr struct
 #endif
 };
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 // The options the program takes; Qt's are listed by --help-all only.
 void describe(QCommandLineParser &parser, bool withQtOptions = false)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("课堂点名。不带选项时启动 Rolvex。 Classroom roll call; without options, Rolvex starts."));
+    parser.setApplicationDescription(translated(QT_TRANSLATE_NOOP("CommandLine", "课堂点名。不带选项时启动 Rolvex。")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     for (const auto &request : kRequests)
-        parser.addOption({QString::fromLatin1(request.name), QString::fromUtf8(request.description)});
+        parser.addOption({QString::fromLatin1(request.name), translated(request.description)});
     for (const auto &qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name), QString::fromLatin1(qtOption.description),
                                   QString::fromLatin1(qtOption.valueName));
@@ -95,12 +101,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // Anything not listed is refused, so that a mistyped option never
     // starts a second copy of the program.
     if (!parsed)
-        return {.kind = CommandLine::Kind::Error, .error = QStringLiteral("选项有误。 %1").arg(parser.errorText())};
+        return {.kind = CommandLine::Kind::Error,
+                .error = translated(QT_TRANSLATE_NOOP("CommandLine", "选项有误。%1")).arg(parser.errorText())};
     if (!parser.positionalArguments().isEmpty())
-        return {
-            .kind = CommandLine::Kind::Error,
-            .error =
-                QStringLiteral("多余的参数 Unexpected argument: %1").arg(parser.positionalArguments().constFirst())};
+        return {.kind = CommandLine::Kind::Error,
+                .error = translated(QT_TRANSLATE_NOOP("CommandLine", "多余的参数：%1"))
+                             .arg(parser.positionalArguments().constFirst())};
     if (parser.isSet(QStringLiteral("help-all")))
         return {.kind = CommandLine::Kind::HelpAll, .error = {}};
     if (parser.isSet(QStringLiteral("help")))
@@ -109,28 +115,30 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return {};
     if (actions.size() > 1)
         return {.kind = CommandLine::Kind::Error,
-                .error =
-                    QStringLiteral("--call、--toggle、--countdown 只能给出一个。 Give only one of --call, --toggle, "
-                                   "--countdown.")};
+                .error = translated(QT_TRANSLATE_NOOP("CommandLine", "--call、--toggle、--countdown 只能给出一个。"))};
     return {.kind = CommandLine::Kind::Request, .action = actions.constFirst(), .error = {}};
 }
 
 QByteArray remoteReplyText(platform::RemoteReply reply)
 {
+    const char *text = nullptr;
     switch (reply) {
     case platform::RemoteReply::Done:
         return {};
     case platform::RemoteReply::NotRunning:
-        return QByteArrayLiteral("没有正在运行的 Rolvex。 No Rolvex is running.\n");
+        text = QT_TRANSLATE_NOOP("CommandLine", "没有正在运行的 Rolvex。");
+        break;
     case platform::RemoteReply::NoAnswer:
-        return QByteArrayLiteral("Rolvex 没有回应。 Rolvex did not answer.\n");
+        text = QT_TRANSLATE_NOOP("CommandLine", "Rolvex 没有回应。");
+        break;
     case platform::RemoteReply::NoSessionBus:
-        return QByteArrayLiteral("没有 D-Bus 会话总线，无法联系 Rolvex。 No D-Bus session bus to reach Rolvex on.\n");
+        text = QT_TRANSLATE_NOOP("CommandLine", "没有 D-Bus 会话总线，无法联系 Rolvex。");
+        break;
     case platform::RemoteReply::Unavailable:
-        return QByteArrayLiteral("这个系统上没有 --call、--toggle 和 --countdown。"
-                                 " --call, --toggle and --countdown are not available on this system.\n");
+        text = QT_TRANSLATE_NOOP("CommandLine", "这个系统上没有 --call、--toggle 和 --countdown。");
+        break;
     }
-    return {};
+    return text ? (translated(text) + u'\n').toLocal8Bit() : QByteArray();
 }
 
 std::optional<int> runCommandLine(int argc, char *argv[])
@@ -138,11 +146,15 @@ std::optional<int> runCommandLine(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine command = parseCommandLine(arguments);
-    if (command.kind == CommandLine::Kind::Start)
+    if (parseCommandLine(arguments).kind == CommandLine::Kind::Start)
         return std::nullopt;
 
+    // What it says is in the system's language, as the terminal's other
+    // programs speak, Qt's part of the help included.
     const QCoreApplication app(argc, argv);
+    Translations translations;
+    translations.install(systemLanguage());
+    const CommandLine command = parseCommandLine(arguments);
     switch (command.kind) {
     case CommandLine::Kind::Help:
     case CommandLine::Kind::HelpAll: {

@@ -4,7 +4,12 @@
 #include "platform/x11/x11_display.h"
 #endif
 
+#include "app/translations.h"
+
+#include <QCoreApplication>
 #include <QtGlobal>
+
+#include <cstdio>
 
 bool shouldUseX11(const QByteArray &chosenPlatform, const QByteArray &waylandDisplay, const QByteArray &x11Display)
 {
@@ -33,8 +38,24 @@ bool desktopMissing()
 #endif
 }
 
+namespace {
+
 QByteArray noDesktopMessage()
 {
-    return QByteArrayLiteral("Rolvex 需要图形桌面（X11，或带 XWayland 的 Wayland）才能运行。"
-                             " Rolvex needs a graphical desktop (X11, or Wayland with XWayland).\n");
+    return (QCoreApplication::translate("DisplayPlatform",
+                                        "Rolvex 需要图形桌面（X11，或带 XWayland 的 Wayland）才能运行。") +
+            u'\n')
+        .toLocal8Bit();
+}
+
+} // namespace
+
+int reportNoDesktop(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    Translations translations;
+    translations.install(systemLanguage());
+    const QByteArray message = noDesktopMessage();
+    std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+    return 1;
 }

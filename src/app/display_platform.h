@@ -21,5 +21,7 @@ bool needsXServer(const QByteArray &chosenPlatform);
 // preferX11OnWayland() and before the application object exists.
 bool desktopMissing();
 
-// What the program says, in one line, when it has no desktop.
-QByteArray noDesktopMessage();
+// Says in one line on standard error that there is no desktop, in the
+// system's language, with an application object of its own; returns the
+// exit status.
+int reportNoDesktop(int argc, char *argv[]);

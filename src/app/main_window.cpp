@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 
@@ -122,45 +123,67 @@ void MainWindow::buildMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("menu"));
-    m_menu->setAccessibleName(QStringLiteral("右键菜单"));
     const auto item = [this](const char *name, const char *caption, void (MainWindow::*handler)()) {
-        QAction *action = m_menu->addAction(QString::fromUtf8(caption));
+        QAction *action = m_menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
+        m_menuCaptions.append({action, caption});
         connect(action, &QAction::triggered, this,
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
     const auto toggle = [this](const char *name, const char *caption, void (MainWindow::*handler)(bool)) {
-        QAction *action = m_menu->addAction(QString::fromUtf8(caption));
+        QAction *action = m_menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
+        m_menuCaptions.append({action, caption});
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
                 [this, handler](bool checked) { guarded([this, handler, checked] { (this->*handler)(checked); }); });
         return action;
     };
-    m_callAction = item("call", "点名", &MainWindow::callName);
-    item("pick", "抽取多人…", &MainWindow::pickSeveral);
-    m_undoAction = item("undo", "撤销点名", &MainWindow::undoCall);
+    m_callAction = item("call", QT_TR_NOOP("点名"), &MainWindow::callName);
+    item("pick", QT_TR_NOOP("抽取多人…"), &MainWindow::pickSeveral);
+    m_undoAction = item("undo", QT_TR_NOOP("撤销点名"), &MainWindow::undoCall);
     refreshUndo();
-    m_countdownAction = item("countdown", "倒计时", &MainWindow::startOrExtendCountdown);
-    item("nameList", "名单设置", &MainWindow::openNameListEditor);
-    m_classMenu = m_menu->addMenu(QStringLiteral("班级"));
+    m_countdownAction = item("countdown", QT_TR_NOOP("倒计时"), &MainWindow::startOrExtendCountdown);
+    item("nameList", QT_TR_NOOP("名单设置"), &MainWindow::openNameListEditor);
+    m_classMenu = m_menu->addMenu(QString());
     m_classMenu->setObjectName(QStringLiteral("classes"));
-    // A popup's name is its window title, which a submenu's title is not.
-    m_classMenu->setAccessibleName(m_classMenu->title());
     // Filled as it opens: sorting the class names loads the system's
     // collation, which showing the window does not need.
     connect(m_classMenu, &QMenu::aboutToShow, this, &MainWindow::refreshClassMenu);
-    m_absenceAction = item("absences", "今日缺席…", &MainWindow::openAbsences);
+    m_absenceAction = item("absences", nullptr, &MainWindow::openAbsences); // captioned with its count
     connect(m_menu, &QMenu::aboutToShow, this, &MainWindow::showAbsentCount);
-    item("history", "点名记录", &MainWindow::openHistory);
-    item("options", "其它设置", &MainWindow::openOptions);
-    item("minimize", "最小化", &MainWindow::minimize);
-    m_borderlessAction = toggle("borderless", "无边框", &MainWindow::setBorderless);
-    m_transparentAction = toggle("transparent", "窗口透明", &MainWindow::setTransparent);
+    item("history", QT_TR_NOOP("点名记录"), &MainWindow::openHistory);
+    item("options", QT_TR_NOOP("其它设置"), &MainWindow::openOptions);
+    item("minimize", QT_TR_NOOP("最小化"), &MainWindow::minimize);
+    m_borderlessAction = toggle("borderless", QT_TR_NOOP("无边框"), &MainWindow::setBorderless);
+    m_transparentAction = toggle("transparent", QT_TR_NOOP("窗口透明"), &MainWindow::setTransparent);
     m_menu->addSeparator();
-    item("about", "关于", &MainWindow::showAbout);
-    item("quit", "退出软件", &MainWindow::quit);
+    item("about", QT_TR_NOOP("关于"), &MainWindow::showAbout);
+    item("quit", QT_TR_NOOP("退出软件"), &MainWindow::quit);
+    translateMenu();
+}
+
+// The menu's texts in the language in force, at its making and at each
+// change of language.
+void MainWindow::translateMenu()
+{
+    m_menu->setAccessibleName(tr("右键菜单"));
+    for (const auto &[action, caption] : std::as_const(m_menuCaptions)) {
+        if (caption)
+            action->setText(tr(caption));
+    }
+    m_classMenu->setTitle(tr("班级"));
+    // A popup's name is its window title, which a submenu's title is not.
+    m_classMenu->setAccessibleName(m_classMenu->title());
+    showAbsentCount();
+}
+
+void MainWindow::applyLanguage(LanguageChoice choice)
+{
+    m_translations.install(languageFor(choice, QLocale::system().uiLanguages()));
+    translateMenu();
+    m_nameArea.translate();
 }
 
 // One checkable item per class, the current one checked.
@@ -216,6 +239,7 @@ void MainWindow::startUp()
         hotkeys = stored.hotkeys;
         m_pickCount = file.readPickCount();
     });
+    applyLanguage(m_options.language);
 
     guarded([this] { m_session.readClasses(); });
     guarded([this] { m_session.enterCurrentClass(); });
@@ -236,7 +260,7 @@ void MainWindow::takeRequests()
     // minimise after start-up counts from its start.
     m_autoMinimize.holdBack();
     m_platform.messages->plainMessage(
-        QStringLiteral("Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"));
+        tr("Rolvex 已经在运行：rolvex --call、--toggle 和 --countdown 只对先打开的那个 Rolvex 起作用。"));
     m_autoMinimize.start();
 }
 
@@ -280,9 +304,9 @@ void MainWindow::pickSeveral()
         else if (listSize == 0)
             reportAllAbsent();
         else if (m_rollCall.names().size() == 1)
-            m_platform.messages->plainMessage(QStringLiteral("名单里只有一个名字，请用“点名”。"));
+            m_platform.messages->plainMessage(tr("名单里只有一个名字，请用“点名”。"));
         else
-            m_platform.messages->plainMessage(QStringLiteral("今天只有一人到场，请用“点名”。"));
+            m_platform.messages->plainMessage(tr("今天只有一人到场，请用“点名”。"));
         return;
     }
     if (m_rollCall.isFlashing())
@@ -425,7 +449,7 @@ void MainWindow::minimize()
 
 void MainWindow::showAbout()
 {
-    m_platform.messages->messageBox(about::aboutText(), QStringLiteral("关于"));
+    m_platform.messages->messageBox(about::aboutText(), tr("关于"));
 }
 
 void MainWindow::quit()
@@ -488,6 +512,11 @@ bool MainWindow::applyOptions(const OptionsDialog::Change &change)
             m_session.forgetRounds();
     }
 
+    if (m_options.language != wanted.language) {
+        m_options.language = wanted.language;
+        applyLanguage(wanted.language);
+    }
+
     if (!m_transparentAction->isChecked()) {
         m_nameArea.setNameBackColor(change.backColor);
         setPaletteColor(*this, QPalette::Window, toQColor(change.backColor));
@@ -512,15 +541,14 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
 void MainWindow::reportEmptyList()
 {
     m_platform.messages->plainMessage(
-        QStringLiteral(
-            "名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
+        tr("名单是空的，没有可以点的名字。\n请在窗口上点右键，选择“名单设置”，每行输入一个名字后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(m_session.listPath())));
 }
 
 void MainWindow::reportAllAbsent()
 {
     m_platform.messages->plainMessage(
-        QStringLiteral("“%1”的名字今天都记为缺席，没有可以点的名字。\n请在窗口上点右键，选择“今日缺席…”修改。")
+        tr("“%1”的名字今天都记为缺席，没有可以点的名字。\n请在窗口上点右键，选择“今日缺席…”修改。")
             .arg(m_session.current()));
 }
 
@@ -544,16 +572,15 @@ void MainWindow::openAbsences()
 void MainWindow::showAbsentCount()
 {
     const qsizetype absent = m_rollCall.names().size() - m_rollCall.presentCount();
-    m_absenceAction->setText(absent == 0 ? QStringLiteral("今日缺席…")
-                                         : QStringLiteral("今日缺席（%1 人）…").arg(absent));
+    m_absenceAction->setText(absent == 0 ? tr("今日缺席…")
+                                         : tr("今日缺席（%n 人）…", nullptr, static_cast<int>(absent)));
 }
 
 // A first start has no list yet: the editor is offered over the window.
 void MainWindow::offerNewList()
 {
     const QString text =
-        QStringLiteral(
-            "还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
+        tr("还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(m_session.listPath()));
     if (m_platform.messages->question(text))
         openNameListEditor();

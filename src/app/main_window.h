@@ -2,6 +2,7 @@
 
 #include "app/auto_minimize.h"
 #include "app/name_area.h"
+#include "app/translations.h"
 #include "classes/class_session.h"
 #include "core/clock.h"
 #include "core/options.h"
@@ -98,6 +99,9 @@ private:
     void takeRequests();
     void shutDown();
     void buildMenu();
+    void translateMenu();
+    // Puts the program's and Qt's texts in the language chosen.
+    void applyLanguage(LanguageChoice choice);
     void readWindowSettings(const WindowState &state);
     void writeWindowState();
 
@@ -131,9 +135,12 @@ private:
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
+    Translations m_translations;
 
     NameArea m_nameArea;
     QMenu *m_menu = nullptr;
+    // The items and their captions as written, to put them in another language.
+    QList<std::pair<QAction *, const char *>> m_menuCaptions;
     QMenu *m_classMenu = nullptr;
     QActionGroup *m_classActions = nullptr;
     QAction *m_callAction = nullptr;

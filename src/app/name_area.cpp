@@ -5,6 +5,8 @@
 #include "core/font_size.h"
 #include "core/settings_keys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The countdown's type is this much smaller than the name's.
@@ -22,14 +24,19 @@ NameArea::NameArea(QWidget &window)
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel->setAutoFillBackground(true);
-    // Its name is what it shows: the name called.
-    m_nameLabel->setAccessibleDescription(QStringLiteral("单击点名；右键打开菜单"));
+    translate();
     showReady();
 
     m_countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
     m_countdownLabel->setTextFormat(Qt::PlainText);
     m_countdownLabel->move(8, 8);
     m_countdownLabel->hide();
+}
+
+void NameArea::translate()
+{
+    // Its name is what it shows: the name called.
+    m_nameLabel->setAccessibleDescription(QCoreApplication::translate("NameArea", "单击点名；右键打开菜单"));
 }
 
 QString NameArea::text() const

@@ -22,6 +22,8 @@ public:
     // What the name label shows.
     QString text() const;
 
+    // The texts that tell assistive technology what it is, in the language in force.
+    void translate();
     // A name, or several one a line.
     void showNames(const QString &names);
     void showReady();

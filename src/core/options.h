@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 
 // The longest delay of the automatic minimise after a call, in seconds.
@@ -19,4 +21,5 @@ struct Options
     bool minimizeAfterCall = false; // canautomin: minimise a while after a name or a countdown command
     bool minimizeAfterStart = false; // softautomin: minimise once, five seconds after start-up
     bool countdownEndSound = true; // canplaywav: a sound when the countdown ends
+    LanguageChoice language = LanguageChoice::System; // language: the interface's
 };

@@ -18,6 +18,7 @@ StoredOptions OptionsFile::read() const
     options.minimizeAfterCall = m_file.readBool(key::canautomin);
     options.minimizeAfterStart = m_file.readBool(key::softautomin);
     options.countdownEndSound = m_file.readBool(key::canplaywav);
+    options.language = languageChoiceFromText(m_file.readText(key::language));
     stored.minimizeSecondsText = m_file.readText(key::mintimeText);
     stored.minimizeSeconds = m_file.readInt(key::mintime);
     for (std::size_t i = 0; i < stored.hotkeys.size(); ++i) {
@@ -51,6 +52,9 @@ void OptionsFile::write(const StoredOptions &change)
     if (wanted.keepRound || m_file.holds(key::keepround))
         m_file.writeBool(key::keepround.name, wanted.keepRound);
     writeHotKeys(change.hotkeys);
+    // Following the system, as by default, adds nothing to set.ini.
+    if (wanted.language != LanguageChoice::System || m_file.holds(key::language))
+        m_file.writeText(key::language.name, languageChoiceText(wanted.language));
 }
 
 void OptionsFile::writeHotKeys(const HotKeyCombinations &combinations)

@@ -29,5 +29,8 @@ protected:
         recorded.services.remote = platform::dbus::createRemoteControl(bus.connect());
     }
 
-    RolvexRun rolvex(const QStringList &arguments) { return runRolvex(arguments, bus.address()); }
+    RolvexRun rolvex(const QStringList &arguments, const QString &lang = QStringLiteral("zh_CN.UTF-8"))
+    {
+        return runRolvex(arguments, bus.address(), lang);
+    }
 };

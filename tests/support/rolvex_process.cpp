@@ -4,12 +4,13 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-RolvexRun runRolvex(const QStringList &arguments, const QString &busAddress)
+RolvexRun runRolvex(const QStringList &arguments, const QString &busAddress, const QString &lang)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ROLVEX_BINARY), arguments);

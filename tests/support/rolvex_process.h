@@ -14,6 +14,7 @@ struct RolvexRun
 };
 
 // Runs the program with the arguments in the session of the given bus and
-// without any display. The event loop runs meanwhile, so that a window of
-// the test's own can answer it.
-RolvexRun runRolvex(const QStringList &arguments, const QString &busAddress);
+// without any display, on a system in the language of lang (LANG). The
+// event loop runs meanwhile, so that a window of the test's own can answer it.
+RolvexRun runRolvex(const QStringList &arguments, const QString &busAddress,
+                    const QString &lang = QStringLiteral("zh_CN.UTF-8"));

@@ -1,4 +1,4 @@
-#include "app/qt_translation.h"
+#include "app/translations.h"
 
 #include <QApplication>
 
@@ -12,10 +12,17 @@ int main(int argc, char *argv[])
 #ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests see a Chinese system, whatever the machine's locale; the
+    // ones about the language set it themselves.
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        qunsetenv(variable);
+    qputenv("LANG", "zh_CN.UTF-8");
 #endif
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
-    installQtTranslation(); // as the program does: Qt's texts are checked as users see them
+    // As the program does: Qt's texts are checked as users see them.
+    Translations translations;
+    translations.install(Language::Chinese);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
