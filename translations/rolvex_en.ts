@@ -166,4 +166,503 @@ List file: %1</translation>
         <translation>Click to call a name; right-click for the menu</translation>
     </message>
 </context>
+<context>
+    <name>AbsenceDialog</name>
+    <message>
+        <source>今日缺席</source>
+        <translation>Absent today</translation>
+    </message>
+    <message>
+        <source>查找名字</source>
+        <translation>Find a name</translation>
+    </message>
+    <message>
+        <source>只列出含有所输入文字的名字；只剩一个时按 Enter 勾选它</source>
+        <translation>Lists only the names that contain what you type; when one is left, press Enter to check it</translation>
+    </message>
+    <message>
+        <source>清除查找文字</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message>
+        <source>全班名单</source>
+        <translation>Whole class</translation>
+    </message>
+    <message>
+        <source>勾选今天缺席的人</source>
+        <translation>Check the students who are absent today</translation>
+    </message>
+    <message>
+        <source>全部到齐</source>
+        <translation>All present</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>缺席 %n 人</source>
+        <translation>
+            <numerusform>%n student absent</numerusform>
+            <numerusform>%n students absent</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatch</name>
+    <message>
+        <source>点击颜色块或按空格键选择颜色</source>
+        <translation>Click or press Space to choose a color</translation>
+    </message>
+</context>
+<context>
+    <name>FontDialog</name>
+    <message>
+        <source>字体设置</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>%1列表</source>
+        <translation>%1 list</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>字形</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>文字颜色：</source>
+        <translation>Text color:</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>(点击颜色块选择)</source>
+        <translation>(click the color to change it)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>感谢您的使用。
+Rolvex 由它的开发者们编写，供课堂点名免费使用。</source>
+        <translation>Thank you for using Rolvex.
+Rolvex is written by its developers and is free to use for calling names in class.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>FontStyles</name>
+    <message>
+        <source>常规</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>粗斜体</source>
+        <translation>Bold italic</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>导出点名记录</source>
+        <translation>Export call history</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>点名记录</source>
+        <translation>Call history</translation>
+    </message>
+    <message>
+        <source>时间范围：</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>本周</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>最近点名</source>
+        <translation>Last called</translation>
+    </message>
+    <message>
+        <source>点名次数表</source>
+        <translation>Calls per name</translation>
+    </message>
+    <message>
+        <source>点名次数图</source>
+        <translation>Chart of calls per name</translation>
+    </message>
+    <message>
+        <source>与点名次数表的行相同：每个名字一条，长短是点名次数</source>
+        <translation>The same rows as the table: one bar per name, as long as its number of calls</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定清空全部点名记录吗？清空后无法恢复。</source>
+        <translation>Clear the whole call history? This cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>按下组合键设置热键；单独按 Backspace 或 Delete 清除（设为无）</source>
+        <translation>Press a key combination to set the hotkey; press Backspace or Delete alone to clear it (set it to none)</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>清除热键（设为无）</source>
+        <translation>Clear the hotkey (set it to none)</translation>
+    </message>
+</context>
+<context>
+    <name>NameListEditor</name>
+    <message>
+        <source>名单</source>
+        <translation>Name list</translation>
+    </message>
+    <message>
+        <source>每行一个名字</source>
+        <translation>One name per line</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>新建班级…</source>
+        <translation>New class…</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除班级</source>
+        <translation>Delete class</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>新建班级</source>
+        <translation>New class</translation>
+    </message>
+    <message>
+        <source>重命名班级</source>
+        <translation>Rename class</translation>
+    </message>
+    <message>
+        <source>班级名称：</source>
+        <translation>Class name:</translation>
+    </message>
+    <message>
+        <source>“%1”的名单已修改，还没有保存。要先保存吗？</source>
+        <translation>The list of “%1” has changed and is not saved yet. Save it first?</translation>
+    </message>
+    <message>
+        <source>导入为新班级</source>
+        <translation>Import as new class</translation>
+    </message>
+    <message>
+        <source>“%1”是唯一的班级，不能删除。</source>
+        <translation>“%1” is the only class and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>删除班级“%1”吗？
+它的名单和点名记录将一起删除，无法恢复。</source>
+        <translation>Delete the class “%1”?
+Its name list and call history will be deleted with it and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>名单设置</source>
+        <translation>Name list</translation>
+    </message>
+    <message>
+        <source>名单设置 - %1</source>
+        <translation>Name list - %1</translation>
+    </message>
+    <message>
+        <source>名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。
+请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。
+名单文件：%1</source>
+        <translation>The encoding of the name list file was not recognized, so the list was not loaded, to keep it from being overwritten.
+Save the file as UTF-8 or Unicode text in a text editor, then open “Name list” again.
+Name list file: %1</translation>
+    </message>
+    <message>
+        <source>(共计：%1)</source>
+        <translation>(Total: %1)</translation>
+    </message>
+    <message>
+        <source>名单文件没有读出来，名单未作修改时不能保存，以免覆盖原有的名单。</source>
+        <translation>The name list file could not be read. Until you change the list it cannot be saved, so that the original list is not overwritten.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>其它设置</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>启用语音点名</source>
+        <translation>Read names aloud</translation>
+    </message>
+    <message>
+        <source>语音库：</source>
+        <translation>Voice:</translation>
+    </message>
+    <message>
+        <source>启用名单闪动过渡效果</source>
+        <translation>Flash through names before each call</translation>
+    </message>
+    <message>
+        <source>显示名单几秒后最小化窗口</source>
+        <translation>Minimize the window after showing a name for</translation>
+    </message>
+    <message>
+        <source>自动最小化的秒数</source>
+        <translation>Seconds before minimizing</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>软件打开5秒后最小化</source>
+        <translation>Minimize 5 seconds after Rolvex starts</translation>
+    </message>
+    <message>
+        <source>顺序点名</source>
+        <translation>Call names in list order</translation>
+    </message>
+    <message>
+        <source>下次打开时接着本轮点名</source>
+        <translation>Continue this round next time</translation>
+    </message>
+    <message>
+        <source>记录点名历史</source>
+        <translation>Keep a call history</translation>
+    </message>
+    <message>
+        <source>随机点名全局热键</source>
+        <translation>Hotkey to call a name</translation>
+    </message>
+    <message>
+        <source>倒计时全局热键</source>
+        <translation>Hotkey for the countdown</translation>
+    </message>
+    <message>
+        <source>显示或隐藏窗体全局热键</source>
+        <translation>Hotkey to show or hide the window</translation>
+    </message>
+    <message>
+        <source>抽取多人全局热键</source>
+        <translation>Hotkey to call several names</translation>
+    </message>
+    <message>
+        <source>撤销点名全局热键</source>
+        <translation>Hotkey to undo a call</translation>
+    </message>
+    <message>
+        <source>窗口背景颜色（透明时无效）：</source>
+        <translation>Window background color (not used when transparent):</translation>
+    </message>
+    <message>
+        <source>窗口背景颜色</source>
+        <translation>Window background color</translation>
+    </message>
+    <message>
+        <source>(点击颜色块选择)</source>
+        <translation>(click the color to change it)</translation>
+    </message>
+    <message>
+        <source>字体设置...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>清除%1</source>
+        <translation>Clear: %1</translation>
+    </message>
+    <message>
+        <source>自动最小化的秒数须是 0 到 %1 之间的整数。</source>
+        <translation>The seconds before minimizing must be a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 %1 之间的秒数，或不勾选“显示名单几秒后最小化窗口”。</source>
+        <translation>With 0 seconds the window is never minimized. Enter a number of seconds from 1 to %1, or uncheck “Minimize the window after showing a name for”.</translation>
+    </message>
+    <message>
+        <source>%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。</source>
+        <translation>“%1” and “%2” are set to the same key combination (%3). Choose another combination for one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>PickCountDialog</name>
+    <message>
+        <source>抽取多人</source>
+        <translation>Call several names</translation>
+    </message>
+    <message>
+        <source> 人</source>
+        <translation> names</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>抽取人数（2 到 %1）：</source>
+        <translation>Number of names (2 to %1):</translation>
+    </message>
+</context>
+<context>
+    <name>RosterImportDialog</name>
+    <message>
+        <source>选择要导入的表格</source>
+        <translation>Choose a spreadsheet to import</translation>
+    </message>
+    <message>
+        <source>表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)</source>
+        <translation>Spreadsheets (*.xlsx *.ods *.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>导入名单</source>
+        <translation>Import names</translation>
+    </message>
+    <message>
+        <source>表格预览</source>
+        <translation>Spreadsheet preview</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导入为新班级…</source>
+        <translation>Import as new class…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>工作表：</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>姓名所在的列：</source>
+        <translation>Column of names:</translation>
+    </message>
+    <message>
+        <source>第 %1 行是表头，不导入</source>
+        <translation>Row %1 is a header; don’t import it</translation>
+    </message>
+    <message>
+        <source>这个工作表是空的。</source>
+        <translation>This sheet is empty.</translation>
+    </message>
+    <message>
+        <source>这一列没有姓名。</source>
+        <translation>This column has no names.</translation>
+    </message>
+    <message numerus="yes">
+        <source>将导入 %n 个姓名。</source>
+        <translation>
+            <numerusform>%n name will be imported.</numerusform>
+            <numerusform>%n names will be imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1重复的姓名（仍会导入，请核对）：%2</source>
+        <translation>%1 Duplicate names (imported anyway; please check them): %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>VoiceBox</name>
+    <message>
+        <source>正在读取语音库…</source>
+        <translation>Reading voices…</translation>
+    </message>
+</context>
 </TS>

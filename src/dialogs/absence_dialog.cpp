@@ -14,21 +14,21 @@ AbsenceDialog::AbsenceDialog(QStringList names, const QStringList &absent, QWidg
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("absenceDialog"));
-    setWindowTitle(QStringLiteral("今日缺席"));
+    setWindowTitle(tr("今日缺席"));
 
     m_search = namedWidget<QLineEdit>("search", this);
-    m_search->setPlaceholderText(QStringLiteral("查找名字"));
+    m_search->setPlaceholderText(tr("查找名字"));
     m_search->setClearButtonEnabled(true);
     // A screen reader reads no placeholder.
     m_search->setAccessibleName(m_search->placeholderText());
-    m_search->setAccessibleDescription(QStringLiteral("只列出含有所输入文字的名字；只剩一个时按 Enter 勾选它"));
+    m_search->setAccessibleDescription(tr("只列出含有所输入文字的名字；只剩一个时按 Enter 勾选它"));
     // Qt's own button to empty the field says nothing of itself.
     if (auto *clear = m_search->findChild<QToolButton *>())
-        clear->setAccessibleName(QStringLiteral("清除查找文字"));
+        clear->setAccessibleName(tr("清除查找文字"));
 
     m_names = namedWidget<QListWidget>("names", this);
-    m_names->setAccessibleName(QStringLiteral("全班名单"));
-    m_names->setAccessibleDescription(QStringLiteral("勾选今天缺席的人"));
+    m_names->setAccessibleName(tr("全班名单"));
+    m_names->setAccessibleDescription(tr("勾选今天缺席的人"));
     names.removeAll(QString());
     names.removeDuplicates();
     for (const QString &name : std::as_const(names)) {
@@ -40,14 +40,14 @@ AbsenceDialog::AbsenceDialog(QStringList names, const QStringList &absent, QWidg
 
     // No button is the default: Enter in the search field ticks the one
     // name found rather than closing the dialog.
-    const auto button = [this](const char *name, const char *caption) {
-        auto *button = namedWidget<QPushButton>(name, QString::fromUtf8(caption), this);
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *button = namedWidget<QPushButton>(name, caption, this);
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton *allPresent = button("allPresent", "全部到齐");
-    QPushButton *ok = button("ok", "确定");
-    QPushButton *cancel = button("cancel", "取消");
+    QPushButton *allPresent = button("allPresent", tr("全部到齐"));
+    QPushButton *ok = button("ok", tr("确定"));
+    QPushButton *cancel = button("cancel", tr("取消"));
 
     connect(m_search, &QLineEdit::textChanged, this, &AbsenceDialog::filter);
     connect(m_search, &QLineEdit::returnPressed, this, &AbsenceDialog::tickOnlyMatch);
@@ -112,5 +112,5 @@ void AbsenceDialog::tickOnlyMatch()
 void AbsenceDialog::showCount()
 {
     const qsizetype absent = this->absent().size();
-    m_count->setText(absent == 0 ? QStringLiteral("全部到齐") : QStringLiteral("缺席 %1 人").arg(absent));
+    m_count->setText(absent == 0 ? tr("全部到齐") : tr("缺席 %n 人", nullptr, int(absent)));
 }

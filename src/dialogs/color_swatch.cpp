@@ -21,7 +21,7 @@ ColorSwatch::ColorSwatch(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     // Its name is what it colours, given by its dialog.
-    setAccessibleDescription(QStringLiteral("点击颜色块或按空格键选择颜色"));
+    setAccessibleDescription(tr("点击颜色块或按空格键选择颜色"));
     setColor(colors::clBlack);
 }
 

@@ -5,37 +5,64 @@
 #include "dialogs/font_dialog.h"
 #include "dialogs/name_font.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kMaxFaceBytes = 31;
 
+struct Style
+{
+    const char *name;
+    bool bold;
+    bool italic;
+};
+
+// In the font dialog's order.
+constexpr Style kStyles[] = {
+    {QT_TRANSLATE_NOOP("FontStyles", "常规"), false, false},
+    {QT_TRANSLATE_NOOP("FontStyles", "斜体"), false, true},
+    {QT_TRANSLATE_NOOP("FontStyles", "粗体"), true, false},
+    {QT_TRANSLATE_NOOP("FontStyles", "粗斜体"), true, true},
+};
+
+QString shownName(const Style &style)
+{
+    return QCoreApplication::translate("FontStyles", style.name);
+}
+
 // Sets the style named in the style field; any other text leaves it.
 void applyStyleName(QFont &font, const QString &name)
 {
-    if (name == QStringLiteral("常规")) {
-        font.setBold(false);
-        font.setItalic(false);
-    } else if (name == QStringLiteral("斜体")) {
-        font.setBold(false);
-        font.setItalic(true);
-    } else if (name == QStringLiteral("粗体")) {
-        font.setBold(true);
-        font.setItalic(false);
-    } else if (name == QStringLiteral("粗斜体")) {
-        font.setBold(true);
-        font.setItalic(true);
-    }
+    const auto named = std::find_if(std::begin(kStyles), std::end(kStyles),
+                                    [&name](const Style &style) { return shownName(style) == name; });
+    if (named == std::end(kStyles))
+        return;
+    font.setBold(named->bold);
+    font.setItalic(named->italic);
 }
 
 } // namespace
+
+QStringList fontStyleNames()
+{
+    QStringList names;
+    for (const Style &style : kStyles)
+        names.append(shownName(style));
+    return names;
+}
 
 QString fontStyleName(const QFont &font)
 {
     if (font.underline() || font.strikeOut())
         return {};
-    if (font.bold())
-        return font.italic() ? QStringLiteral("粗斜体") : QStringLiteral("粗体");
-    return font.italic() ? QStringLiteral("斜体") : QStringLiteral("常规");
+    for (const Style &style : kStyles) {
+        if (style.bold == font.bold() && style.italic == font.italic())
+            return shownName(style);
+    }
+    return {};
 }
 
 QString cutFaceName(const QString &face)

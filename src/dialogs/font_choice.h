@@ -3,6 +3,7 @@
 #include "dialogs/color_swatch.h"
 
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class NameFont;
@@ -15,8 +16,12 @@ class Messages;
 // The options dialog's font button: the font dialog filled from the name's
 // type, and what it applies to it when confirmed.
 
-// "粗体", "斜体", "粗斜体" or "常规" for exactly those styles; empty when the
-// font is also underlined or struck out.
+// The style names as the font dialog lists them: "常规", "斜体", "粗体",
+// "粗斜体", translated.
+QStringList fontStyleNames();
+
+// The name of exactly that style; empty when the font is also underlined or
+// struck out.
 QString fontStyleName(const QFont &font);
 
 // A face name cut to at most 31 bytes of UTF-8, on a character boundary

@@ -1,6 +1,7 @@
 #include "dialogs/font_dialog.h"
 
 #include "dialogs/digit_keys.h"
+#include "dialogs/font_choice.h"
 #include "dialogs/named_widget.h"
 #include "platform/messages.h"
 
@@ -15,9 +16,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-const QStringList kStyleNames{QStringLiteral("常规"), QStringLiteral("斜体"), QStringLiteral("粗体"),
-                              QStringLiteral("粗斜体")};
 
 const QStringList kSizes{"8",  "9",  "10", "11", "12", "13", "14", "15", "16", "17",
                          "18", "19", "20", "22", "24", "26", "28", "30", "36", "72"};
@@ -64,7 +62,7 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("fontDialog"));
-    setWindowTitle(QStringLiteral("字体设置"));
+    setWindowTitle(tr("字体设置"));
 
     auto *columns = new QGridLayout;
     // No label stands above the columns: each field and list is named for
@@ -74,25 +72,25 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
         edit = namedWidget<QLineEdit>(editName, this);
         list = namedWidget<QListWidget>(listName, this);
         edit->setAccessibleName(caption);
-        list->setAccessibleName(QStringLiteral("%1列表").arg(caption));
+        list->setAccessibleName(tr("%1列表").arg(caption));
         columns->addWidget(edit, 0, index);
         columns->addWidget(list, 1, index);
     };
-    column(0, m_faceEdit, "face", m_faceList, "faceList", QStringLiteral("字体"));
-    column(1, m_styleEdit, "style", m_styleList, "styleList", QStringLiteral("字形"));
-    column(2, m_sizeEdit, "size", m_sizeList, "sizeList", QStringLiteral("大小"));
+    column(0, m_faceEdit, "face", m_faceList, "faceList", tr("字体"));
+    column(1, m_styleEdit, "style", m_styleList, "styleList", tr("字形"));
+    column(2, m_sizeEdit, "size", m_sizeList, "sizeList", tr("大小"));
     columns->setColumnStretch(0, 3);
     columns->setColumnStretch(1, 1);
     columns->setColumnStretch(2, 1);
-    m_styleList->addItems(kStyleNames);
+    m_styleList->addItems(fontStyleNames());
     m_sizeList->addItems(kSizes);
 
-    auto *colorLabel = namedWidget<QLabel>("colorLabel", QStringLiteral("文字颜色："), this);
+    auto *colorLabel = namedWidget<QLabel>("colorLabel", tr("文字颜色："), this);
     m_colorSwatch = namedWidget<ColorSwatch>("color", this);
-    m_colorSwatch->setAccessibleName(QStringLiteral("文字颜色"));
-    auto *colorHint = namedWidget<QLabel>("colorHint", QStringLiteral("(点击颜色块选择)"), this);
-    auto *okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
-    auto *cancelButton = namedWidget<QPushButton>("cancel", QStringLiteral("取消"), this);
+    m_colorSwatch->setAccessibleName(tr("文字颜色"));
+    auto *colorHint = namedWidget<QLabel>("colorHint", tr("(点击颜色块选择)"), this);
+    auto *okButton = namedWidget<QPushButton>("ok", tr("确定"), this);
+    auto *cancelButton = namedWidget<QPushButton>("cancel", tr("取消"), this);
     for (QPushButton *button : {okButton, cancelButton})
         button->setAutoDefault(false); // Enter in a field chooses nothing
 
@@ -172,8 +170,7 @@ void FontDialog::pickColor()
 
 void FontDialog::showThanks()
 {
-    m_messages.messageBox(QStringLiteral("感谢您的使用。\nRolvex 由它的开发者们编写，供课堂点名免费使用。"),
-                          QStringLiteral("提示"));
+    m_messages.messageBox(tr("感谢您的使用。\nRolvex 由它的开发者们编写，供课堂点名免费使用。"), tr("提示"));
 }
 
 bool FontDialog::eventFilter(QObject *watched, QEvent *event)

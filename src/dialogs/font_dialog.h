@@ -13,7 +13,7 @@ class Messages;
 }
 
 // The program's own chooser for the name's face, style, size and colour,
-// with the style names in Chinese. Whoever opens it fills it and reads it
+// with its own style names. Whoever opens it fills it and reads it
 // back; its result() is Accepted when the user confirmed (确定).
 class FontDialog : public QDialog
 {

@@ -11,6 +11,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -48,8 +49,8 @@ constexpr history::Period kPeriods[] = {history::Period::ThisWeek, history::Peri
 
 QString askCsvPath(const QString &proposed, QWidget *parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出点名记录"), proposed,
-                                        QStringLiteral("CSV 文件 (*.csv)"));
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HistoryDialog", "导出点名记录"), proposed,
+                                        QCoreApplication::translate("HistoryDialog", "CSV 文件 (*.csv)"));
 }
 
 HistoryDialog::HistoryDialog(const Context &context)
@@ -60,20 +61,20 @@ HistoryDialog::HistoryDialog(const Context &context)
     , m_messages(context.messages)
 {
     setObjectName(QStringLiteral("historyDialog"));
-    setWindowTitle(QStringLiteral("点名记录"));
+    setWindowTitle(tr("点名记录"));
 
-    auto *periodLabel = namedWidget<QLabel>("periodLabel", QStringLiteral("时间范围："), this);
+    auto *periodLabel = namedWidget<QLabel>("periodLabel", tr("时间范围："), this);
     m_periodBox = namedWidget<QComboBox>("period", this);
-    m_periodBox->addItems({QStringLiteral("本周"), QStringLiteral("本月"), QStringLiteral("全部")});
+    m_periodBox->addItems({tr("本周"), tr("本月"), tr("全部")});
     m_periodBox->setCurrentIndex(2);
     periodLabel->setBuddy(m_periodBox);
 
     m_table = namedWidget<QTableWidget>("table", 0, 3, this);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("姓名"), QStringLiteral("次数"), QStringLiteral("最近点名")});
+    m_table->setHorizontalHeaderLabels({tr("姓名"), tr("次数"), tr("最近点名")});
     // The first click on a count or a time shows the most first.
     for (const int column : {CountColumn, LastCallColumn})
         m_table->horizontalHeaderItem(column)->setData(Qt::InitialSortOrderRole, Qt::DescendingOrder);
-    m_table->setAccessibleName(QStringLiteral("点名次数表"));
+    m_table->setAccessibleName(tr("点名次数表"));
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -85,16 +86,16 @@ HistoryDialog::HistoryDialog(const Context &context)
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     m_chart = namedWidget<CallChart>("chart");
-    m_chart->setAccessibleName(QStringLiteral("点名次数图"));
-    m_chart->setAccessibleDescription(QStringLiteral("与点名次数表的行相同：每个名字一条，长短是点名次数"));
+    m_chart->setAccessibleName(tr("点名次数图"));
+    m_chart->setAccessibleDescription(tr("与点名次数表的行相同：每个名字一条，长短是点名次数"));
     auto *chartArea = new QScrollArea(this);
     chartArea->setWidget(m_chart);
     chartArea->setWidgetResizable(true);
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *exportButton = namedWidget<QPushButton>("export", QStringLiteral("导出"), this);
-    auto *clearButton = namedWidget<QPushButton>("clear", QStringLiteral("清空"), this);
-    auto *closeButton = namedWidget<QPushButton>("close", QStringLiteral("关闭"), this);
+    auto *exportButton = namedWidget<QPushButton>("export", tr("导出"), this);
+    auto *clearButton = namedWidget<QPushButton>("clear", tr("清空"), this);
+    auto *closeButton = namedWidget<QPushButton>("close", tr("关闭"), this);
     for (QPushButton *button : {exportButton, clearButton, closeButton})
         button->setAutoDefault(false);
 
@@ -201,7 +202,7 @@ void HistoryDialog::exportTable()
 
 void HistoryDialog::clearHistory()
 {
-    if (!m_messages.question(QStringLiteral("确定清空全部点名记录吗？清空后无法恢复。")))
+    if (!m_messages.question(tr("确定清空全部点名记录吗？清空后无法恢复。")))
         return;
     m_history.clear();
     showPeriod();

@@ -12,12 +12,12 @@ HotKeyEdit::HotKeyEdit(QWidget *parent)
     // Only keys set it: no pasting, no typing into the text.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    setAccessibleDescription(QStringLiteral("按下组合键设置热键；单独按 Backspace 或 Delete 清除（设为无）"));
+    setAccessibleDescription(tr("按下组合键设置热键；单独按 Backspace 或 Delete 清除（设为无）"));
     // Every key pressed in the field becomes a combination, so the way back
     // to no hotkey is a button of its own as well as Backspace or Delete.
-    m_clearAction = new QAction(QStringLiteral("清除"), this);
+    m_clearAction = new QAction(tr("清除"), this);
     m_clearAction->setObjectName(QStringLiteral("clearHotKey"));
-    m_clearAction->setToolTip(QStringLiteral("清除热键（设为无）"));
+    m_clearAction->setToolTip(tr("清除热键（设为无）"));
     connect(m_clearAction, &QAction::triggered, this, [this] { setValue(0); });
     setValue(0);
 }

@@ -34,21 +34,21 @@ NameListEditor::NameListEditor(const Context &context)
     m_listEdit = namedWidget<LineCountingEdit>("list", this);
     m_listEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_listEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_listEdit->setAccessibleName(QStringLiteral("名单"));
-    m_listEdit->setAccessibleDescription(QStringLiteral("每行一个名字"));
+    m_listEdit->setAccessibleName(tr("名单"));
+    m_listEdit->setAccessibleDescription(tr("每行一个名字"));
 
-    auto *saveButton = namedWidget<QPushButton>("save", QStringLiteral("保存"), this);
+    auto *saveButton = namedWidget<QPushButton>("save", tr("保存"), this);
     saveButton->setAutoDefault(false); // Enter in the box is a new line, not a save
 
-    const auto classButton = [this](const char *name, const char *caption) {
-        auto *button = namedWidget<QPushButton>(name, QString::fromUtf8(caption), this);
+    const auto classButton = [this](const char *name, const QString &caption) {
+        auto *button = namedWidget<QPushButton>(name, caption, this);
         button->setAutoDefault(false);
         return button;
     };
-    auto *newClassButton = classButton("newClass", "新建班级…");
-    auto *renameClassButton = classButton("renameClass", "重命名…");
-    auto *deleteClassButton = classButton("deleteClass", "删除班级");
-    auto *importButton = classButton("importRoster", "导入…");
+    auto *newClassButton = classButton("newClass", tr("新建班级…"));
+    auto *renameClassButton = classButton("renameClass", tr("重命名…"));
+    auto *deleteClassButton = classButton("deleteClass", tr("删除班级"));
+    auto *importButton = classButton("importRoster", tr("导入…"));
 
     auto *classRow = new QHBoxLayout;
     classRow->addWidget(newClassButton);
@@ -75,11 +75,11 @@ NameListEditor::NameListEditor(const Context &context)
     });
     connect(saveButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { save(); }); });
     connect(newClassButton, &QPushButton::clicked, this, [this] {
-        if (const auto typed = askClassName(QStringLiteral("新建班级"), QString()))
+        if (const auto typed = askClassName(tr("新建班级"), QString()))
             guarded(m_context.messages, [this, &typed] { addClass(*typed); });
     });
     connect(renameClassButton, &QPushButton::clicked, this, [this] {
-        if (const auto typed = askClassName(QStringLiteral("重命名班级"), m_context.session.current()))
+        if (const auto typed = askClassName(tr("重命名班级"), m_context.session.current()))
             guarded(m_context.messages, [this, &typed] { renameClass(*typed); });
     });
     connect(deleteClassButton, &QPushButton::clicked, this,
@@ -91,8 +91,7 @@ NameListEditor::NameListEditor(const Context &context)
 std::optional<QString> NameListEditor::askClassName(const QString &title, const QString &text)
 {
     bool ok = false;
-    const QString typed =
-        QInputDialog::getText(this, title, QStringLiteral("班级名称："), QLineEdit::Normal, text, &ok);
+    const QString typed = QInputDialog::getText(this, title, tr("班级名称："), QLineEdit::Normal, text, &ok);
     return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
@@ -109,7 +108,7 @@ bool NameListEditor::editsSettled()
     if (!m_edited)
         return true;
     switch (m_context.messages.askToSave(
-        QStringLiteral("“%1”的名单已修改，还没有保存。要先保存吗？").arg(m_context.session.current()))) {
+        tr("“%1”的名单已修改，还没有保存。要先保存吗？").arg(m_context.session.current()))) {
     case platform::Messages::SaveChoice::Save:
         return writeList();
     case platform::Messages::SaveChoice::Discard:
@@ -141,8 +140,7 @@ void NameListEditor::importRoster()
         break;
     case RosterImportDialog::AsNewClass:
         // As 新建班级 adds one, then its list saved as 保存 saves it.
-        if (const auto typed = askClassName(QStringLiteral("导入为新班级"), dialog.sheetName());
-            typed && addClass(*typed)) {
+        if (const auto typed = askClassName(tr("导入为新班级"), dialog.sheetName()); typed && addClass(*typed)) {
             showNames(dialog.names());
             writeList();
         }
@@ -174,12 +172,11 @@ void NameListEditor::deleteClass()
 {
     const QString current = m_context.session.current();
     if (m_context.session.classes().names().size() < 2) {
-        m_context.messages.plainMessage(QStringLiteral("“%1”是唯一的班级，不能删除。").arg(current));
+        m_context.messages.plainMessage(tr("“%1”是唯一的班级，不能删除。").arg(current));
         return;
     }
     if (!editsSettled() ||
-        !m_context.messages.question(
-            QStringLiteral("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
+        !m_context.messages.question(tr("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
         return;
     m_context.session.removeCurrent();
     loadList();
@@ -190,8 +187,7 @@ void NameListEditor::deleteClass()
 void NameListEditor::showTitle()
 {
     const QString current = m_context.session.current();
-    setWindowTitle(m_context.session.classes().isFirst(current) ? QStringLiteral("名单设置")
-                                                                : QStringLiteral("名单设置 - %1").arg(current));
+    setWindowTitle(m_context.session.classes().isFirst(current) ? tr("名单设置") : tr("名单设置 - %1").arg(current));
 }
 
 void NameListEditor::loadList()
@@ -214,8 +210,8 @@ void NameListEditor::loadList()
         if (list.doubtful) {
             // Shown and saved, a misread list would replace the real one.
             m_context.messages.plainMessage(
-                QStringLiteral("名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。\n"
-                               "请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。\n名单文件：%1")
+                tr("名单文件的编码无法识别，为免覆盖原有的名单，没有载入编辑框。\n"
+                   "请用文本编辑器把它另存为 UTF-8 或 Unicode 文本后再打开“名单设置”。\n名单文件：%1")
                     .arg(QDir::toNativeSeparators(path)));
             return;
         }
@@ -239,7 +235,7 @@ void NameListEditor::listChanged()
 
 void NameListEditor::showCount()
 {
-    m_countLabel->setText(QStringLiteral("(共计：%1)").arg(m_listEdit->displayedLineCount()));
+    m_countLabel->setText(tr("(共计：%1)").arg(m_listEdit->displayedLineCount()));
 }
 
 QString NameListEditor::listText() const
@@ -260,8 +256,7 @@ void NameListEditor::save()
 bool NameListEditor::writeList()
 {
     if (m_listUnread) {
-        m_context.messages.plainMessage(
-            QStringLiteral("名单文件没有读出来，名单未作修改时不能保存，以免覆盖原有的名单。"));
+        m_context.messages.plainMessage(tr("名单文件没有读出来，名单未作修改时不能保存，以免覆盖原有的名单。"));
         return false;
     }
     const QString text = listText();

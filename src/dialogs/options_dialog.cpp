@@ -29,43 +29,40 @@ OptionsDialog::OptionsDialog(Context context)
     , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("optionsDialog"));
-    setWindowTitle(QStringLiteral("其它设置"));
+    setWindowTitle(tr("其它设置"));
 
     auto *group = namedWidget<QGroupBox>("options", this);
-    m_speakNamesBox = namedWidget<QCheckBox>("speakNames", QStringLiteral("启用语音点名"), group);
-    auto *voiceLabel = namedWidget<QLabel>("voiceLabel", QStringLiteral("语音库："), group);
+    m_speakNamesBox = namedWidget<QCheckBox>("speakNames", tr("启用语音点名"), group);
+    auto *voiceLabel = namedWidget<QLabel>("voiceLabel", tr("语音库："), group);
     m_voiceBox = namedWidget<QComboBox>("voice", group);
     voiceLabel->setBuddy(m_voiceBox);
     m_standInNote = namedWidget<QLabel>("standInNote", group);
-    m_flashBox = namedWidget<QCheckBox>("flash", QStringLiteral("启用名单闪动过渡效果"), group);
-    m_minimizeAfterCallBox =
-        namedWidget<QCheckBox>("minimizeAfterCall", QStringLiteral("显示名单几秒后最小化窗口"), group);
+    m_flashBox = namedWidget<QCheckBox>("flash", tr("启用名单闪动过渡效果"), group);
+    m_minimizeAfterCallBox = namedWidget<QCheckBox>("minimizeAfterCall", tr("显示名单几秒后最小化窗口"), group);
     m_minimizeSecondsEdit = namedWidget<QLineEdit>("minimizeSeconds", group);
     // Its check box says what it is for, and no label stands before it.
-    m_minimizeSecondsEdit->setAccessibleName(QStringLiteral("自动最小化的秒数"));
-    auto *secondsLabel = namedWidget<QLabel>("secondsLabel", QStringLiteral("秒"), group);
-    m_minimizeAfterStartBox =
-        namedWidget<QCheckBox>("minimizeAfterStart", QStringLiteral("软件打开5秒后最小化"), group);
-    m_listOrderBox = namedWidget<QCheckBox>("listOrder", QStringLiteral("顺序点名"), group);
-    m_keepRoundBox = namedWidget<QCheckBox>("keepRound", QStringLiteral("下次打开时接着本轮点名"), group);
-    m_recordHistoryBox = namedWidget<QCheckBox>("recordHistory", QStringLiteral("记录点名历史"), group);
-    auto *callHotKeyLabel = namedWidget<QLabel>("callHotKeyLabel", QStringLiteral("随机点名全局热键"), group);
+    m_minimizeSecondsEdit->setAccessibleName(tr("自动最小化的秒数"));
+    auto *secondsLabel = namedWidget<QLabel>("secondsLabel", tr("秒"), group);
+    m_minimizeAfterStartBox = namedWidget<QCheckBox>("minimizeAfterStart", tr("软件打开5秒后最小化"), group);
+    m_listOrderBox = namedWidget<QCheckBox>("listOrder", tr("顺序点名"), group);
+    m_keepRoundBox = namedWidget<QCheckBox>("keepRound", tr("下次打开时接着本轮点名"), group);
+    m_recordHistoryBox = namedWidget<QCheckBox>("recordHistory", tr("记录点名历史"), group);
+    auto *callHotKeyLabel = namedWidget<QLabel>("callHotKeyLabel", tr("随机点名全局热键"), group);
     m_callHotKeyEdit = namedWidget<HotKeyEdit>("callHotKey", group);
-    auto *countdownHotKeyLabel = namedWidget<QLabel>("countdownHotKeyLabel", QStringLiteral("倒计时全局热键"), group);
+    auto *countdownHotKeyLabel = namedWidget<QLabel>("countdownHotKeyLabel", tr("倒计时全局热键"), group);
     m_countdownHotKeyEdit = namedWidget<HotKeyEdit>("countdownHotKey", group);
-    auto *showHideHotKeyLabel =
-        namedWidget<QLabel>("showHideHotKeyLabel", QStringLiteral("显示或隐藏窗体全局热键"), group);
+    auto *showHideHotKeyLabel = namedWidget<QLabel>("showHideHotKeyLabel", tr("显示或隐藏窗体全局热键"), group);
     m_showHideHotKeyEdit = namedWidget<HotKeyEdit>("showHideHotKey", group);
-    auto *pickHotKeyLabel = namedWidget<QLabel>("pickHotKeyLabel", QStringLiteral("抽取多人全局热键"), group);
+    auto *pickHotKeyLabel = namedWidget<QLabel>("pickHotKeyLabel", tr("抽取多人全局热键"), group);
     m_pickHotKeyEdit = namedWidget<HotKeyEdit>("pickHotKey", group);
-    auto *undoHotKeyLabel = namedWidget<QLabel>("undoHotKeyLabel", QStringLiteral("撤销点名全局热键"), group);
+    auto *undoHotKeyLabel = namedWidget<QLabel>("undoHotKeyLabel", tr("撤销点名全局热键"), group);
     m_undoHotKeyEdit = namedWidget<HotKeyEdit>("undoHotKey", group);
-    auto *backColorLabel = namedWidget<QLabel>("backColorLabel", QStringLiteral("窗口背景颜色（透明时无效）："), group);
+    auto *backColorLabel = namedWidget<QLabel>("backColorLabel", tr("窗口背景颜色（透明时无效）："), group);
     m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
-    m_backColorSwatch->setAccessibleName(QStringLiteral("窗口背景颜色"));
-    auto *backColorHint = namedWidget<QLabel>("backColorHint", QStringLiteral("(点击颜色块选择)"), group);
-    auto *fontButton = namedWidget<QPushButton>("font", QStringLiteral("字体设置..."), this);
-    m_okButton = namedWidget<QPushButton>("ok", QStringLiteral("确定"), this);
+    m_backColorSwatch->setAccessibleName(tr("窗口背景颜色"));
+    auto *backColorHint = namedWidget<QLabel>("backColorHint", tr("(点击颜色块选择)"), group);
+    auto *fontButton = namedWidget<QPushButton>("font", tr("字体设置..."), this);
+    m_okButton = namedWidget<QPushButton>("ok", tr("确定"), this);
     for (QPushButton *button : {m_okButton, fontButton})
         button->setAutoDefault(false); // Enter in the delay field confirms nothing
 
@@ -105,7 +102,7 @@ OptionsDialog::OptionsDialog(Context context)
         auto *clear = new QToolButton(group);
         clear->setObjectName(edit->objectName() + QStringLiteral("Clear"));
         clear->setDefaultAction(edit->clearAction());
-        clear->setAccessibleName(QStringLiteral("清除%1").arg(label->text()));
+        clear->setAccessibleName(tr("清除%1").arg(label->text()));
         auto *line = new QHBoxLayout;
         line->addWidget(edit);
         line->addWidget(clear);
@@ -207,18 +204,18 @@ void OptionsDialog::confirm()
     // twice changes nothing.
     const std::optional<int> seconds = minimizeSeconds(m_minimizeSecondsEdit->text());
     if (!seconds) {
-        messages.plainMessage(QStringLiteral("自动最小化的秒数须是 0 到 %1 之间的整数。").arg(kMaxMinimizeSeconds));
+        messages.plainMessage(tr("自动最小化的秒数须是 0 到 %1 之间的整数。").arg(kMaxMinimizeSeconds));
         return;
     }
     if (m_minimizeAfterCallBox->isChecked() && *seconds == 0) {
-        messages.plainMessage(QStringLiteral("自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 %1 之间的秒数，"
-                                             "或不勾选“显示名单几秒后最小化窗口”。")
+        messages.plainMessage(tr("自动最小化的秒数为 0 时窗口不会最小化：请填 1 到 %1 之间的秒数，"
+                                 "或不勾选“显示名单几秒后最小化窗口”。")
                                   .arg(kMaxMinimizeSeconds));
         return;
     }
     const HotKeyCombinations wanted = chosenHotKeys();
     if (const auto shared = hotkeys::sharedCombination(wanted)) {
-        messages.plainMessage(QStringLiteral("%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。")
+        messages.plainMessage(tr("%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。")
                                   .arg(hotkeys::hotKeyLabel(shared->first), hotkeys::hotKeyLabel(shared->second),
                                        hotKeyEdits()[std::size_t(shared->first - 1)]->text()));
         return;

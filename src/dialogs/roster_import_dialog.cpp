@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -21,8 +22,9 @@
 
 QString askRosterPath(QWidget *parent)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("选择要导入的表格"), QString(),
-                                        QStringLiteral("表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("RosterImportDialog", "选择要导入的表格"), QString(),
+        QCoreApplication::translate("RosterImportDialog", "表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
 }
 
 RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
@@ -33,7 +35,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("rosterImport"));
-    setWindowTitle(QStringLiteral("导入名单"));
+    setWindowTitle(tr("导入名单"));
     resize(560, 420);
 
     m_sheetBox = namedWidget<QComboBox>("sheet", this);
@@ -42,7 +44,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_columnBox = namedWidget<QComboBox>("column", this);
     m_headerBox = namedWidget<QCheckBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
-    m_preview->setAccessibleName(QStringLiteral("表格预览"));
+    m_preview->setAccessibleName(tr("表格预览"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The chosen column shows selected; a click in another chooses it.
     m_preview->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,15 +52,15 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_summary = namedWidget<QLabel>("summary", this);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
-    m_importButton = namedWidget<QPushButton>("import", QStringLiteral("导入"), this);
-    m_newClassButton = namedWidget<QPushButton>("importAsClass", QStringLiteral("导入为新班级…"), this);
-    auto *cancelButton = namedWidget<QPushButton>("cancel", QStringLiteral("取消"), this);
+    m_importButton = namedWidget<QPushButton>("import", tr("导入"), this);
+    m_newClassButton = namedWidget<QPushButton>("importAsClass", tr("导入为新班级…"), this);
+    auto *cancelButton = namedWidget<QPushButton>("cancel", tr("取消"), this);
     m_importButton->setDefault(true);
 
     auto *form = new QFormLayout;
-    form->addRow(namedWidget<QLabel>("file", QStringLiteral("文件：%1").arg(QFileInfo(m_fileName).fileName())));
-    form->addRow(QStringLiteral("工作表："), m_sheetBox);
-    form->addRow(QStringLiteral("姓名所在的列："), m_columnBox);
+    form->addRow(namedWidget<QLabel>("file", tr("文件：%1").arg(QFileInfo(m_fileName).fileName())));
+    form->addRow(tr("工作表："), m_sheetBox);
+    form->addRow(tr("姓名所在的列："), m_columnBox);
     form->addRow(m_headerBox);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -128,8 +130,7 @@ void RosterImportDialog::showSheet()
             if (c != m_found.column)
                 m_columnBox->addItem(roster::columnCaption(shown, m_found, c), c);
         m_headerBox->setChecked(m_found.headerRow >= 0);
-        m_headerBox->setText(
-            QStringLiteral("第 %1 行是表头，不导入").arg(std::max<qsizetype>(m_found.headerRow, 0) + 1));
+        m_headerBox->setText(tr("第 %1 行是表头，不导入").arg(std::max<qsizetype>(m_found.headerRow, 0) + 1));
     }
 
     const qsizetype rows = std::min(shown.rows.size(), kPreviewRows);
@@ -155,14 +156,14 @@ void RosterImportDialog::showNames()
         const roster::ImportedNames found = roster::namesInColumn(sheet(), column(), headerRow());
         any = !found.names.isEmpty();
         if (sheet().rows.isEmpty())
-            summary = QStringLiteral("这个工作表是空的。");
+            summary = tr("这个工作表是空的。");
         else if (!any)
-            summary = QStringLiteral("这一列没有姓名。");
+            summary = tr("这一列没有姓名。");
         else
-            summary = QStringLiteral("将导入 %1 个姓名。").arg(found.names.size());
+            summary = tr("将导入 %n 个姓名。", nullptr, int(found.names.size()));
+        // One text with what it follows, so that a translation spaces the two sentences as it needs.
         if (!found.duplicates.isEmpty())
-            summary +=
-                QStringLiteral("重复的姓名（仍会导入，请核对）：%1").arg(found.duplicates.join(QStringLiteral("、")));
+            summary = tr("%1重复的姓名（仍会导入，请核对）：%2").arg(summary, found.duplicates.join(tr("、")));
     } catch (const AppError &error) {
         summary = error.text();
         any = true; // told in the error box on importing

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <utility>
@@ -67,7 +68,7 @@ bool confirmOnceListed(QAbstractButton &okButton, speech::VoiceCatalog &catalog,
         return false;
     const QString text = okButton.text();
     okButton.setEnabled(false);
-    okButton.setText(QStringLiteral("正在读取语音库…"));
+    okButton.setText(QCoreApplication::translate("VoiceBox", "正在读取语音库…"));
     QObject::connect(
         &catalog, &speech::VoiceCatalog::listingEnded, &okButton,
         [&okButton, text, confirm = std::move(confirm)] {
