@@ -6,6 +6,7 @@
 #include "core/settings_file.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,8 @@ const QString kListSuffix = QStringLiteral(".txt");
 void removeFile(const QString &path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw AppError(QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(path)));
+        throw AppError(
+            QCoreApplication::translate("FileErrors", "Unable to remove %1").arg(QDir::toNativeSeparators(path)));
 }
 
 // Moves a file that may be missing; what stood at `to` goes, unless it is
@@ -37,7 +39,7 @@ void moveFile(const QString &from, const QString &to)
     if (from.compare(to, Qt::CaseInsensitive) != 0)
         removeFile(to);
     if (!QFile::rename(from, to))
-        throw AppError(QStringLiteral("Unable to rename %1 to %2")
+        throw AppError(QCoreApplication::translate("FileErrors", "Unable to rename %1 to %2")
                            .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
 }
 
@@ -127,16 +129,16 @@ QString ClassList::refusal(const QString &typed, const QString &renamed) const
 {
     const QString name = typed.trimmed();
     if (name.isEmpty())
-        return QStringLiteral("班级名称不能为空。");
+        return QCoreApplication::translate("ClassNames", "班级名称不能为空。");
     for (const QString &existing : m_names) {
         if (existing != renamed && sameName(existing, name))
-            return QStringLiteral("已经有名为“%1”的班级，请换一个名称。").arg(existing);
+            return QCoreApplication::translate("ClassNames", "已经有名为“%1”的班级，请换一个名称。").arg(existing);
     }
     // set.ini keeps the name on one line.
     if (name.contains(u'\n') || name.contains(u'\r'))
-        return QStringLiteral("班级名称里不能有换行。");
+        return QCoreApplication::translate("ClassNames", "班级名称里不能有换行。");
     if ((fileBaseName(name) + kListSuffix).toUtf8().size() > kMaxFileNameBytes)
-        return QStringLiteral("班级名称太长，请缩短后再试。");
+        return QCoreApplication::translate("ClassNames", "班级名称太长，请缩短后再试。");
     return {};
 }
 
@@ -159,7 +161,8 @@ void ClassList::add(const QString &typed)
 {
     const QString name = typed.trimmed();
     if (!QDir().mkpath(classesFolder()))
-        throw AppError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(classesFolder())));
+        throw AppError(QCoreApplication::translate("FileErrors", "Unable to write to %1")
+                           .arg(QDir::toNativeSeparators(classesFolder())));
     writeFileAtomically(ClassList::files(name).list, QByteArray());
     m_names.append(name);
     m_othersSorted = false;
@@ -202,7 +205,7 @@ void ClassList::remove(const QString &name)
             // Closed before its file is removed below: Windows removes no open file.
             QFile list(moving.list);
             if (!list.open(QIODevice::ReadOnly))
-                throw AppError(QStringLiteral("Cannot open file \"%1\". %2")
+                throw AppError(QCoreApplication::translate("FileErrors", "Cannot open file \"%1\". %2")
                                    .arg(QDir::toNativeSeparators(moving.list), list.errorString()));
             bytes = list.readAll();
         }

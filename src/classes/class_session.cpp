@@ -6,6 +6,7 @@
 #include "rollcall/name_list.h"
 #include "rollcall/roll_call.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -179,7 +180,8 @@ void ClassSession::takeBackCall()
     try {
         history::CallHistory(historyPath()).removeLast(lines);
     } catch (const AppError &error) {
-        throw AppError(QStringLiteral("点名记录无法改写，撤销的点名仍留在点名记录里。\n%1").arg(error.text()));
+        throw AppError(QCoreApplication::translate("CallHistory", "点名记录无法改写，撤销的点名仍留在点名记录里。\n%1")
+                           .arg(error.text()));
     }
 }
 

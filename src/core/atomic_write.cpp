@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -16,7 +17,8 @@ namespace {
 
 [[noreturn]] void refused(const QString &path)
 {
-    throw AppError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+    throw AppError(
+        QCoreApplication::translate("FileErrors", "Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 bool flushToDisk(QFile &file)

@@ -87,12 +87,13 @@ DataDirectory dataDirectory()
 QString carriedOverMessage(const DataDirectory &directory)
 {
     QString message =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "DataDirectory",
             "Rolvex 所在的文件夹不能写入：%1\n名单、设置、各班级和点名记录以后在下面的文件夹读取和保存：\n%2\n")
             .arg(QDir::toNativeSeparators(directory.carriedOverFrom), QDir::toNativeSeparators(directory.path));
     if (directory.leftBehind.isEmpty())
-        return message + QStringLiteral("原来的文件都已复制过去。");
-    message += QStringLiteral("下面的文件没能复制过去，仍在原来的文件夹：");
+        return message + QCoreApplication::translate("DataDirectory", "原来的文件都已复制过去。");
+    message += QCoreApplication::translate("DataDirectory", "下面的文件没能复制过去，仍在原来的文件夹：");
     for (const QString &path : directory.leftBehind)
         message += u'\n' + QDir::toNativeSeparators(path);
     return message;

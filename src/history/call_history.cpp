@@ -4,6 +4,7 @@
 #include "core/atomic_write.h"
 #include "history/call_tally.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,8 @@ namespace {
 
 [[noreturn]] void refused(const QString &path)
 {
-    throw AppError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+    throw AppError(
+        QCoreApplication::translate("FileErrors", "Unable to write to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace
@@ -53,8 +55,8 @@ QByteArray CallHistory::read() const
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(m_path), file.errorString()));
+        throw AppError(QCoreApplication::translate("FileErrors", "Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(m_path), file.errorString()));
     return file.readAll();
 }
 

@@ -3,6 +3,8 @@
 #include "core/app_error.h"
 #include "history/call_tally.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace history {
@@ -24,8 +26,9 @@ bool CallRecorder::record(const QDateTime &when, const QString &name)
         if (m_refusalTold)
             return false;
         m_refusalTold = true;
-        throw AppError(
-            QStringLiteral("点名记录无法写入，点名照常进行，但不再记录，直到可以写入为止。\n%1").arg(error.text()));
+        throw AppError(QCoreApplication::translate("CallHistory",
+                                                   "点名记录无法写入，点名照常进行，但不再记录，直到可以写入为止。\n%1")
+                           .arg(error.text()));
     }
 }
 

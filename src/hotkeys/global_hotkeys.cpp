@@ -17,9 +17,17 @@ constexpr struct
     const char *id;
     const char *description;
 } kDesktopShortcuts[kHotKeyCount] = {
-    {"call", "随机点名"}, {"toggle-window", "显示或隐藏窗体"}, {"countdown", "倒计时"}, {"pick", "抽取多人"},
-    {"undo", "撤销点名"},
+    {"call", QT_TRANSLATE_NOOP("GlobalHotkeys", "随机点名")},
+    {"toggle-window", QT_TRANSLATE_NOOP("GlobalHotkeys", "显示或隐藏窗体")},
+    {"countdown", QT_TRANSLATE_NOOP("GlobalHotkeys", "倒计时")},
+    {"pick", QT_TRANSLATE_NOOP("GlobalHotkeys", "抽取多人")},
+    {"undo", QT_TRANSLATE_NOOP("GlobalHotkeys", "撤销点名")},
 };
+
+QString takenMessage(int n)
+{
+    return QCoreApplication::translate("GlobalHotkeys", "%1被占用").arg(hotKeyLabel(n));
+}
 
 } // namespace
 
@@ -40,8 +48,8 @@ void GlobalHotKeys::registerAll(const HotKeyCombinations &combinations)
         QList<platform::DesktopShortcuts::Shortcut> shortcuts;
         for (int i = 0; i < kHotKeyCount; ++i)
             shortcuts.append({QString::fromLatin1(kDesktopShortcuts[i].id),
-                              QString::fromUtf8(kDesktopShortcuts[i].description), m_combinations[i].modifiers,
-                              m_combinations[i].key});
+                              QCoreApplication::translate("GlobalHotkeys", kDesktopShortcuts[i].description),
+                              m_combinations[i].modifiers, m_combinations[i].key});
         m_desktopBinds = true;
         m_host.desktopShortcuts.bind(shortcuts);
         return;
@@ -54,11 +62,11 @@ void GlobalHotKeys::onDesktopDeclined()
     if (!std::exchange(m_desktopBinds, false))
         return;
     if (m_host.service.available())
-        m_host.messages.plainMessage(
-            QStringLiteral("在这个 Wayland 桌面上，全局热键只在 X11 程序位于前台时起作用。\n"
-                           "要在任何程序位于前台时都能点名，请在桌面设置中为命令 rolvex --call 设置一个快捷键"
-                           "（GNOME：设置 → 键盘 → 查看及自定义快捷键 → 自定义快捷键）；"
-                           "显示或隐藏窗体用 rolvex --toggle，倒计时用 rolvex --countdown。"));
+        m_host.messages.plainMessage(QCoreApplication::translate(
+            "GlobalHotkeys", "在这个 Wayland 桌面上，全局热键只在 X11 程序位于前台时起作用。\n"
+                             "要在任何程序位于前台时都能点名，请在桌面设置中为命令 rolvex --call 设置一个快捷键"
+                             "（GNOME：设置 → 键盘 → 查看及自定义快捷键 → 自定义快捷键）；"
+                             "显示或隐藏窗体用 rolvex --toggle，倒计时用 rolvex --countdown。"));
     registerCombinations();
 }
 
@@ -73,20 +81,21 @@ void GlobalHotKeys::onDesktopShortcut(const QString &id)
 void GlobalHotKeys::registerCombinations()
 {
     if (!m_host.service.available()) {
-        m_host.messages.plainMessage(
-            QStringLiteral("当前桌面不支持全局热键：随机点名、显示或隐藏窗体和倒计时热键都不可用，请用右键菜单。"));
+        m_host.messages.plainMessage(QCoreApplication::translate(
+            "GlobalHotkeys", "当前桌面不支持全局热键：随机点名、显示或隐藏窗体和倒计时热键都不可用，请用右键菜单。"));
         return;
     }
     for (int i = 0; i < kHotKeyCount; ++i) {
         if (const std::optional<int> first = sharedWithLower(m_combinations, i + 1)) {
             // Registered once, for the lower number, which alone acts on it.
             m_host.messages.plainMessage(
-                QStringLiteral("%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
+                QCoreApplication::translate("GlobalHotkeys",
+                                            "%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。")
                     .arg(hotKeyLabel(i + 1), hotKeyLabel(*first)));
             continue;
         }
         if (m_combinations[i].key != 0 && !registerHotKey(i, m_combinations[i]))
-            m_host.messages.plainMessage(hotKeyLabel(i + 1) + QStringLiteral("被占用"));
+            m_host.messages.plainMessage(takenMessage(i + 1));
     }
 }
 
@@ -111,7 +120,7 @@ bool GlobalHotKeys::reregister(int n, KeyCombination wanted)
     // A refused change leaves the working combination working.
     if (previous && !heldByAnother(index, *previous))
         registerHotKey(index, *previous);
-    m_host.messages.plainMessage(hotKeyLabel(n) + QStringLiteral("被占用，请重设"));
+    m_host.messages.plainMessage(QCoreApplication::translate("GlobalHotkeys", "%1被占用，请重设").arg(hotKeyLabel(n)));
     return false;
 }
 
@@ -185,7 +194,7 @@ void GlobalHotKeys::onLost(quint16 modifiers, quint16 key)
         if (m_registered[i] != lost)
             continue;
         m_registered[i].reset();
-        m_host.messages.plainMessage(hotKeyLabel(i + 1) + QStringLiteral("被占用"));
+        m_host.messages.plainMessage(takenMessage(i + 1));
     }
 }
 

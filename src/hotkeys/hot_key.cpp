@@ -3,6 +3,7 @@
 #include "hotkeys/virtual_keys.h"
 #include "platform/hotkeys.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,8 +12,10 @@ namespace hotkeys {
 
 namespace {
 
-constexpr const char *kLabels[kHotKeyCount] = {"随机点名全局热键", "显示或隐藏窗体全局热键", "倒计时全局热键",
-                                               "抽取多人全局热键", "撤销点名全局热键"};
+constexpr const char *kLabels[kHotKeyCount] = {
+    QT_TRANSLATE_NOOP("GlobalHotkeys", "随机点名全局热键"),
+    QT_TRANSLATE_NOOP("GlobalHotkeys", "显示或隐藏窗体全局热键"), QT_TRANSLATE_NOOP("GlobalHotkeys", "倒计时全局热键"),
+    QT_TRANSLATE_NOOP("GlobalHotkeys", "抽取多人全局热键"), QT_TRANSLATE_NOOP("GlobalHotkeys", "撤销点名全局热键")};
 
 } // namespace
 
@@ -63,7 +66,8 @@ int valueOf(KeyCombination hotkey)
 QString textOf(int value)
 {
     if (value == 0)
-        return QStringLiteral("无");
+        //: No key combination set
+        return QCoreApplication::translate("GlobalHotkeys", "无");
     QStringList parts;
     if (value & kCtrl)
         parts.append(QStringLiteral("Ctrl"));
@@ -79,7 +83,7 @@ QString textOf(int value)
 
 QString hotKeyLabel(int n)
 {
-    return QString::fromUtf8(kLabels[n - 1]);
+    return QCoreApplication::translate("GlobalHotkeys", kLabels[n - 1]);
 }
 
 std::optional<int> sharedWithLower(const HotKeyCombinations &hotkeys, int n)

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -135,12 +136,12 @@ QByteArray readNameListBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw AppError(QCoreApplication::translate("FileErrors", "Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(
-            QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw AppError(QCoreApplication::translate("FileErrors", "Cannot read file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
     return bytes;
 }
 

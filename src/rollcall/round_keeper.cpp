@@ -4,6 +4,7 @@
 #include "core/atomic_write.h"
 #include "rollcall/roll_call.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -34,7 +35,8 @@ QByteArray readFile(const QString &path)
 void removeFile(const QString &path)
 {
     if (QFile::exists(path) && !QFile::remove(path))
-        throw AppError(QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(path)));
+        throw AppError(
+            QCoreApplication::translate("FileErrors", "Unable to remove %1").arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -67,9 +68,13 @@ NameColumn findNameColumn(const Sheet &sheet)
 
 QString columnCaption(const Sheet &sheet, const NameColumn &found, qsizetype column)
 {
-    const QString letters = QStringLiteral("%1 列").arg(columnLetters(column));
+    //: %1 is a spreadsheet column's letters
+    const QString letters = QCoreApplication::translate("RosterColumns", "%1 列").arg(columnLetters(column));
     const QString heading = found.headerRow >= 0 ? sheet.rows[found.headerRow].value(column).simplified() : QString();
-    return heading.isEmpty() ? letters : QStringLiteral("%1（%2）").arg(heading, letters);
+    if (heading.isEmpty())
+        return letters;
+    //: A column's heading, then the text above in brackets
+    return QCoreApplication::translate("RosterColumns", "%1（%2）").arg(heading, letters);
 }
 
 ImportedNames namesInColumn(const Sheet &sheet, qsizetype column, qsizetype headerRow)
@@ -84,7 +89,9 @@ ImportedNames namesInColumn(const Sheet &sheet, qsizetype column, qsizetype head
         if (name.isEmpty())
             continue;
         if (name.size() > kMaxNameLength)
-            throw AppError(QStringLiteral("第 %1 行的姓名超过 %2 个字符，不像是姓名").arg(r + 1).arg(kMaxNameLength));
+            throw AppError(QCoreApplication::translate("RosterRefusals", "第 %1 行的姓名超过 %2 个字符，不像是姓名")
+                               .arg(r + 1)
+                               .arg(kMaxNameLength));
         if (++seen[name] == 2)
             imported.duplicates.append(name);
         imported.names.append(name);

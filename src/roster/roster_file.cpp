@@ -7,6 +7,7 @@
 #include "roster/xlsx_reader.h"
 #include "roster/zip_archive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ Workbook readWorkbook(QByteArrayView bytes, const QString &fileName)
 
 AppError importRefusal(const QString &fileName, const QString &reason)
 {
-    return AppError(QStringLiteral("无法导入“%1”：%2").arg(fileName, reason));
+    return AppError(QCoreApplication::translate("RosterRefusals", "无法导入“%1”：%2").arg(fileName, reason));
 }
 
 Workbook readRoster(QByteArrayView bytes, const QString &fileName)
@@ -71,7 +72,8 @@ Workbook readRosterFile(const QString &path)
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw importRefusal(shown, QStringLiteral("文件打不开（%1）").arg(file.errorString()));
+        throw importRefusal(shown,
+                            QCoreApplication::translate("RosterRefusals", "文件打不开（%1）").arg(file.errorString()));
     if (file.size() > kMaxFileBytes)
         throw importRefusal(shown, tooLargeReason(kMaxFileBytes));
     return readRoster(file.read(kMaxFileBytes), shown);

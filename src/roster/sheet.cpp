@@ -2,6 +2,8 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -58,7 +60,8 @@ void SheetBuilder::endRow(qsizetype repeat)
         return;
     }
     if (m_sheet.rows.size() + m_emptyRows + std::min(repeat, kMaxRows + 1) > kMaxRows)
-        throw AppError(QStringLiteral("工作表“%1”超过 %2 行").arg(m_sheet.name).arg(kMaxRows));
+        throw AppError(
+            QCoreApplication::translate("RosterRefusals", "工作表“%1”超过 %2 行").arg(m_sheet.name).arg(kMaxRows));
     for (; m_emptyRows > 0; --m_emptyRows)
         m_sheet.rows.append(QStringList());
     for (qsizetype i = 1; i < repeat; ++i)

@@ -2,6 +2,8 @@
 
 #include "core/app_error.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #ifndef ROLVEX_ZIP_LINKED
@@ -59,7 +61,8 @@ const ZipLibrary &zipLibrary()
 {
     static const std::optional<ZipLibrary> library = load();
     if (!library)
-        throw AppError(QStringLiteral("读取 Excel 和 LibreOffice 文件所需的 libzip 没有安装（Debian 软件包 libzip4）"));
+        throw AppError(QCoreApplication::translate(
+            "RosterRefusals", "读取 Excel 和 LibreOffice 文件所需的 libzip 没有安装（Debian 软件包 libzip4）"));
     return *library;
 }
 

@@ -6,6 +6,8 @@
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 
@@ -204,7 +206,9 @@ void previewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, co
             failed();
             return;
         }
-        previewVoice.runInBackground(speakJob(*voice, QStringLiteral("语音库")), [failed](bool succeeded) {
+        //: Spoken aloud as a sample of the chosen voice
+        const QString sample = QCoreApplication::translate("VoicePreview", "语音库");
+        previewVoice.runInBackground(speakJob(*voice, sample), [failed](bool succeeded) {
             if (!succeeded)
                 failed();
         });

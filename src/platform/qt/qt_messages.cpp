@@ -40,9 +40,9 @@ public:
     {
         QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, messageOwner());
-        box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.button(QMessageBox::Save)->setText(QCoreApplication::translate("MessageBoxes", "保存"));
+        box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("MessageBoxes", "不保存"));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MessageBoxes", "取消"));
         switch (show(box)) {
         case QMessageBox::Save:
             return SaveChoice::Save;
