@@ -1,11 +1,16 @@
 // The interface's language: the system's or the teacher's choice, and the
 // main window's texts in it.
 #include "core/language.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
+#include "support/modal_dialog.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +62,9 @@ TEST(Language, TheChoiceAsStoredAndInForce)
         EXPECT_EQ(choice, c.choice) << c.stored;
         EXPECT_EQ(languageFor(choice, {"en-US"}), c.underEnglishSystem) << c.stored;
         EXPECT_EQ(languageFor(choice, {"zh-CN"}), c.underChineseSystem) << c.stored;
-        if (c.choice != LanguageChoice::System || QByteArray(c.stored) == "system")
+        if (c.choice != LanguageChoice::System || QByteArray(c.stored) == "system") {
             EXPECT_EQ(languageChoiceText(choice), QString::fromUtf8(c.stored).trimmed().toLower()) << c.stored;
+        }
     }
 }
 
@@ -104,4 +110,48 @@ TEST_F(LanguageWindowTest, ChineseChosenOrStoredNothingTheMenuIsChinese)
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "取消");
         window.reset();
     }
+}
+
+namespace {
+
+// Chooses a language in 其它设置 and confirms it; the dialog's title and its
+// language field's label as they read when it opened.
+QStringList chooseLanguage(MainWindow &w, const QString &language)
+{
+    QStringList seen;
+    EXPECT_TRUE(whileDialogOpen(*Drive::action(w, "options"), [&] {
+        auto &d = *qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        seen = QStringList{d.windowTitle(), findWidget<QLabel>(d, "languageLabel").text()};
+        auto &box = findWidget<QComboBox>(d, "language");
+        box.setCurrentIndex(box.findText(language));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, 10000));
+        findWidget<QPushButton>(d, "ok").click();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    return seen;
+}
+
+} // namespace
+
+// The teacher's choice holds at once, for the open window's menu and the
+// next dialog, is kept in set.ini, and back to following the system leaves
+// the key saying so.
+TEST_F(LanguageWindowTest, SwitchingInOptionsChangesTheMenuAndTheNextDialogAtOnce)
+{
+    MainWindow &w = start("[set]\n", "甲\n乙\n");
+    EXPECT_EQ(chooseLanguage(w, "English"), (QStringList{"其它设置", "界面语言："}));
+    EXPECT_EQ(Drive::action(w, "call")->text(), "Call a name");
+    EXPECT_EQ(Drive::menu(w)->findChild<QMenu *>("classes")->title(), "Class");
+    EXPECT_TRUE(dir.read("set.ini").contains("language=en")) << dir.read("set.ini").toStdString();
+
+    EXPECT_EQ(chooseLanguage(w, "中文"), (QStringList{"Options", "Language:"}));
+    EXPECT_EQ(Drive::action(w, "call")->text(), "点名");
+    EXPECT_TRUE(dir.read("set.ini").contains("language=zh"));
+
+    EXPECT_EQ(chooseLanguage(w, "跟随系统"), (QStringList{"其它设置", "界面语言："}));
+    EXPECT_EQ(Drive::action(w, "call")->text(), "点名"); // the tests' system is Chinese
+    EXPECT_TRUE(dir.read("set.ini").contains("language=system"));
+    window.reset();
+    start();
+    EXPECT_EQ(Drive::action(*window, "call")->text(), "点名");
 }

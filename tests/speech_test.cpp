@@ -80,6 +80,7 @@ protected:
     {
         // A held listing would keep the voice objects' threads from ending.
         recorded.speech.holdListings(false);
+        MainWindowTest::TearDown();
     }
 
     MainWindow &startSpeaking(const QString &voiceName, const QByteArray &names = "张三\n")

@@ -296,31 +296,31 @@ To call names whatever program is in front, set a shortcut for the command rolve
     </message>
     <message>
         <source>%1与%2是同一个组合键，只有%2起作用。请在“其它设置”中为%1另选组合键。</source>
-        <translation>The %1 and the %2 are set to the same key combination, so only the %2 works. In “Options”, please choose another combination for the %1.</translation>
+        <translation>The %1 and the %2 are set to the same key combination, so only the %2 works. In “Options”, choose another combination for the %1.</translation>
     </message>
     <message>
         <source>%1被占用，请重设</source>
-        <translation>The %1 is in use by another program. Please choose another combination.</translation>
+        <translation>The %1 is in use by another program. Please set another one.</translation>
     </message>
     <message>
         <source>随机点名全局热键</source>
-        <translation>Call a name hotkey</translation>
+        <translation>hotkey to call a name</translation>
     </message>
     <message>
         <source>显示或隐藏窗体全局热键</source>
-        <translation>Show or hide the window hotkey</translation>
+        <translation>hotkey to show or hide the window</translation>
     </message>
     <message>
         <source>倒计时全局热键</source>
-        <translation>Countdown hotkey</translation>
+        <translation>hotkey for the countdown</translation>
     </message>
     <message>
         <source>抽取多人全局热键</source>
-        <translation>Pick several hotkey</translation>
+        <translation>hotkey to pick several names</translation>
     </message>
     <message>
         <source>撤销点名全局热键</source>
-        <translation>Take back the call hotkey</translation>
+        <translation>hotkey to take back the call</translation>
     </message>
     <message>
         <source>无</source>
@@ -629,7 +629,7 @@ Name list file: %1</translation>
     <name>OptionsDialog</name>
     <message>
         <source>其它设置</source>
-        <translation>Other settings</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>启用语音点名</source>
@@ -685,11 +685,11 @@ Name list file: %1</translation>
     </message>
     <message>
         <source>抽取多人全局热键</source>
-        <translation>Hotkey to call several names</translation>
+        <translation>Hotkey to pick several names</translation>
     </message>
     <message>
         <source>撤销点名全局热键</source>
-        <translation>Hotkey to undo a call</translation>
+        <translation>Hotkey to take back the call</translation>
     </message>
     <message>
         <source>窗口背景颜色（透明时无效）：</source>
@@ -725,14 +725,22 @@ Name list file: %1</translation>
     </message>
     <message>
         <source>%1和%2设成了同一个组合键（%3），请为其中一个另选组合键。</source>
-        <translation>“%1” and “%2” are set to the same key combination (%3). Choose another combination for one of them.</translation>
+        <translation>The %1 and the %2 are set to the same key combination (%3). Choose another combination for one of them.</translation>
+    </message>
+    <message>
+        <source>界面语言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>As the system</translation>
     </message>
 </context>
 <context>
     <name>PickCountDialog</name>
     <message>
         <source>抽取多人</source>
-        <translation>Call several names</translation>
+        <translation>Pick several names</translation>
     </message>
     <message>
         <source> 人</source>

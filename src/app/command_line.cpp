@@ -152,8 +152,7 @@ std::optional<int> runCommandLine(int argc, char *argv[])
     // What it says is in the system's language, as the terminal's other
     // programs speak, Qt's part of the help included.
     const QCoreApplication app(argc, argv);
-    Translations translations;
-    translations.install(systemLanguage());
+    installTranslations(systemLanguage());
     const CommandLine command = parseCommandLine(arguments);
     switch (command.kind) {
     case CommandLine::Kind::Help:

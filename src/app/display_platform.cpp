@@ -53,8 +53,7 @@ QByteArray noDesktopMessage()
 int reportNoDesktop(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    Translations translations;
-    translations.install(systemLanguage());
+    installTranslations(systemLanguage());
     const QByteArray message = noDesktopMessage();
     std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
     return 1;

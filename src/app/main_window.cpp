@@ -181,7 +181,7 @@ void MainWindow::translateMenu()
 
 void MainWindow::applyLanguage(LanguageChoice choice)
 {
-    m_translations.install(languageFor(choice, QLocale::system().uiLanguages()));
+    installTranslations(languageFor(choice, QLocale::system().uiLanguages()));
     translateMenu();
     m_nameArea.translate();
 }

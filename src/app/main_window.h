@@ -135,7 +135,6 @@ private:
     platform::Services &m_platform;
     QString m_directory;
     Options m_options;
-    Translations m_translations;
 
     NameArea m_nameArea;
     QMenu *m_menu = nullptr;

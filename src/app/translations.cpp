@@ -1,8 +1,10 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -24,11 +26,18 @@ QString qtTranslationsDirectory()
 
 } // namespace
 
-void Translations::install(Language language)
+void installTranslations(Language language)
 {
+    // One of each for the process: they outlive every widget.
+    static QTranslator program;
+    static QTranslator qt;
     const bool english = language == Language::English;
-    replace(m_program, english ? QStringLiteral("rolvex_en") : QString(), QStringLiteral(":/i18n"));
-    replace(m_qt, english ? QString() : QStringLiteral("qtbase_zh_CN"), qtTranslationsDirectory());
+    replace(program, english ? QStringLiteral("rolvex_en") : QString(), QStringLiteral(":/i18n"));
+    replace(qt, english ? QString() : QStringLiteral("qtbase_zh_CN"), qtTranslationsDirectory());
+    // Told now rather than whenever the event loop next runs: a dialog
+    // opened before then would have its standard buttons worded again in
+    // the language before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 Language systemLanguage()

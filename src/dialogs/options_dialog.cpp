@@ -47,6 +47,14 @@ OptionsDialog::OptionsDialog(Context context)
     m_listOrderBox = namedWidget<QCheckBox>("listOrder", tr("顺序点名"), group);
     m_keepRoundBox = namedWidget<QCheckBox>("keepRound", tr("下次打开时接着本轮点名"), group);
     m_recordHistoryBox = namedWidget<QCheckBox>("recordHistory", tr("记录点名历史"), group);
+    auto *languageLabel = namedWidget<QLabel>("languageLabel", tr("界面语言："), group);
+    m_languageBox = namedWidget<QComboBox>("language", group);
+    // Each language is offered in its own words, so that a teacher finds
+    // theirs whichever language the interface is in.
+    m_languageBox->addItem(tr("跟随系统"), static_cast<int>(LanguageChoice::System));
+    m_languageBox->addItem(QStringLiteral("中文"), static_cast<int>(LanguageChoice::Chinese));
+    m_languageBox->addItem(QStringLiteral("English"), static_cast<int>(LanguageChoice::English));
+    languageLabel->setBuddy(m_languageBox);
     auto *callHotKeyLabel = namedWidget<QLabel>("callHotKeyLabel", tr("随机点名全局热键"), group);
     m_callHotKeyEdit = namedWidget<HotKeyEdit>("callHotKey", group);
     auto *countdownHotKeyLabel = namedWidget<QLabel>("countdownHotKeyLabel", tr("倒计时全局热键"), group);
@@ -94,6 +102,7 @@ OptionsDialog::OptionsDialog(Context context)
     row(m_listOrderBox, nullptr);
     row(m_keepRoundBox, nullptr);
     row(m_recordHistoryBox, nullptr);
+    row(languageLabel, m_languageBox);
     // Each hotkey field with its 清除 button, named after the field; the
     // label names the field for a screen reader too, and the button says
     // whose key it clears.
@@ -152,6 +161,7 @@ void OptionsDialog::loadValues()
     m_listOrderBox->setChecked(options.listOrder);
     m_keepRoundBox->setChecked(options.keepRound);
     m_recordHistoryBox->setChecked(options.recordHistory);
+    m_languageBox->setCurrentIndex(m_languageBox->findData(static_cast<int>(options.language)));
     m_minimizeSecondsEdit->setText(stored.minimizeSecondsText);
     const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
@@ -231,6 +241,7 @@ void OptionsDialog::confirm()
     options.listOrder = m_listOrderBox->isChecked();
     options.keepRound = m_keepRoundBox->isChecked();
     options.recordHistory = m_recordHistoryBox->isChecked();
+    options.language = static_cast<LanguageChoice>(m_languageBox->currentData().toInt());
     change.stored.minimizeSecondsText = m_minimizeSecondsEdit->text().trimmed();
     change.stored.minimizeSeconds = *seconds;
     change.stored.hotkeys = wanted;

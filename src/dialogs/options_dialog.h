@@ -94,6 +94,7 @@ private:
     QCheckBox *m_listOrderBox = nullptr; // 顺序点名
     QCheckBox *m_keepRoundBox = nullptr; // 下次打开时接着本轮点名
     QCheckBox *m_recordHistoryBox = nullptr; // 记录点名历史
+    QComboBox *m_languageBox = nullptr; // 界面语言: follow the system, 中文, English
     HotKeyEdit *m_callHotKeyEdit = nullptr; // roll call
     HotKeyEdit *m_countdownHotKeyEdit = nullptr; // countdown
     HotKeyEdit *m_showHideHotKeyEdit = nullptr; // show or hide

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "core/settings_file.h"
 #include "support/manual_clock.h"
 #include "support/recorders.h"
@@ -32,6 +33,13 @@ protected:
         dir.write("set.ini", setIni);
         dir.write("data.bak", dataBak);
         return start();
+    }
+    // A window's language holds for the whole process: the next test starts
+    // in the tests' Chinese again.
+    void TearDown() override
+    {
+        window.reset();
+        installTranslations(Language::Chinese);
     }
     // One tick of the flash, one second of the countdown.
     void flashTick() { clock.advance(rollcall::RollCall::kFlashIntervalMs); }
