@@ -109,3 +109,30 @@ open_class_menu 5
 # The window with both menus, which open at the click.
 eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
 import -window root -crop "620x320+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/classes-menu.png"
+xdotool key Escape Escape
+sleep 0.5
+
+# The English interface: the same program with language=en in set.ini,
+# its menu open over the window, the options dialog and the list editor.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+printf 'language=en\r\n' >> set.ini
+./rolvex >/dev/null 2>&1 &
+pid=$!
+main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+sleep 1
+xdotool mousemove --window "$main" 200 70 click 3
+sleep 0.7
+eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
+import -window root -crop "620x420+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/menu-en.png"
+xdotool key Escape
+sleep 0.5
+options=$(open_from_menu 9 'Options')
+sleep 6
+shoot "$options" options-en.png
+xdotool windowactivate --sync "$options" key Escape
+sleep 1
+editor=$(open_from_menu 5 'Name list')
+shoot "$editor" name-list-en.png
+xdotool windowactivate --sync "$editor" key alt+F4
+sleep 0.5

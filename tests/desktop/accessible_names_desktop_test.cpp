@@ -39,6 +39,7 @@ struct DialogCase
     const char *title;
     std::vector<Named> named;
     const char *file = nullptr; // in the program's folder
+    bool english = false; // the interface in English (set.ini's language=en)
 };
 
 std::ostream &operator<<(std::ostream &out, const DialogCase &c)
@@ -108,6 +109,10 @@ protected:
     Accessible app;
     std::unique_ptr<FocusWatch> focus;
 
+    // The interface's language: the system's (the tests' Chinese) unless
+    // a test chooses.
+    virtual bool english() const { return false; }
+
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -140,7 +145,8 @@ protected:
     {
         const QString binary = dir.file(QStringLiteral("rolvex"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ROLVEX_BINARY), binary));
-        dir.write("set.ini", "[set]\nformleft=300\nformtop=250\n");
+        dir.write("set.ini",
+                  english() ? "[set]\nformleft=300\nformtop=250\nlanguage=en\n" : "[set]\nformleft=300\nformtop=250\n");
         dir.write("data.bak", "王伟\n李娜\n张敏\n");
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("classes")));
         dir.write("classes/三年级二班.txt", "刘洋\n");
@@ -234,6 +240,8 @@ protected:
 
 class AccessibleNamesDesktopTest : public AccessibleProgramTest, public ::testing::WithParamInterface<DialogCase>
 {
+protected:
+    bool english() const override { return GetParam().english; }
 };
 
 TEST_P(AccessibleNamesDesktopTest, EveryControlOfTheDialogHasAName)
@@ -285,6 +293,37 @@ const DialogCase kDialogs[] = {
      "导入名单",
      {{"表格预览", "table"}, {"第 1 行是表头，不导入", "check box"}, {"导入为新班级…", "push button"}},
      "class.csv"},
+    // The names in the language in force.
+    {"Options",
+     nullptr,
+     "Options",
+     {{"Hotkey to call a name", "text", "Backspace"},
+      {"Hotkey to take back the call", "text", "Backspace"},
+      {"Seconds before minimizing", "text"},
+      {"Clear: Hotkey to call a name", "push button"},
+      {"Window background color", "label", "Click"},
+      {"Font...", "push button"}},
+     nullptr,
+     true},
+    {"Options",
+     "Font...",
+     "Font",
+     {{"Font", "text"}, {"Font list", "list"}, {"Style list", "list"}, {"Text color", "label", "Click"}},
+     nullptr,
+     true},
+    {"Absent today…",
+     nullptr,
+     "Absent today",
+     {{"Find a name", "text", "Enter"}, {"Whole class", "list"}},
+     nullptr,
+     true},
+    {"Call history",
+     nullptr,
+     "Call history",
+     {{"Calls per name", "table"}, {"Chart of calls per name", "filler"}},
+     nullptr,
+     true},
+    {"Pick several…", nullptr, "Pick several names", {{"Number of names (2 to 3):", "spin button"}}, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, AccessibleNamesDesktopTest, ::testing::ValuesIn(kDialogs));
@@ -329,6 +368,27 @@ TEST_F(AccessibleWindowDesktopTest, MenuAndClassSubmenuItemsHaveNames)
     EXPECT_EQ(unnamedControls(classes).join(u' ').toStdString(), "") << outline(classes).toStdString();
     EXPECT_EQ(namesOf(classes.children()), QStringList({QStringLiteral("默认班级"), QStringLiteral("三年级二班")}));
     x.tap({XK_Escape});
+    x.tap({XK_Escape});
+}
+
+class EnglishWindowDesktopTest : public AccessibleProgramTest
+{
+protected:
+    bool english() const override { return true; }
+};
+
+TEST_F(EnglishWindowDesktopTest, MenuAndNameAreaReadInEnglish)
+{
+    const Accessible name = mainWindow().find(QStringLiteral("ready"), QStringLiteral("label"));
+    ASSERT_TRUE(name.valid()) << outline(app).toStdString();
+    EXPECT_EQ(name.description(), QStringLiteral("Click to call a name; right-click for the menu"));
+    const Accessible first = openMenuAt(QStringLiteral("Call a name"));
+    ASSERT_TRUE(first.valid()) << "the menu's first item never took the focus";
+    const Accessible menu = first.parent();
+    EXPECT_EQ(menu.name(), QStringLiteral("Context menu"));
+    EXPECT_EQ(namesOf(menu.children()).join(u'|'),
+              QStringLiteral("Call a name|Pick several…|Take back the call|Countdown|Name list|Class|Absent today…|"
+                             "Call history|Options|Minimize|Borderless|Transparent window||About|Quit"));
     x.tap({XK_Escape});
 }
 
