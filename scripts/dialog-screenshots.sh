@@ -114,6 +114,8 @@ sleep 0.5
 
 # The English interface: the same program with language=en in set.ini,
 # its menu open over the window, the options dialog and the list editor.
+# Nothing has been called in this run: 撤销点名 is disabled and the keys
+# pass over it.
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 printf 'language=en\r\n' >> set.ini
@@ -127,12 +129,12 @@ eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?
 import -window root -crop "620x420+$X+$((Y > 30 ? Y - 30 : 0))" +repage "$out/menu-en.png"
 xdotool key Escape
 sleep 0.5
-options=$(open_from_menu 9 'Options')
+options=$(open_from_menu 8 'Options')
 sleep 6
 shoot "$options" options-en.png
 xdotool windowactivate --sync "$options" key Escape
 sleep 1
-editor=$(open_from_menu 5 'Name list')
+editor=$(open_from_menu 4 'Name list.*')
 shoot "$editor" name-list-en.png
 xdotool windowactivate --sync "$editor" key alt+F4
 sleep 0.5

@@ -733,7 +733,7 @@ Name list file: %1</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation>As the system</translation>
+        <translation>Same as the system</translation>
     </message>
 </context>
 <context>
