@@ -196,6 +196,22 @@ std::vector<LookupCase> lookupCases()
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameLookup, ::testing::ValuesIn(lookupCases()), CaseName());
 
+// No voice set, the interface's language chooses it: English under English,
+// before the voices are listed (speech-dispatcher's choice by language) and
+// after.
+TEST_F(SpeechTest, WithNoVoiceSetTheInterfacesLanguageChoosesIt)
+{
+    workLike(kSpeechDispatcherCapabilities);
+    recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
+    start("[set]\ncantts=1\nshunxu=1\nlanguage=en\n", "Ann\nBob\nCai\n");
+    ASSERT_NO_FATAL_FAILURE(call());
+    speaker().voices().listUnlessListed(); // as the calls' pause ends
+    ASSERT_NO_FATAL_FAILURE(settle());
+    ASSERT_TRUE(speaker().voices().latest().has_value());
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith("English", "Ann"), spokenWith("English", "Bob")}));
+}
+
 // With speech-dispatcher a name is never left silent without a word: a
 // voice that speaks Chinese stands in, and without one speech goes off with
 // the missing-voice message.
@@ -328,16 +344,22 @@ struct ChooseCase
     bool standIns;
     QString chosen; // empty: none
     bool standIn;
+    Language language = Language::Chinese;
+    bool englishInstalled = true;
 };
 
 class ChooseVoice : public ::testing::TestWithParam<ChooseCase>
 {
 };
 
-TEST_P(ChooseVoice, ConfiguredOrTheChineseStandIn)
+TEST_P(ChooseVoice, ConfiguredOrTheStandInOfTheInterfacesLanguage)
 {
-    const std::vector<platform::SpeechVoice> voices{espeak("English", "en"), espeak(kPinyin, "cmn-LATN-PINYIN")};
-    const speech::VoiceChoice choice = speech::chooseVoice(voices, GetParam().voiceName, GetParam().standIns);
+    std::vector<platform::SpeechVoice> voices{espeak("English", "en"), espeak("English+Adam", "en"),
+                                              espeak(kPinyin, "cmn-LATN-PINYIN")};
+    if (!GetParam().englishInstalled)
+        voices.erase(voices.begin(), voices.begin() + 2);
+    const speech::VoiceChoice choice =
+        speech::chooseVoice(voices, GetParam().voiceName, GetParam().standIns, GetParam().language);
     EXPECT_EQ(choice.voice ? choice.voice->description : QString(), GetParam().chosen);
     EXPECT_EQ(choice.standIn, GetParam().standIn);
 }
@@ -349,7 +371,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, kPinyin, true},
                       ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "", false},
                       ChooseCase{"NoneConfigured", "", true, kPinyin, false},
-                      ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false}),
+                      ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false},
+                      // Under English the English voice stands in, its base voice first, or the
+                      // Chinese one where none speaks English.
+                      ChooseCase{"NoneConfiguredEnglish", "", true, "English", false, Language::English},
+                      ChooseCase{"NotInstalledEnglish", "Microsoft Zira", true, "English", true, Language::English},
+                      ChooseCase{"NoEnglishVoiceEnglish", "", true, kPinyin, false, Language::English, false},
+                      ChooseCase{"InstalledEnglish", kPinyin, true, kPinyin, false, Language::English}),
     CaseName());
 
 struct StartCase
@@ -922,7 +950,7 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
     start();
-    fillVoiceBox(box, note, speaker().voices(), c.voiceName);
+    fillVoiceBox(box, note, speaker().voices(), c.voiceName, Language::Chinese);
     EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.voiceName);
 
@@ -961,7 +989,7 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    fillVoiceBox(box, note, speaker().voices(), "English");
+    fillVoiceBox(box, note, speaker().voices(), "English", Language::Chinese);
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -977,7 +1005,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     start();
-    fillVoiceBox(box, note, speaker().voices(), kPinyin);
+    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::Chinese);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -986,7 +1014,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     speaker().voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    fillVoiceBox(box, note, speaker().voices(), kPinyin);
+    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::Chinese);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);

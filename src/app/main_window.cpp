@@ -181,7 +181,9 @@ void MainWindow::translateMenu()
 
 void MainWindow::applyLanguage(LanguageChoice choice)
 {
-    installTranslations(languageFor(choice, QLocale::system().uiLanguages()));
+    const Language language = languageFor(choice, QLocale::system().uiLanguages());
+    installTranslations(language);
+    m_speaker.setLanguage(language);
     translateMenu();
     m_nameArea.translate();
 }

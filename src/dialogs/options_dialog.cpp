@@ -153,7 +153,8 @@ void OptionsDialog::loadValues()
     const Options &options = stored.options;
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    fillVoiceBox(*m_voiceBox, *m_standInNote, m_context.speaker.voices(), options.voiceName);
+    fillVoiceBox(*m_voiceBox, *m_standInNote, m_context.speaker.voices(), options.voiceName,
+                 m_context.speaker.language());
     m_speakNamesBox->setChecked(options.speakNames);
     m_minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
     m_minimizeAfterStartBox->setChecked(options.minimizeAfterStart);

@@ -16,7 +16,7 @@ namespace {
 // Shows the catalog's latest listing, keeping the selected entry if it is
 // among it and otherwise selecting the voice that stands in for it, with a
 // note that says so. A note stays while its stand-in stays selected.
-void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voices, bool standIns)
+void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voices, bool standIns, Language language)
 {
     const QString selected = box.currentText();
     box.clear();
@@ -24,7 +24,7 @@ void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voice
     int index = selected.isEmpty() ? -1 : box.findText(selected, Qt::MatchFixedString);
     if (index < 0) {
         standInNote.clear();
-        const speech::VoiceChoice choice = speech::chooseVoice(voices, selected, standIns);
+        const speech::VoiceChoice choice = speech::chooseVoice(voices, selected, standIns, language);
         if (choice.voice)
             index = box.findText(choice.voice->description, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (choice.standIn && index >= 0)
@@ -36,7 +36,8 @@ void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voice
 
 } // namespace
 
-void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName)
+void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName,
+                  Language language)
 {
     voiceBox.clear();
     standInNote.clear();
@@ -49,12 +50,12 @@ void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog
     if (!voiceName.trimmed().isEmpty())
         voiceBox.addItem(voiceName);
     if (catalog.latest())
-        fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
+        fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
     QObject::connect(
         &catalog, &speech::VoiceCatalog::listingEnded, &voiceBox,
-        [&voiceBox, &standInNote, &catalog] {
+        [&voiceBox, &standInNote, &catalog, language] {
             if (catalog.latest())
-                fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn);
+                fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
             else
                 voiceBox.clear();
         },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,13 +22,14 @@ class VoiceCatalog;
 // selected entry (or, when this run has listed them before, that listing at
 // once). When a fresh listing arrives the box is filled with it and keeps
 // its selected entry if listed (letter case ignored); otherwise the voice
-// chooseVoice takes is selected, if any, and standInNote says which voice
+// chooseVoice takes for the interface's language is selected, if any, and standInNote says which voice
 // speaks instead of the stored one; a selection the user made meanwhile
 // stays. If the service fails the box keeps what it shows from an earlier
 // listing, or becomes empty.
 // Filling changes the current entry, so a preview belongs on
 // QComboBox::activated, which only the user's picks emit.
-void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName);
+void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName,
+                  Language language);
 
 // Confirming the settings dialog decides on the voices as listed, never on
 // the stored name shown while they are being read: until this run's first

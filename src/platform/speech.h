@@ -47,8 +47,9 @@ SpeechSystem speechSystem();
 struct SpeechCapabilities
 {
     // A configured voice that is not installed, or none configured, is
-    // stood in for by the installed voice that speaks Mandarin Chinese best;
-    // without it only the configured voice speaks.
+    // stood in for by the installed voice that speaks the interface's
+    // language best (Mandarin Chinese under Chinese); without it only the
+    // configured voice speaks.
     bool chineseStandIn = false;
     // Lists the voices in milliseconds: they are listed afresh after each
     // call, which notices a voice installed or removed by the next one.
@@ -64,6 +65,13 @@ struct SpeechCapabilities
     bool warmUpAtStart = false;
 
     bool operator==(const SpeechCapabilities &) const = default;
+};
+
+// The language of the voice a service chooses without a listing.
+enum class VoiceLanguage
+{
+    Mandarin,
+    English,
 };
 
 // One connection to the system's speech service. Creating it starts nothing.
@@ -95,10 +103,10 @@ public:
     // another connection.
     virtual void selectVoice(const SpeechVoice &voice) = 0;
     // Speaks from now on with the voice the service calls name, or, where it
-    // has none by that name (or name is empty), with its voice for Mandarin
-    // Chinese: a choice made without a listing, for a service whose listing
+    // has none by that name (or name is empty), with its voice for the
+    // language: a choice made without a listing, for a service whose listing
     // takes long. A service that lists at once need not offer it.
-    virtual void selectUnlisted(const QString &name)
+    virtual void selectUnlisted(const QString &name, VoiceLanguage /*language*/)
     {
         throw SpeechError("no voice is chosen without a listing: " + name.toStdString());
     }

@@ -19,12 +19,12 @@ Speaker::Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile,
 
 void Speaker::speak(const QString &name, const QString &voiceName)
 {
-    speakName(m_callVoice, m_catalog, name, voiceName, m_failed);
+    speakName(m_callVoice, m_catalog, name, voiceName, m_language, m_failed);
 }
 
 void Speaker::getReady(const QString &voiceName)
 {
-    warmUpVoice(m_callVoice, m_catalog, voiceName);
+    warmUpVoice(m_callVoice, m_catalog, voiceName, m_language);
     m_catalog.listWhenQuiet();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "platform/speech.h"
 #include "speech/voice.h"
 #include "speech/voice_catalog.h"
@@ -36,6 +37,9 @@ public:
     // the voice is loaded at once, the voices are listed once the service
     // has been left alone (when no listing is kept).
     void getReady(const QString &voiceName);
+    // The interface's language, whose voice speaks where none is set.
+    void setLanguage(Language language) { m_language = language; }
+    Language language() const { return m_language; }
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
 
@@ -51,6 +55,7 @@ private:
     VoiceCatalog m_catalog;
     Voice m_callVoice;
     std::unique_ptr<Voice> m_previewVoice;
+    Language m_language = Language::Chinese;
 };
 
 } // namespace speech

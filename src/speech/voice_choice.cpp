@@ -24,31 +24,55 @@ int mandarinRank(const platform::SpeechVoice &voice)
     return quality * 2 + (voice.variant ? 0 : 1);
 }
 
+// How well a voice reads English: 0 when it does not speak it; a base
+// voice before its variants.
+int englishRank(const platform::SpeechVoice &voice)
+{
+    const QString tag = voice.language.toLower().replace(u'_', u'-').section(u'-', 0, 0);
+    return tag == u"en" ? 1 + (voice.variant ? 0 : 1) : 0;
+}
+
+// The first of the voices ranked highest; null when all rank 0.
+const platform::SpeechVoice *best(const VoiceListing &voices, int (*rank)(const platform::SpeechVoice &))
+{
+    const platform::SpeechVoice *found = nullptr;
+    int foundRank = 0;
+    for (const platform::SpeechVoice &voice : voices) {
+        if (const int r = rank(voice); r > foundRank) {
+            found = &voice;
+            foundRank = r;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 const platform::SpeechVoice *chineseVoice(const VoiceListing &voices)
 {
-    const platform::SpeechVoice *best = nullptr;
-    int bestRank = 0;
-    for (const platform::SpeechVoice &voice : voices) {
-        const int rank = mandarinRank(voice);
-        if (rank > bestRank) {
-            best = &voice;
-            bestRank = rank;
-        }
-    }
-    return best;
+    return best(voices, mandarinRank);
 }
 
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns)
+const platform::SpeechVoice *englishVoice(const VoiceListing &voices)
+{
+    return best(voices, englishRank);
+}
+
+const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, Language language)
+{
+    const platform::SpeechVoice *english = language == Language::English ? englishVoice(voices) : nullptr;
+    return english ? english : chineseVoice(voices);
+}
+
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, Language language)
 {
     const bool configured = !voiceName.trimmed().isEmpty();
     if (const platform::SpeechVoice *voice = configured ? findVoice(voices, voiceName) : nullptr)
         return {voice, false};
     if (!standIns)
         return {};
-    const platform::SpeechVoice *chinese = chineseVoice(voices);
-    return {chinese, chinese && configured};
+    const platform::SpeechVoice *standIn = defaultVoice(voices, language);
+    return {standIn, standIn && configured};
 }
 
 } // namespace speech

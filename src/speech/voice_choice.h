@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "speech/voice_catalog.h"
 
 #include <QString>
@@ -10,6 +11,13 @@ namespace speech {
 // language; the first of the best in the listing's order; null when no
 // voice speaks Mandarin.
 const platform::SpeechVoice *chineseVoice(const VoiceListing &voices);
+// The same for English; null when no voice speaks English.
+const platform::SpeechVoice *englishVoice(const VoiceListing &voices);
+// The voice that speaks where none is set, by the interface's language:
+// the Chinese voice under Chinese; the English voice under English, or the
+// Chinese one where none speaks English, since the names on a list may well
+// be Chinese.
+const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, Language language);
 
 struct VoiceChoice
 {
@@ -21,7 +29,7 @@ struct VoiceChoice
 
 // The voice that speaks for voiceName (letter case ignored, variants
 // included): the configured one when installed; otherwise, with standIns
-// (as the service's capabilities say), the Chinese voice.
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns);
+// (as the service's capabilities say), the default voice for the language.
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, Language language);
 
 } // namespace speech

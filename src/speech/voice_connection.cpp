@@ -34,9 +34,9 @@ void VoiceConnection::selectVoice(const platform::SpeechVoice &voice)
     connected().selectVoice(voice);
 }
 
-void VoiceConnection::selectUnlisted(const QString &name)
+void VoiceConnection::selectUnlisted(const QString &name, platform::VoiceLanguage language)
 {
-    connected().selectUnlisted(name);
+    connected().selectUnlisted(name, language);
 }
 
 void VoiceConnection::speak(const QString &text)

@@ -29,8 +29,14 @@ struct Call
 {
     QString text;
     QString voiceName;
+    Language language;
     std::function<void()> onFailure;
 };
+
+platform::VoiceLanguage unlistedLanguage(Language language)
+{
+    return language == Language::English ? platform::VoiceLanguage::English : platform::VoiceLanguage::Mandarin;
+}
 
 // Tells, once the voices are listed, that none speaks Chinese when the
 // listing says so of a call spoken before it. A later call tells it itself.
@@ -41,7 +47,8 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
         &catalog, &VoiceCatalog::listingEnded, &mainVoice,
         [&mainVoice, &catalog, call, request](bool listed) {
             if (listed && mainVoice.isLatest(request) &&
-                !chooseVoice(*catalog.latest(), call->voiceName, catalog.capabilities().chineseStandIn).voice)
+                !chooseVoice(*catalog.latest(), call->voiceName, catalog.capabilities().chineseStandIn, call->language)
+                     .voice)
                 call->onFailure();
         },
         Qt::SingleShotConnection);
@@ -53,9 +60,10 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
 void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
 {
     mainVoice.runInBackground(
-        [name = call->voiceName.trimmed(), text = call->text](VoiceConnection &connection) {
+        [name = call->voiceName.trimmed(), language = unlistedLanguage(call->language),
+         text = call->text](VoiceConnection &connection) {
             connection.disconnect();
-            connection.selectUnlisted(name);
+            connection.selectUnlisted(name, language);
             connection.speak(text);
         },
         [call](bool succeeded) {
@@ -86,7 +94,7 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         return;
     }
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
-    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName, service.chineseStandIn);
+    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName, service.chineseStandIn, call->language);
     if (mayPredateTheVoice(choice, catalog)) {
         if (service.speakBeforeListing) {
             speakUnlisted(mainVoice, catalog, call, request);
@@ -131,9 +139,9 @@ void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const 
 } // namespace
 
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               std::function<void()> onFailure)
+               Language language, std::function<void()> onFailure)
 {
-    const auto call = std::make_shared<const Call>(Call{text, voiceName, std::move(onFailure)});
+    const auto call = std::make_shared<const Call>(Call{text, voiceName, language, std::move(onFailure)});
     const quint64 request = mainVoice.newRequest();
     if (mainVoice.capabilities().listAfterEachCall || !catalog.isListing()) {
         speak(mainVoice, catalog, call, request);
@@ -150,24 +158,24 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
         Qt::SingleShotConnection);
 }
 
-void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName)
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, Language language)
 {
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
     if (!service.warmUpAtStart)
         return;
     // The voice speakName selects without waiting for a listing.
     const VoiceChoice choice =
-        catalog.latest() ? chooseVoice(*catalog.latest(), voiceName, service.chineseStandIn) : VoiceChoice{};
+        catalog.latest() ? chooseVoice(*catalog.latest(), voiceName, service.chineseStandIn, language) : VoiceChoice{};
     std::optional<platform::SpeechVoice> listed;
     if (choice.voice && !mayPredateTheVoice(choice, catalog))
         listed = *choice.voice;
     mainVoice.runInBackground(
-        [listed, name = voiceName.trimmed()](VoiceConnection &connection) {
+        [listed, name = voiceName.trimmed(), unlisted = unlistedLanguage(language)](VoiceConnection &connection) {
             connection.disconnect();
             if (listed)
                 connection.selectVoice(*listed);
             else
-                connection.selectUnlisted(name);
+                connection.selectUnlisted(name, unlisted);
             connection.warmUp();
         },
         {});

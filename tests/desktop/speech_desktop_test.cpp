@@ -83,7 +83,7 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
     MainWindow &w = start();
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin);
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin, Language::Chinese);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(w.speaker().voices().latest());
 
@@ -197,7 +197,7 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName);
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName, Language::Chinese);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(w.options().voiceName, kPinyin) : QString());
@@ -209,6 +209,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstRunCase{"NoneConfigured", "", false},
                       FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Under the English interface with no voice set, an English voice reads the
+// names, before the voices are listed and after: 欧阳明月 takes espeak-ng's
+// English voices about 2.1 s, its Pinyin voice 1.3 s (see above).
+TEST_F(SpeechDesktopTest, UnderEnglishAnEnglishVoiceSpeaks)
+{
+    constexpr double kSameVoiceS = 0.3;
+    constexpr double kLongerThanPinyinS = 1.7;
+    ASSERT_TRUE(sink.start()) << sink.error().toStdString();
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\nlanguage=en\n", "欧阳明月\n");
+    w.show();
+    const double unlisted = callAndHear(w);
+    EXPECT_GT(unlisted, kLongerThanPinyinS) << describeSounds(0);
+
+    if (w.speaker().voices().waitsForQuiet())
+        w.optionsDialogContext().speaker.voices().listUnlessListed(); // the calls pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
+    ASSERT_TRUE(w.speaker().voices().latest());
+    const platform::SpeechVoice *english = speech::englishVoice(*w.speaker().voices().latest());
+    ASSERT_TRUE(english);
+    const double listed = callAndHear(w);
+    EXPECT_GT(listed, kLongerThanPinyinS) << english->description.toStdString() << ": " << describeSounds(0);
+    EXPECT_NEAR(unlisted, listed, kSameVoiceS) << english->description.toStdString() << ": " << describeSounds(0);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+}
 
 // After a login speech-dispatcher is started by its first client and loads
 // its voice at the first text: the window has it loaded as it shows, so that

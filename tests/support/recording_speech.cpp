@@ -49,9 +49,9 @@ public:
         m_voice = voice.name; // the service takes any name, as speech-dispatcher does
     }
     // As speech-dispatcher's espeak-ng module does: the voice of that name,
-    // else the first one of espeak-ng's Pinyin language, else the service's
-    // default voice, recorded as no voice.
-    void selectUnlisted(const QString &name) override
+    // else the first one of the language (espeak-ng's Pinyin for Mandarin),
+    // else the service's default voice, recorded as no voice.
+    void selectUnlisted(const QString &name, platform::VoiceLanguage language) override
     {
         requireConnection();
         m_service->check(RecordingSpeechService::Step::SelectVoice);
@@ -63,7 +63,9 @@ public:
                 index = i;
         }
         for (qsizetype i = 0; index < 0 && i < m_service->m_languages.size(); ++i) {
-            if (m_service->m_languages[i].compare(u"cmn-latn-pinyin", Qt::CaseInsensitive) == 0)
+            if (m_service->m_languages[i].compare(language == platform::VoiceLanguage::English ? u"en"
+                                                                                               : u"cmn-latn-pinyin",
+                                                  Qt::CaseInsensitive) == 0)
                 index = i;
         }
         m_voice = voices.value(index);
