@@ -1,5 +1,6 @@
 // The interface's language: the system's or the teacher's choice, and the
 // main window's texts in it.
+#include "app/translations.h"
 #include "core/language.h"
 #include "support/find_widget.h"
 #include "support/main_window_fixture.h"
@@ -14,29 +15,51 @@
 
 #include <gtest/gtest.h>
 
-TEST(Language, TheSystemsLanguageIsChineseForChineseAndWhereNoneIsNamed)
+namespace {
+
+const QList<Language> kBuiltIn{Language::chinese(), Language::english()};
+const Language kJapanese(QStringLiteral("ja"));
+
+std::string codeOf(const Language &language)
 {
+    return language.code().toStdString();
+}
+
+} // namespace
+
+// The first language the system names that the program has; Chinese where
+// it names none; English where it names only others. A third translation
+// built in is found the same way.
+TEST(Language, TheSystemsLanguageIsTheFirstNamedThatTheProgramHas)
+{
+    const QList<Language> withJapanese{Language::chinese(), Language::english(), kJapanese};
     const struct
     {
         QStringList uiLanguages;
+        QList<Language> available;
         Language expected;
     } cases[] = {
-        {{"zh-CN", "zh-Hans-CN", "zh"}, Language::Chinese},
-        {{"zh-TW", "zh-Hant-TW"}, Language::Chinese},
-        {{"C"}, Language::Chinese},
-        {{"POSIX"}, Language::Chinese},
-        {{}, Language::Chinese},
-        {{""}, Language::Chinese},
-        {{"en-US", "en-Latn-US", "en"}, Language::English},
-        {{"de-DE"}, Language::English},
-        {{"ja_JP.UTF-8"}, Language::English},
-        {{"zh_CN.UTF-8"}, Language::Chinese},
-        {{"C", "en-GB"}, Language::English}, // the first language named counts
-        {{"en-GB", "zh-CN"}, Language::English},
-        {{"zh-CN", "en"}, Language::Chinese},
+        {{"zh-CN", "zh-Hans-CN", "zh"}, kBuiltIn, Language::chinese()},
+        {{"zh-TW", "zh-Hant-TW"}, kBuiltIn, Language::chinese()},
+        {{"zh_CN.UTF-8"}, kBuiltIn, Language::chinese()},
+        {{"C"}, kBuiltIn, Language::chinese()},
+        {{"POSIX"}, kBuiltIn, Language::chinese()},
+        {{}, kBuiltIn, Language::chinese()},
+        {{""}, kBuiltIn, Language::chinese()},
+        {{"en-US", "en-Latn-US", "en"}, kBuiltIn, Language::english()},
+        {{"de-DE"}, kBuiltIn, Language::english()},
+        {{"ja_JP.UTF-8"}, kBuiltIn, Language::english()},
+        {{"C", "en-GB"}, kBuiltIn, Language::english()},
+        {{"en-GB", "zh-CN"}, kBuiltIn, Language::english()},
+        {{"zh-CN", "en"}, kBuiltIn, Language::chinese()},
+        {{"de-DE", "zh-CN"}, kBuiltIn, Language::chinese()}, // LANGUAGE=de:zh_CN
+        {{"ja-JP"}, withJapanese, kJapanese},
+        {{"de-DE", "ja-JP", "en"}, withJapanese, kJapanese},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(systemLanguage(c.uiLanguages), c.expected) << c.uiLanguages.join(',').toStdString();
+    for (const auto &c : cases) {
+        EXPECT_EQ(codeOf(systemLanguage(c.uiLanguages, c.available)), codeOf(c.expected))
+            << c.uiLanguages.join(',').toStdString();
+    }
 }
 
 TEST(Language, TheChoiceAsStoredAndInForce)
@@ -44,28 +67,40 @@ TEST(Language, TheChoiceAsStoredAndInForce)
     const struct
     {
         const char *stored;
-        LanguageChoice choice;
-        Language underEnglishSystem;
-        Language underChineseSystem;
+        const char *choice; // the code chosen; empty: the system's
+        const char *underEnglishSystem;
+        const char *underChineseSystem;
     } cases[] = {
-        {"system", LanguageChoice::System, Language::English, Language::Chinese},
-        {"zh", LanguageChoice::Chinese, Language::Chinese, Language::Chinese},
-        {"en", LanguageChoice::English, Language::English, Language::English},
-        {" EN ", LanguageChoice::English, Language::English, Language::English},
-        // Anything else follows the system: a teacher never gets a language nobody chose.
-        {"", LanguageChoice::System, Language::English, Language::Chinese},
-        {"fr", LanguageChoice::System, Language::English, Language::Chinese},
-        {"中文", LanguageChoice::System, Language::English, Language::Chinese},
+        {"system", "", "en", "zh"},
+        {"zh", "zh", "zh", "zh"},
+        {"en", "en", "en", "en"},
+        {" EN ", "en", "en", "en"},
+        // A language the program does not have follows the system, and so
+        // does anything that names no language: a teacher never gets a
+        // language nobody chose.
+        {"fr", "fr", "en", "zh"},
+        {"", "", "en", "zh"},
+        {"中文", "", "en", "zh"},
+        {"english", "", "en", "zh"},
     };
     for (const auto &c : cases) {
         const LanguageChoice choice = languageChoiceFromText(QString::fromUtf8(c.stored));
-        EXPECT_EQ(choice, c.choice) << c.stored;
-        EXPECT_EQ(languageFor(choice, {"en-US"}), c.underEnglishSystem) << c.stored;
-        EXPECT_EQ(languageFor(choice, {"zh-CN"}), c.underChineseSystem) << c.stored;
-        if (c.choice != LanguageChoice::System || QByteArray(c.stored) == "system") {
-            EXPECT_EQ(languageChoiceText(choice), QString::fromUtf8(c.stored).trimmed().toLower()) << c.stored;
-        }
+        EXPECT_EQ(choice ? codeOf(*choice) : std::string(), c.choice) << c.stored;
+        EXPECT_EQ(codeOf(languageFor(choice, {"en-US"}, kBuiltIn)), c.underEnglishSystem) << c.stored;
+        EXPECT_EQ(codeOf(languageFor(choice, {"zh-CN"}, kBuiltIn)), c.underChineseSystem) << c.stored;
+        EXPECT_EQ(languageChoiceText(choice), choice ? QString::fromUtf8(c.choice) : QStringLiteral("system"))
+            << c.stored;
     }
+}
+
+// The program has Chinese and each translation built in, offered by its
+// name in itself.
+TEST(Language, TheBuiltInLanguagesAreOfferedByTheirOwnNames)
+{
+    QStringList offered;
+    for (const LanguageOffer &offer : languageOffers())
+        offered.append(offer.language.code() + u'=' + offer.name);
+    EXPECT_EQ(offered, (QStringList{"zh=中文", "en=English"}));
 }
 
 namespace {

@@ -344,7 +344,7 @@ struct ChooseCase
     bool standIns;
     QString chosen; // empty: none
     bool standIn;
-    Language language = Language::Chinese;
+    Language language = Language::chinese();
     bool englishInstalled = true;
 };
 
@@ -374,10 +374,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false},
                       // Under English the English voice stands in, its base voice first, or the
                       // Chinese one where none speaks English.
-                      ChooseCase{"NoneConfiguredEnglish", "", true, "English", false, Language::English},
-                      ChooseCase{"NotInstalledEnglish", "Microsoft Zira", true, "English", true, Language::English},
-                      ChooseCase{"NoEnglishVoiceEnglish", "", true, kPinyin, false, Language::English, false},
-                      ChooseCase{"InstalledEnglish", kPinyin, true, kPinyin, false, Language::English}),
+                      ChooseCase{"NoneConfiguredEnglish", "", true, "English", false, Language::english()},
+                      ChooseCase{"NotInstalledEnglish", "Microsoft Zira", true, "English", true, Language::english()},
+                      ChooseCase{"NoEnglishVoiceEnglish", "", true, kPinyin, false, Language::english(), false},
+                      ChooseCase{"InstalledEnglish", kPinyin, true, kPinyin, false, Language::english()}),
     CaseName());
 
 struct StartCase
@@ -950,7 +950,7 @@ TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
     recorded.speech.install(c.installed);
     recorded.speech.holdListings(true);
     start();
-    fillVoiceBox(box, note, speaker().voices(), c.voiceName, Language::Chinese);
+    fillVoiceBox(box, note, speaker().voices(), c.voiceName, Language::chinese());
     EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
     EXPECT_EQ(box.currentText(), c.voiceName);
 
@@ -989,7 +989,7 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    fillVoiceBox(box, note, speaker().voices(), "English", Language::Chinese);
+    fillVoiceBox(box, note, speaker().voices(), "English", Language::chinese());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -1005,7 +1005,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     start();
-    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::Chinese);
+    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::chinese());
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -1014,7 +1014,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     speaker().voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::Chinese);
+    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::chinese());
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);

@@ -415,6 +415,14 @@ To call names whatever program is in front, set a shortcut for the command rolve
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>中文</source>
+        <comment>the name of the language of this translation, in that language</comment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>点名</source>

@@ -179,9 +179,9 @@ void MainWindow::translateMenu()
     showAbsentCount();
 }
 
-void MainWindow::applyLanguage(LanguageChoice choice)
+void MainWindow::applyLanguage(const LanguageChoice &choice)
 {
-    const Language language = languageFor(choice, QLocale::system().uiLanguages());
+    const Language language = languageFor(choice, QLocale::system().uiLanguages(), builtInLanguages());
     installTranslations(language);
     m_speaker.setLanguage(language);
     translateMenu();
@@ -440,6 +440,7 @@ OptionsDialog::Context MainWindow::optionsDialogContext()
         .speaker = m_speaker,
         .nameFont = m_nameArea,
         .backColor = m_nameArea.nameBackColor(),
+        .languages = languageOffers(),
         .apply = [this](const OptionsDialog::Change &change) { return applyOptions(change); },
     };
 }

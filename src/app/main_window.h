@@ -101,7 +101,7 @@ private:
     void buildMenu();
     void translateMenu();
     // Puts the program's and Qt's texts in the language chosen.
-    void applyLanguage(LanguageChoice choice);
+    void applyLanguage(const LanguageChoice &choice);
     void readWindowSettings(const WindowState &state);
     void writeWindowState();
 

@@ -1,48 +1,50 @@
 #include "core/language.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+// The language part of a UI language or locale name ("zh-Hans-CN",
+// "en_US.UTF-8"), lower case; empty for C and POSIX, which name none.
+QString languagePart(const QString &tag)
+{
+    const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).section(u'.', 0, 0).toLower();
+    return language == u"c" || language == u"posix" ? QString() : language;
+}
+
+} // namespace
+
 LanguageChoice languageChoiceFromText(const QString &text)
 {
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
     const QString value = text.trimmed().toLower();
-    if (value == u"zh")
-        return LanguageChoice::Chinese;
-    if (value == u"en")
-        return LanguageChoice::English;
-    return LanguageChoice::System;
+    if (value == u"system" || !code.match(value).hasMatch())
+        return std::nullopt;
+    return Language(value);
 }
 
-QString languageChoiceText(LanguageChoice choice)
+QString languageChoiceText(const LanguageChoice &choice)
 {
-    switch (choice) {
-    case LanguageChoice::Chinese:
-        return QStringLiteral("zh");
-    case LanguageChoice::English:
-        return QStringLiteral("en");
-    case LanguageChoice::System:
-        break;
-    }
-    return QStringLiteral("system");
+    return choice ? choice->code() : QStringLiteral("system");
 }
 
-Language systemLanguage(const QStringList &uiLanguages)
+Language systemLanguage(const QStringList &uiLanguages, const QList<Language> &available)
 {
+    bool named = false;
     for (const QString &tag : uiLanguages) {
-        const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).section(u'.', 0, 0).toLower();
-        if (language.isEmpty() || language == u"c" || language == u"posix")
+        const QString language = languagePart(tag);
+        if (language.isEmpty())
             continue;
-        return language == u"zh" ? Language::Chinese : Language::English;
+        named = true;
+        if (available.contains(Language(language)))
+            return Language(language);
     }
-    return Language::Chinese;
+    return named ? Language::english() : Language::chinese();
 }
 
-Language languageFor(LanguageChoice choice, const QStringList &uiLanguages)
+Language languageFor(const LanguageChoice &choice, const QStringList &uiLanguages, const QList<Language> &available)
 {
-    switch (choice) {
-    case LanguageChoice::Chinese:
-        return Language::Chinese;
-    case LanguageChoice::English:
-        return Language::English;
-    case LanguageChoice::System:
-        break;
-    }
-    return systemLanguage(uiLanguages);
+    if (choice && available.contains(*choice))
+        return *choice;
+    return systemLanguage(uiLanguages, available);
 }

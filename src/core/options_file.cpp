@@ -53,7 +53,7 @@ void OptionsFile::write(const StoredOptions &change)
         m_file.writeBool(key::keepround.name, wanted.keepRound);
     writeHotKeys(change.hotkeys);
     // Following the system, as by default, adds nothing to set.ini.
-    if (wanted.language != LanguageChoice::System || m_file.holds(key::language))
+    if (wanted.language || m_file.holds(key::language))
         m_file.writeText(key::language.name, languageChoiceText(wanted.language));
 }
 

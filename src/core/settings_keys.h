@@ -48,7 +48,7 @@ inline constexpr Int pickcount{"pickcount", 4}; // names called at once by 抽�
 // from once it is not the first.
 inline constexpr Text firstclass{"firstclass", "默认班级"};
 inline constexpr Text currentclass{"currentclass", ""};
-// The interface's language: system, zh or en (languageChoiceFromText).
+// The interface's language: system, or a language's code (zh, en).
 inline constexpr Text language{"language", "system"};
 inline constexpr Bool savehistory{"savehistory", false};
 inline constexpr Bool canrun{"canrun", false};

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 
 OptionsDialog::OptionsDialog(Context context)
@@ -51,9 +52,9 @@ OptionsDialog::OptionsDialog(Context context)
     m_languageBox = namedWidget<QComboBox>("language", group);
     // Each language is offered in its own words, so that a teacher finds
     // theirs whichever language the interface is in.
-    m_languageBox->addItem(tr("跟随系统"), static_cast<int>(LanguageChoice::System));
-    m_languageBox->addItem(QStringLiteral("中文"), static_cast<int>(LanguageChoice::Chinese));
-    m_languageBox->addItem(QStringLiteral("English"), static_cast<int>(LanguageChoice::English));
+    m_languageBox->addItem(tr("跟随系统"), QString());
+    for (const LanguageOffer &offer : m_context.languages)
+        m_languageBox->addItem(offer.name, offer.language.code());
     languageLabel->setBuddy(m_languageBox);
     auto *callHotKeyLabel = namedWidget<QLabel>("callHotKeyLabel", tr("随机点名全局热键"), group);
     m_callHotKeyEdit = namedWidget<HotKeyEdit>("callHotKey", group);
@@ -162,7 +163,9 @@ void OptionsDialog::loadValues()
     m_listOrderBox->setChecked(options.listOrder);
     m_keepRoundBox->setChecked(options.keepRound);
     m_recordHistoryBox->setChecked(options.recordHistory);
-    m_languageBox->setCurrentIndex(m_languageBox->findData(static_cast<int>(options.language)));
+    // A language the program does not have is followed as the system's.
+    m_languageBox->setCurrentIndex(
+        std::max(0, m_languageBox->findData(options.language ? options.language->code() : QString())));
     m_minimizeSecondsEdit->setText(stored.minimizeSecondsText);
     const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
     for (std::size_t i = 0; i < edits.size(); ++i)
@@ -242,7 +245,8 @@ void OptionsDialog::confirm()
     options.listOrder = m_listOrderBox->isChecked();
     options.keepRound = m_keepRoundBox->isChecked();
     options.recordHistory = m_recordHistoryBox->isChecked();
-    options.language = static_cast<LanguageChoice>(m_languageBox->currentData().toInt());
+    if (const QString code = m_languageBox->currentData().toString(); !code.isEmpty())
+        options.language = Language(code);
     change.stored.minimizeSecondsText = m_minimizeSecondsEdit->text().trimmed();
     change.stored.minimizeSeconds = *seconds;
     change.stored.hotkeys = wanted;

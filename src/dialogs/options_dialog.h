@@ -51,6 +51,7 @@ public:
         speech::Speaker &speaker;
         NameFont &nameFont; // what the font dialog changes
         ColorValue backColor; // the name area's background colour in force
+        QList<LanguageOffer> languages; // the languages the program has
         // Writes the change to the settings file and puts it in force. False
         // when a changed hotkey was refused (and told): the dialog stays
         // open, and nothing has been written or changed.

@@ -16,7 +16,8 @@ namespace {
 // Shows the catalog's latest listing, keeping the selected entry if it is
 // among it and otherwise selecting the voice that stands in for it, with a
 // note that says so. A note stays while its stand-in stays selected.
-void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voices, bool standIns, Language language)
+void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voices, bool standIns,
+          const Language &language)
 {
     const QString selected = box.currentText();
     box.clear();
@@ -37,7 +38,7 @@ void fill(QComboBox &box, QLabel &standInNote, const speech::VoiceListing &voice
 } // namespace
 
 void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName,
-                  Language language)
+                  const Language &language)
 {
     voiceBox.clear();
     standInNote.clear();

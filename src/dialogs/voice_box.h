@@ -29,7 +29,7 @@ class VoiceCatalog;
 // Filling changes the current entry, so a preview belongs on
 // QComboBox::activated, which only the user's picks emit.
 void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog &catalog, const QString &voiceName,
-                  Language language);
+                  const Language &language);
 
 // Confirming the settings dialog decides on the voices as listed, never on
 // the stored name shown while they are being read: until this run's first

@@ -67,13 +67,6 @@ struct SpeechCapabilities
     bool operator==(const SpeechCapabilities &) const = default;
 };
 
-// The language of the voice a service chooses without a listing.
-enum class VoiceLanguage
-{
-    Mandarin,
-    English,
-};
-
 // One connection to the system's speech service. Creating it starts nothing.
 // Every call may wait for the service (starting it on demand, listing its
 // voices can take seconds), so the program calls these off the window's
@@ -104,9 +97,10 @@ public:
     virtual void selectVoice(const SpeechVoice &voice) = 0;
     // Speaks from now on with the voice the service calls name, or, where it
     // has none by that name (or name is empty), with its voice for the
-    // language: a choice made without a listing, for a service whose listing
-    // takes long. A service that lists at once need not offer it.
-    virtual void selectUnlisted(const QString &name, VoiceLanguage /*language*/)
+    // language (an ISO 639 code; zh: Mandarin Chinese): a choice made without
+    // a listing, for a service whose listing takes long. A service that lists
+    // at once need not offer it.
+    virtual void selectUnlisted(const QString &name, const QString & /*language*/)
     {
         throw SpeechError("no voice is chosen without a listing: " + name.toStdString());
     }

@@ -38,8 +38,8 @@ public:
     // has been left alone (when no listing is kept).
     void getReady(const QString &voiceName);
     // The interface's language, whose voice speaks where none is set.
-    void setLanguage(Language language) { m_language = language; }
-    Language language() const { return m_language; }
+    void setLanguage(const Language &language) { m_language = language; }
+    const Language &language() const { return m_language; }
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
 
@@ -55,7 +55,7 @@ private:
     VoiceCatalog m_catalog;
     Voice m_callVoice;
     std::unique_ptr<Voice> m_previewVoice;
-    Language m_language = Language::Chinese;
+    Language m_language = Language::chinese();
 };
 
 } // namespace speech

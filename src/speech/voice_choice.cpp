@@ -24,16 +24,9 @@ int mandarinRank(const platform::SpeechVoice &voice)
     return quality * 2 + (voice.variant ? 0 : 1);
 }
 
-// How well a voice reads English: 0 when it does not speak it; a base
-// voice before its variants.
-int englishRank(const platform::SpeechVoice &voice)
-{
-    const QString tag = voice.language.toLower().replace(u'_', u'-').section(u'-', 0, 0);
-    return tag == u"en" ? 1 + (voice.variant ? 0 : 1) : 0;
-}
-
 // The first of the voices ranked highest; null when all rank 0.
-const platform::SpeechVoice *best(const VoiceListing &voices, int (*rank)(const platform::SpeechVoice &))
+template <typename Rank>
+const platform::SpeechVoice *best(const VoiceListing &voices, Rank rank)
 {
     const platform::SpeechVoice *found = nullptr;
     int foundRank = 0;
@@ -53,18 +46,23 @@ const platform::SpeechVoice *chineseVoice(const VoiceListing &voices)
     return best(voices, mandarinRank);
 }
 
-const platform::SpeechVoice *englishVoice(const VoiceListing &voices)
+const platform::SpeechVoice *languageVoice(const VoiceListing &voices, const Language &language)
 {
-    return best(voices, englishRank);
+    if (language.isChinese())
+        return chineseVoice(voices);
+    return best(voices, [&language](const platform::SpeechVoice &voice) {
+        const QString tag = voice.language.toLower().replace(u'_', u'-').section(u'-', 0, 0);
+        return tag == language.code() ? 1 + (voice.variant ? 0 : 1) : 0;
+    });
 }
 
-const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, Language language)
+const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, const Language &language)
 {
-    const platform::SpeechVoice *english = language == Language::English ? englishVoice(voices) : nullptr;
-    return english ? english : chineseVoice(voices);
+    const platform::SpeechVoice *voice = languageVoice(voices, language);
+    return voice ? voice : chineseVoice(voices);
 }
 
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, Language language)
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, const Language &language)
 {
     const bool configured = !voiceName.trimmed().isEmpty();
     if (const platform::SpeechVoice *voice = configured ? findVoice(voices, voiceName) : nullptr)

@@ -11,13 +11,14 @@ namespace speech {
 // language; the first of the best in the listing's order; null when no
 // voice speaks Mandarin.
 const platform::SpeechVoice *chineseVoice(const VoiceListing &voices);
-// The same for English; null when no voice speaks English.
-const platform::SpeechVoice *englishVoice(const VoiceListing &voices);
+// The voice that speaks the language best: the Chinese voice for Chinese,
+// otherwise the first voice of that language, a base voice before its
+// variants; null when none speaks it.
+const platform::SpeechVoice *languageVoice(const VoiceListing &voices, const Language &language);
 // The voice that speaks where none is set, by the interface's language:
-// the Chinese voice under Chinese; the English voice under English, or the
-// Chinese one where none speaks English, since the names on a list may well
-// be Chinese.
-const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, Language language);
+// the voice of that language, or the Chinese one where none speaks it,
+// since the names on a list may well be Chinese.
+const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, const Language &language);
 
 struct VoiceChoice
 {
@@ -30,6 +31,6 @@ struct VoiceChoice
 // The voice that speaks for voiceName (letter case ignored, variants
 // included): the configured one when installed; otherwise, with standIns
 // (as the service's capabilities say), the default voice for the language.
-VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, Language language);
+VoiceChoice chooseVoice(const VoiceListing &voices, const QString &voiceName, bool standIns, const Language &language);
 
 } // namespace speech

@@ -34,7 +34,7 @@ void VoiceConnection::selectVoice(const platform::SpeechVoice &voice)
     connected().selectVoice(voice);
 }
 
-void VoiceConnection::selectUnlisted(const QString &name, platform::VoiceLanguage language)
+void VoiceConnection::selectUnlisted(const QString &name, const QString &language)
 {
     connected().selectUnlisted(name, language);
 }

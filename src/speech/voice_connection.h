@@ -20,7 +20,7 @@ public:
     void cutShort();
     std::vector<platform::SpeechVoice> voices();
     void selectVoice(const platform::SpeechVoice &voice);
-    void selectUnlisted(const QString &name, platform::VoiceLanguage language);
+    void selectUnlisted(const QString &name, const QString &language);
     void speak(const QString &text);
     void warmUp();
 

@@ -33,11 +33,6 @@ struct Call
     std::function<void()> onFailure;
 };
 
-platform::VoiceLanguage unlistedLanguage(Language language)
-{
-    return language == Language::English ? platform::VoiceLanguage::English : platform::VoiceLanguage::Mandarin;
-}
-
 // Tells, once the voices are listed, that none speaks Chinese when the
 // listing says so of a call spoken before it. A later call tells it itself.
 void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call,
@@ -60,7 +55,7 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
 void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
 {
     mainVoice.runInBackground(
-        [name = call->voiceName.trimmed(), language = unlistedLanguage(call->language),
+        [name = call->voiceName.trimmed(), language = call->language.code(),
          text = call->text](VoiceConnection &connection) {
             connection.disconnect();
             connection.selectUnlisted(name, language);
@@ -139,7 +134,7 @@ void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const 
 } // namespace
 
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               Language language, std::function<void()> onFailure)
+               const Language &language, std::function<void()> onFailure)
 {
     const auto call = std::make_shared<const Call>(Call{text, voiceName, language, std::move(onFailure)});
     const quint64 request = mainVoice.newRequest();
@@ -158,7 +153,7 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
         Qt::SingleShotConnection);
 }
 
-void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, Language language)
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, const Language &language)
 {
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
     if (!service.warmUpAtStart)
@@ -170,7 +165,7 @@ void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &v
     if (choice.voice && !mayPredateTheVoice(choice, catalog))
         listed = *choice.voice;
     mainVoice.runInBackground(
-        [listed, name = voiceName.trimmed(), unlisted = unlistedLanguage(language)](VoiceConnection &connection) {
+        [listed, name = voiceName.trimmed(), unlisted = language.code()](VoiceConnection &connection) {
             connection.disconnect();
             if (listed)
                 connection.selectVoice(*listed);

@@ -39,7 +39,7 @@ namespace speech {
 // call: the options dialog says so under its voice list. Without stand-ins a
 // configured voice that is not installed leaves the name silent.
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               Language language, std::function<void()> onFailure);
+               const Language &language, std::function<void()> onFailure);
 
 // Has the service make the voice that the next call of voiceName will speak
 // with ready, in the background and without a sound, where it loads a voice
@@ -47,7 +47,7 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
 // speech-dispatcher up by more than a second. A
 // call made meanwhile waits for the request to be handed over, not for the
 // voice to load. A failure is left to that call to tell.
-void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, Language language);
+void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, const Language &language);
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.

@@ -83,7 +83,7 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
     MainWindow &w = start();
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin, Language::Chinese);
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin, Language::chinese());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(w.speaker().voices().latest());
 
@@ -197,7 +197,7 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     // The options dialog shows it selected.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName, Language::Chinese);
+    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName, Language::chinese());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     EXPECT_EQ(box.currentText(), kPinyin);
     EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(w.options().voiceName, kPinyin) : QString());
@@ -227,7 +227,7 @@ TEST_F(SpeechDesktopTest, UnderEnglishAnEnglishVoiceSpeaks)
         w.optionsDialogContext().speaker.voices().listUnlessListed(); // the calls pause
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(w.speaker().voices().latest());
-    const platform::SpeechVoice *english = speech::englishVoice(*w.speaker().voices().latest());
+    const platform::SpeechVoice *english = speech::languageVoice(*w.speaker().voices().latest(), Language::english());
     ASSERT_TRUE(english);
     const double listed = callAndHear(w);
     EXPECT_GT(listed, kLongerThanPinyinS) << english->description.toStdString() << ": " << describeSounds(0);

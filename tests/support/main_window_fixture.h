@@ -36,7 +36,7 @@ protected:
     }
     // A window's language holds for the whole process: the next test starts
     // in the tests' Chinese again.
-    void TearDown() override { installTranslations(Language::Chinese); }
+    void TearDown() override { installTranslations(Language::chinese()); }
     // One tick of the flash, one second of the countdown.
     void flashTick() { clock.advance(rollcall::RollCall::kFlashIntervalMs); }
     void countdownTick() { clock.advance(countdown::Countdown::kTickMs); }

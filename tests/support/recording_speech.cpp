@@ -51,7 +51,7 @@ public:
     // As speech-dispatcher's espeak-ng module does: the voice of that name,
     // else the first one of the language (espeak-ng's Pinyin for Mandarin),
     // else the service's default voice, recorded as no voice.
-    void selectUnlisted(const QString &name, platform::VoiceLanguage language) override
+    void selectUnlisted(const QString &name, const QString &language) override
     {
         requireConnection();
         m_service->check(RecordingSpeechService::Step::SelectVoice);
@@ -63,8 +63,7 @@ public:
                 index = i;
         }
         for (qsizetype i = 0; index < 0 && i < m_service->m_languages.size(); ++i) {
-            if (m_service->m_languages[i].compare(language == platform::VoiceLanguage::English ? u"en"
-                                                                                               : u"cmn-latn-pinyin",
+            if (m_service->m_languages[i].compare(language == u"zh" ? QStringLiteral("cmn-latn-pinyin") : language,
                                                   Qt::CaseInsensitive) == 0)
                 index = i;
         }

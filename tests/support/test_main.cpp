@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
     // As the program does: Qt's texts are checked as users see them.
-    installTranslations(Language::Chinese);
+    installTranslations(Language::chinese());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -138,9 +138,10 @@ public:
 
     // On the default output module. The espeak-ng module keeps the voice the
     // language gave it when the name is not one of its voices (measured).
-    void selectUnlisted(const QString &name, VoiceLanguage language) override
+    void selectUnlisted(const QString &name, const QString &language) override
     {
-        if (spd_set_language(connection(), language == VoiceLanguage::English ? "en" : kMandarin) != 0 ||
+        const QByteArray spoken = language == u"zh" ? QByteArray(kMandarin) : language.toUtf8();
+        if (spd_set_language(connection(), spoken.constData()) != 0 ||
             (!name.isEmpty() && spd_set_synthesis_voice(m_connection, name.toUtf8().constData()) != 0))
             throw SpeechError("speech-dispatcher refused the voice " + name.toStdString());
     }
