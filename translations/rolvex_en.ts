@@ -398,6 +398,11 @@ To call names whatever program is in front, set a shortcut for the command rolve
         <source>确定清空全部点名记录吗？清空后无法恢复。</source>
         <translation>Clear the whole call history? This cannot be undone.</translation>
     </message>
+    <message>
+        <source>点名记录.csv</source>
+        <comment>the file name offered for the export</comment>
+        <translation>Call history.csv</translation>
+    </message>
 </context>
 <context>
     <name>HotKeyEdit</name>

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // A language of the interface, by its ISO 639 code: "zh" for the program's
 // texts as written, or the code of a translation built into the program

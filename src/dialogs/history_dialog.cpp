@@ -194,7 +194,7 @@ QList<QStringList> HistoryDialog::tableText() const
 void HistoryDialog::exportTable()
 {
     const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(QStringLiteral("点名记录.csv"));
+                                 .filePath(tr("点名记录.csv", "the file name offered for the export"));
     const QString path = chooseSavePath(proposed, this);
     if (!path.isEmpty())
         writeFileAtomically(path, history::csvText(tableText()));
