@@ -4,6 +4,7 @@
 #include "app/name_label.h"
 #include "app/name_over_full_screen.h"
 #include "app/palette_color.h"
+#include "app/translations.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
 #include "core/options_file.h"
@@ -17,7 +18,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
-#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 
@@ -161,10 +161,10 @@ void MainWindow::buildMenu()
     m_menu->addSeparator();
     item("about", QT_TR_NOOP("关于"), &MainWindow::showAbout);
     item("quit", QT_TR_NOOP("退出软件"), &MainWindow::quit);
-    translateMenu();
+    // Captioned by applyLanguage, once start-up has read the language.
 }
 
-// The menu's texts in the language in force, at its making and at each
+// The menu's texts in the language in force, at start-up and at each
 // change of language.
 void MainWindow::translateMenu()
 {
@@ -181,7 +181,7 @@ void MainWindow::translateMenu()
 
 void MainWindow::applyLanguage(const LanguageChoice &choice)
 {
-    const Language language = languageFor(choice, QLocale::system().uiLanguages(), builtInLanguages());
+    const Language language = languageInForce(choice);
     installTranslations(language);
     m_speaker.setLanguage(language);
     translateMenu();

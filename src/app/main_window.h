@@ -2,7 +2,6 @@
 
 #include "app/auto_minimize.h"
 #include "app/name_area.h"
-#include "app/translations.h"
 #include "classes/class_session.h"
 #include "core/clock.h"
 #include "core/options.h"

@@ -81,7 +81,12 @@ QList<LanguageOffer> languageOffers()
     return offers;
 }
 
+Language languageInForce(const LanguageChoice &choice)
+{
+    return languageFor(choice, QLocale::system().uiLanguages(), builtInLanguages());
+}
+
 Language systemLanguage()
 {
-    return systemLanguage(QLocale::system().uiLanguages(), builtInLanguages());
+    return languageInForce(std::nullopt);
 }

@@ -22,5 +22,8 @@ QList<Language> builtInLanguages();
 // translation gives "中文" (the language's own name, from its translator).
 QList<LanguageOffer> languageOffers();
 
+// The language in force for the teacher's choice on this system, among
+// those the program has (languageFor).
+Language languageInForce(const LanguageChoice &choice);
 // The language of the system's interface among those the program has.
 Language systemLanguage();

@@ -2,17 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-// The language part of a UI language or locale name ("zh-Hans-CN",
-// "en_US.UTF-8"), lower case; empty for C and POSIX, which name none.
 QString languagePart(const QString &tag)
 {
     const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).section(u'.', 0, 0).toLower();
     return language == u"c" || language == u"posix" ? QString() : language;
 }
-
-} // namespace
 
 LanguageChoice languageChoiceFromText(const QString &text)
 {

@@ -28,6 +28,11 @@ private:
     QString m_code;
 };
 
+// The language part of a UI language, locale or voice language name
+// ("zh-Hans-CN", "en_US.UTF-8", "en-gb"), lower case; empty for C and POSIX,
+// which name none.
+QString languagePart(const QString &tag);
+
 // The teacher's choice in the options dialog: a language, or none to follow
 // the system's.
 using LanguageChoice = std::optional<Language>;

@@ -51,8 +51,7 @@ const platform::SpeechVoice *languageVoice(const VoiceListing &voices, const Lan
     if (language.isChinese())
         return chineseVoice(voices);
     return best(voices, [&language](const platform::SpeechVoice &voice) {
-        const QString tag = voice.language.toLower().replace(u'_', u'-').section(u'-', 0, 0);
-        return tag == language.code() ? 1 + (voice.variant ? 0 : 1) : 0;
+        return languagePart(voice.language) == language.code() ? 1 + (voice.variant ? 0 : 1) : 0;
     });
 }
 
