@@ -330,6 +330,7 @@ TEST_F(ClassesTest, TheEditorAddsRenamesAndDeletesClasses)
     deleteClass(editor);
     ASSERT_EQ(recorded.messages->questions.size(), 1);
     EXPECT_TRUE(recorded.messages->questions[0].contains("三年级三班"));
+    EXPECT_EQ(recorded.messages->questionDefaults[0], platform::Messages::DefaultAnswer::No) << "Enter keeps the class";
     EXPECT_EQ(Drive::classItems(w), (QStringList{"默认班级", "*三年级三班"})) << "answered no";
 
     recorded.messages->answer = true;

@@ -265,6 +265,7 @@ TEST_F(HistoryDialogTest, ClearAsksFirst)
     QPushButton &clearButton = findWidget<QPushButton>(d, "clear");
     clearButton.click();
     EXPECT_EQ(recorded.messages->questions, QStringList{"确定清空全部点名记录吗？清空后无法恢复。"});
+    EXPECT_EQ(recorded.messages->questionDefaults.value(0), platform::Messages::DefaultAnswer::No);
     EXPECT_EQ(dir.read("history.txt"), kHistory);
     EXPECT_EQ(d.tableText()[2][1], "3");
 

@@ -26,7 +26,6 @@ TEST_F(NameListEditorTest, TheWindow)
     NameListEditor editor(w.nameListEditorContext());
     EXPECT_EQ(editor.windowTitle(), "名单设置");
     EXPECT_EQ(editor.size(), QSize(390, 637));
-    EXPECT_EQ(editor.pos(), QPoint(192, 131));
     EXPECT_NE(editor.minimumSize(), editor.maximumSize()) << "resizable";
     const QLabel &count = findWidget<QLabel>(editor, "count");
     EXPECT_EQ(count.font().pixelSize(), 12);
@@ -106,14 +105,46 @@ TEST_F(NameListEditorTest, SavingAnUnchangedListRestartsTheCycle)
     EXPECT_EQ(Drive::nameText(w), "a");
 }
 
-TEST_F(NameListEditorTest, ClosingWithoutSavingDiscardsTheEdits)
+// Esc and the close box both reject the dialog.
+TEST_F(NameListEditorTest, ClosingWithEditsUnsavedAsksFirst)
 {
-    MainWindow &w = start("", "a\n");
-    NameListEditor editor(w.nameListEditorContext());
-    findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("b"));
-    editor.reject();
-    EXPECT_EQ(dir.read("data.bak"), "a\n");
-    EXPECT_EQ(w.rollCall().names(), QStringList{"a"});
+    using Choice = platform::Messages::SaveChoice;
+    const struct
+    {
+        const char *what;
+        bool edited;
+        Choice answer;
+        bool asked;
+        bool closed;
+        QByteArray file;
+    } cases[] = {
+        {"nothing typed", false, Choice::Cancel, false, true, "a\n"},
+        {"discarded", true, Choice::Discard, true, true, "a\n"},
+        {"cancelled", true, Choice::Cancel, true, false, "a\n"},
+        {"saved", true, Choice::Save, true, true, "b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow &w = start("", "a\n");
+        recorded.messages->saveQuestions.clear();
+        recorded.messages->saveAnswer = c.answer;
+        {
+            NameListEditor editor(w.nameListEditorContext());
+            editor.show();
+            if (c.edited)
+                findWidget<QPlainTextEdit>(editor, "list").setPlainText(QStringLiteral("b"));
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            EXPECT_EQ(recorded.messages->saveQuestions.size(), c.asked ? 1 : 0);
+            EXPECT_EQ(editor.isVisible(), !c.closed);
+            if (!c.closed) {
+                EXPECT_EQ(editor.listText(), "b") << "the typed names stay";
+            }
+        }
+        EXPECT_EQ(dir.read("data.bak"), c.file);
+        EXPECT_EQ(w.rollCall().names(), QStringList{c.file == "b" ? "b" : "a"});
+        w.close();
+        window.reset();
+    }
 }
 
 TEST_F(NameListEditorTest, ARefusedWriteKeepsTheEditorOpenAndTheOldList)

@@ -66,7 +66,6 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
 {
     OptionsDialog &d = open();
     EXPECT_EQ(d.windowTitle(), "其它设置");
-    EXPECT_EQ(d.pos(), QPoint(188, 198));
     EXPECT_GE(d.width(), 403);
     EXPECT_GE(d.height(), 362);
     const Qt::WindowFlags flags = d.windowFlags();

@@ -48,7 +48,7 @@ TEST(PlainMessages, EveryKindOfMessageShowsItsTextAsWritten)
         [&](const QString &text) { messages->errorBox(text); },
         [&](const QString &text) { messages->plainMessage(text); },
         [&](const QString &text) { messages->messageBox(text, QStringLiteral("提示")); },
-        [&](const QString &text) { messages->question(text); },
+        [&](const QString &text) { messages->question(text, platform::Messages::DefaultAnswer::Yes); },
     };
     const QString text = QStringLiteral("Cannot open file \"/home/<b>王</b>/data.bak\"");
     for (const auto &show : kinds) {

@@ -9,6 +9,7 @@
 #include "app/window_placement.h"
 #include "core/options_file.h"
 #include "dialogs/absence_dialog.h"
+#include "dialogs/dialog_placement.h"
 #include "dialogs/error_box.h"
 #include "dialogs/pick_count_dialog.h"
 #include "speech/voice_output.h"
@@ -537,6 +538,7 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
         m_nameArea.showReady();
     }
     std::unique_ptr<QDialog> dialog = createDialog();
+    placeOver(*dialog, *this);
     dialog->exec();
     m_autoMinimize.resume();
 }
@@ -585,7 +587,7 @@ void MainWindow::offerNewList()
     const QString text =
         tr("还没有名单。现在创建名单吗？\n选“是”将打开“名单设置”：每行输入一个名字，然后点“保存”。\n名单文件：%1")
             .arg(QDir::toNativeSeparators(m_session.listPath()));
-    if (m_platform.messages->question(text))
+    if (m_platform.messages->question(text, platform::Messages::DefaultAnswer::Yes))
         openNameListEditor();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/font_dialog.h"
 
+#include "dialogs/dialog_placement.h"
 #include "dialogs/digit_keys.h"
 #include "dialogs/font_choice.h"
 #include "dialogs/named_widget.h"
@@ -117,11 +118,8 @@ FontDialog::FontDialog(platform::Messages &messages, QWidget *mainWindow, QWidge
     fillLists();
 
     resize(560, 311);
-    if (mainWindow) {
-        QRect frame = rect();
-        frame.moveCenter(mainWindow->geometry().center());
-        move(frame.topLeft());
-    }
+    if (mainWindow)
+        placeOver(*this, *mainWindow);
 }
 
 void FontDialog::fillLists()

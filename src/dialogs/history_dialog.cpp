@@ -202,7 +202,7 @@ void HistoryDialog::exportTable()
 
 void HistoryDialog::clearHistory()
 {
-    if (!m_messages.question(tr("确定清空全部点名记录吗？清空后无法恢复。")))
+    if (!m_messages.question(tr("确定清空全部点名记录吗？清空后无法恢复。"), platform::Messages::DefaultAnswer::No))
         return;
     m_history.clear();
     showPeriod();

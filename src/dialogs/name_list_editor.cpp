@@ -23,7 +23,6 @@ NameListEditor::NameListEditor(const Context &context)
 {
     setObjectName(QStringLiteral("nameListEditor"));
     resize(390, 637);
-    move(192, 131);
 
     m_countLabel = namedWidget<QLabel>("count", this);
     m_countLabel->setTextFormat(Qt::PlainText);
@@ -176,7 +175,8 @@ void NameListEditor::deleteClass()
         return;
     }
     if (!editsSettled() ||
-        !m_context.messages.question(tr("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current)))
+        !m_context.messages.question(tr("删除班级“%1”吗？\n它的名单和点名记录将一起删除，无法恢复。").arg(current),
+                                     platform::Messages::DefaultAnswer::No))
         return;
     m_context.session.removeCurrent();
     loadList();
@@ -245,6 +245,14 @@ QString NameListEditor::listText() const
     QString text = m_listEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return text;
+}
+
+void NameListEditor::reject()
+{
+    bool settled = false;
+    guarded(m_context.messages, [this, &settled] { settled = editsSettled(); });
+    if (settled)
+        QDialog::reject();
 }
 
 void NameListEditor::save()

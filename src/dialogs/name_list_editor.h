@@ -21,8 +21,8 @@ class Messages;
 // per line, tidied and saved on "保存", which reloads the list and starts a
 // new cycle. It also adds, renames and deletes classes; a class added
 // becomes the current one. With edits not yet saved, each class command
-// first asks whether to save them (保存, 不保存, 取消). Closing it without
-// saving discards the edits. "导入…" puts the names of a spreadsheet's
+// first asks whether to save them (保存, 不保存, 取消), and so does closing
+// it (Esc, the close box): typed names are never dropped unasked. "导入…" puts the names of a spreadsheet's
 // column in the box, to be saved like typed ones, or makes a new class of
 // them.
 class NameListEditor : public QDialog
@@ -46,6 +46,9 @@ public:
     QString listText() const;
 
     ChooseOpenPath chooseImportPath = askRosterPath;
+
+    // Esc and the close box: with edits unsaved, asks first.
+    void reject() override;
 
 private:
     void loadList();

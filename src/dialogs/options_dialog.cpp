@@ -144,7 +144,6 @@ OptionsDialog::OptionsDialog(Context context)
     connect(m_okButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { confirm(); }); });
 
     resize(403, 362);
-    move(188, 198);
     guarded(m_context.messages, [this] { loadValues(); });
 }
 

@@ -31,7 +31,13 @@ public:
     // The system message box: the text under the given caption, OK.
     virtual void messageBox(const QString &text, const QString &caption) = 0;
     // A question with Yes and No under the application title; true for Yes.
-    virtual bool question(const QString &text) = 0;
+    // Enter gives the default answer: No where Yes cannot be undone.
+    enum class DefaultAnswer
+    {
+        Yes,
+        No
+    };
+    virtual bool question(const QString &text, DefaultAnswer defaultAnswer) = 0;
 
     enum class SaveChoice
     {

@@ -109,7 +109,10 @@ const struct
     {"error box", [](platform::Messages &m) { m.errorBox("Cannot open file"); }},
     {"plain message", [](platform::Messages &m) { m.plainMessage("随机点名全局热键被占用"); }},
     {"message box", [](platform::Messages &m) { m.messageBox("关于 Rolvex", "关于"); }},
-    {"question", [](platform::Messages &m) { (void)m.question("还没有名单。现在创建名单吗？"); }},
+    {"question",
+     [](platform::Messages &m) {
+         (void)m.question("还没有名单。现在创建名单吗？", platform::Messages::DefaultAnswer::Yes);
+     }},
     {"question about unsaved edits",
      [](platform::Messages &m) { (void)m.askToSave("“默认班级”的名单已修改，还没有保存。要先保存吗？"); }},
 };

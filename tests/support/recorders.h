@@ -19,6 +19,7 @@ struct RecordingMessages final : platform::Messages
     std::function<void()> whilePlainShows; // what happens while the user reads one
     QStringList boxes; // "caption|text"
     QStringList questions;
+    QList<DefaultAnswer> questionDefaults; // the answer Enter gives, for each question
     bool answer = false; // to every question
     QStringList saveQuestions;
     SaveChoice saveAnswer = SaveChoice::Cancel; // to every question about unsaved changes
@@ -31,9 +32,10 @@ struct RecordingMessages final : platform::Messages
             whilePlainShows();
     }
     void messageBox(const QString &text, const QString &caption) override { boxes.append(caption + u'|' + text); }
-    bool question(const QString &text) override
+    bool question(const QString &text, DefaultAnswer defaultAnswer) override
     {
         questions.append(text);
+        questionDefaults.append(defaultAnswer);
         return answer;
     }
     SaveChoice askToSave(const QString &text) override

@@ -30,10 +30,12 @@ public:
         show(QMessageBox::NoIcon, caption, messageLines(text), QMessageBox::Ok);
     }
 
-    bool question(const QString &text) override
+    bool question(const QString &text, DefaultAnswer defaultAnswer) override
     {
-        return show(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
-                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), messageLines(text),
+                        QMessageBox::Yes | QMessageBox::No, messageOwner());
+        box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        return show(box) == QMessageBox::Yes;
     }
 
     SaveChoice askToSave(const QString &text) override
@@ -65,8 +67,6 @@ private:
     {
         // Texts come from files and the system; none is markup.
         box.setTextFormat(Qt::PlainText);
-        if (box.standardButtons() & QMessageBox::Yes)
-            box.setDefaultButton(QMessageBox::Yes);
         if (box.standardButtons() & QMessageBox::Save)
             box.setDefaultButton(QMessageBox::Save);
         // With no window of its own to stand over, the box must not open
