@@ -3,6 +3,8 @@
 #include "hotkeys/virtual_keys.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,10 +19,12 @@ TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
         const char *text;
     };
     const Case cases[] = {
-        {Qt::Key_F5, Qt::NoModifier, 0x8074, "Alt + F5"}, // alone: Alt added
-        {Qt::Key_F5, Qt::ShiftModifier, 0xA074, "Alt + Shift + F5"},
+        {Qt::Key_F5, Qt::NoModifier, 0x74, "F5"}, // a function key as pressed, as the defaults are
+        {Qt::Key_F4, Qt::NoModifier, 0x73, "F4"},
+        {Qt::Key_F5, Qt::ShiftModifier, 0x2074, "Shift + F5"},
+        {Qt::Key_A, Qt::NoModifier, 0x8041, "Alt + A"}, // another key alone: Alt added
+        {Qt::Key_A, Qt::ShiftModifier, 0xA041, "Alt + Shift + A"},
         {Qt::Key_F4, Qt::ControlModifier, 0x4073, "Ctrl + F4"},
-        {Qt::Key_F4, Qt::AltModifier, 0x8073, "Alt + F4"},
         {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, 0x6041, "Ctrl + Shift + A"},
         {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, 0xC05A, "Ctrl + Alt + Z"},
         {Qt::Key_Exclam, Qt::ShiftModifier, 0xA031, "Alt + Shift + 1"}, // Shift+1 on a US keyboard
@@ -38,11 +42,54 @@ TEST(HotKeyEdit, TypedKeysFollowTheInputRules)
     };
     for (const Case &c : cases) {
         HotKeyEdit edit;
-        edit.setValue(0x73);
+        edit.setValue(0x72);
+        QStringList notes;
+        QObject::connect(&edit, &HotKeyEdit::noted, [&notes](const QString &note) { notes.append(note); });
         QTest::keyClick(&edit, c.key, c.modifiers);
         EXPECT_EQ(edit.value(), c.value) << c.text;
         EXPECT_EQ(edit.text(), c.text);
+        EXPECT_EQ(notes, QStringList{QString()}) << c.text;
     }
+}
+
+// A global hotkey takes its combination from every program: those that
+// programs commonly use are refused, and the field keeps its key.
+TEST(HotKeyEdit, CombinationsThatProgramsUseAreRefused)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *note;
+    } cases[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl + Z 是各程序常用的组合键（撤销），不能设为全局热键。"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl + C 是各程序常用的组合键（复制），不能设为全局热键。"},
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl + V 是各程序常用的组合键（粘贴），不能设为全局热键。"},
+        {Qt::Key_F4, Qt::AltModifier, "Alt + F4 是各程序常用的组合键（关闭窗口），不能设为全局热键。"},
+        {Qt::Key_Tab, Qt::AltModifier, "Alt + Tab 是各程序常用的组合键（切换窗口），不能设为全局热键。"},
+        {Qt::Key_Escape, Qt::AltModifier, "Alt + Esc 是各程序常用的组合键（切换窗口），不能设为全局热键。"},
+    };
+    for (const auto &c : cases) {
+        HotKeyEdit edit;
+        edit.setValue(0x73);
+        QStringList notes;
+        QObject::connect(&edit, &HotKeyEdit::noted, [&notes](const QString &note) { notes.append(note); });
+        QTest::keyClick(&edit, c.key, c.modifiers);
+        EXPECT_EQ(edit.value(), 0x73) << c.note;
+        EXPECT_EQ(edit.text(), "F4");
+        EXPECT_EQ(notes, QStringList{QString::fromUtf8(c.note)});
+    }
+}
+
+// Esc is the dialog's: the field lets it through, and keeps its key.
+TEST(HotKeyEdit, EscapeIsLeftToTheDialog)
+{
+    HotKeyEdit edit;
+    edit.setValue(0x73);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &escape);
+    EXPECT_FALSE(escape.isAccepted());
+    EXPECT_EQ(edit.value(), 0x73);
 }
 
 // 清除 is offered while the field holds a key, and turns it off.

@@ -261,6 +261,39 @@ protected:
     }
 };
 
+// A key that can no longer be typed (a cleared F4) comes back with the
+// defaults; a combination programs use is refused where the teacher sees it.
+TEST_F(ConfirmTest, HotKeysRefusedAndBackToTheDefaults)
+{
+    OptionsDialog &d = open("[set]\r\nHotKey_Key=0\r\nHotKey_Key2=65\r\nHotKey_Shift2=3\r\nHotKey_Key4=66\r\n"
+                            "HotKey_Shift4=2\r\n");
+    HotKeyEdit &pick = findWidget<HotKeyEdit>(d, "pickHotKey");
+    const QLabel &note = findWidget<QLabel>(d, "hotKeyNote");
+    EXPECT_FALSE(note.isVisible());
+    QTest::keyClick(&pick, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(pick.text(), "Ctrl + B") << "kept";
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.text(), "Ctrl + C 是各程序常用的组合键（复制），不能设为全局热键。");
+    QTest::keyClick(&pick, Qt::Key_F9);
+    EXPECT_EQ(pick.text(), "F9");
+    EXPECT_FALSE(note.isVisible()) << "a key taken clears the note";
+
+    findWidget<QPushButton>(d, "defaultHotKeys").click();
+    const char *const fields[] = {"callHotKey", "showHideHotKey", "countdownHotKey", "pickHotKey", "undoHotKey"};
+    const char *const defaults[] = {"F4", "F3", "F6", "无", "无"};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        EXPECT_EQ(findWidget<HotKeyEdit>(d, fields[i]).text(), defaults[i]) << fields[i];
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    const SettingsFile file = openSettings(dir.path());
+    const HotKeyCombinations expected{KeyCombination{115, 0}, {114, 0}, {117, 0}, {0, 0}, {0, 0}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(file.readInt(key::kHotKeys[i].key), expected[i].key) << done.file.toStdString();
+        EXPECT_EQ(file.readInt(key::kHotKeys[i].shift), expected[i].modifiers);
+    }
+    EXPECT_EQ(window->hotKeys().combinations(), expected);
+}
+
 TEST_F(ConfirmTest, WritesEveryKeyInOrderAndPutsItInForce)
 {
     OptionsDialog &d = open("[set]\r\nttsname=english\r\n");
@@ -735,17 +768,17 @@ TEST_F(ConfirmTest, CtrlF4RoundTripsThroughTheSettingsFile)
 TEST_F(ConfirmTest, TheUndoHotKeyIsStoredAndTakesBackACall)
 {
     OptionsDialog &d = open();
-    QTest::keyClick(&findWidget<HotKeyEdit>(d, "undoHotKey"), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&findWidget<HotKeyEdit>(d, "undoHotKey"), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(confirm(d).open);
     const SettingsFile file = openSettings(dir.path());
     EXPECT_EQ(file.readInt(key::HotKey_Key5), 'Z');
-    EXPECT_EQ(file.readInt(key::HotKey_Shift5), 2);
-    EXPECT_EQ(window->hotKeys().combinations()[4], (KeyCombination{'Z', 2}));
-    EXPECT_TRUE(recorded.hotkeys->holds(2, 'Z'));
+    EXPECT_EQ(file.readInt(key::HotKey_Shift5), 3);
+    EXPECT_EQ(window->hotKeys().combinations()[4], (KeyCombination{'Z', 3}));
+    EXPECT_TRUE(recorded.hotkeys->holds(3, 'Z'));
 
     window->callName();
     ASSERT_NE(Drive::nameText(*window), "ready");
-    recorded.hotkeys->press(2, 'Z');
+    recorded.hotkeys->press(3, 'Z');
     QApplication::processEvents();
     EXPECT_EQ(Drive::nameText(*window), "ready");
     EXPECT_EQ(window->rollCall().position(), 0);

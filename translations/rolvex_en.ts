@@ -327,6 +327,82 @@ To call names whatever program is in front, set a shortcut for the command rolve
         <extracomment>No key combination set</extracomment>
         <translation>None</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>切换窗口</source>
+        <translation>Switch windows</translation>
+    </message>
+    <message>
+        <source>打开开始菜单</source>
+        <translation>Open the Start menu</translation>
+    </message>
+    <message>
+        <source>打开任务管理器</source>
+        <translation>Open the Task Manager</translation>
+    </message>
+    <message>
+        <source>打开窗口菜单</source>
+        <translation>Open the window menu</translation>
+    </message>
+    <message>
+        <source>打开安全选项</source>
+        <translation>Open the security options</translation>
+    </message>
+    <message>
+        <source>%1 是各程序常用的组合键（%2），不能设为全局热键。</source>
+        <translation>%1 is a combination that programs use (%2), so it cannot be a system-wide hotkey.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -747,6 +823,10 @@ Name list file: %1</translation>
     <message>
         <source>跟随系统</source>
         <translation>Same as the system</translation>
+    </message>
+    <message>
+        <source>恢复默认热键</source>
+        <translation>Restore the default hotkeys</translation>
     </message>
 </context>
 <context>

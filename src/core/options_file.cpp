@@ -109,6 +109,15 @@ void OptionsFile::writeWindowState(const WindowState &state)
     m_file.writeBool(key::FormTransparent.name, state.transparent);
 }
 
+HotKeyCombinations OptionsFile::defaultHotKeys()
+{
+    HotKeyCombinations defaults;
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        defaults[i] = {static_cast<std::uint16_t>(key::kHotKeys[i].key.defaultValue),
+                       static_cast<std::uint16_t>(key::kHotKeys[i].shift.defaultValue)};
+    return defaults;
+}
+
 QSize OptionsFile::defaultWindowSize()
 {
     return {key::formwidth.defaultValue, key::formheight.defaultValue};

@@ -63,6 +63,8 @@ public:
     void writeWindowState(const WindowState &state);
     // The window's size until one is stored.
     static QSize defaultWindowSize();
+    // The hotkeys until others are stored.
+    static HotKeyCombinations defaultHotKeys();
 
 private:
     void writeHotKeys(const HotKeyCombinations &combinations);

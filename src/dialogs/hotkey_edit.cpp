@@ -1,6 +1,7 @@
 #include "dialogs/hotkey_edit.h"
 
 #include "hotkeys/hot_key.h"
+#include "hotkeys/typed_hot_key.h"
 #include "hotkeys/virtual_keys.h"
 
 #include <QAction>
@@ -31,18 +32,26 @@ void HotKeyEdit::setValue(int value)
 
 void HotKeyEdit::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) &&
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    const bool alone =
+        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (alone && event->key() == Qt::Key_Escape) {
+        event->ignore(); // the dialog's: it closes
+        return;
+    }
+    if (alone && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)) {
         setValue(0);
+        emit noted(QString());
         return;
     }
     const std::optional<std::uint16_t> vk = virtualKeyOf(event->key(), event->modifiers());
     if (!vk)
         return; // a modifier on its own, or a key without a code
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    using namespace hotkeys::field;
-    int bits = bitsOfFlags(hotkeys::modifierFlags(modifiers));
-    if (!(bits & (kCtrl | kAlt)))
-        bits |= kAlt;
-    setValue(*vk | bits);
+    const int value =
+        hotkeys::typedFieldValue(*vk, hotkeys::field::bitsOfFlags(hotkeys::modifierFlags(event->modifiers())));
+    if (const std::optional<QString> refusal = hotkeys::refusalOf(value)) {
+        emit noted(*refusal);
+        return;
+    }
+    setValue(value);
+    emit noted(QString());
 }

@@ -66,6 +66,13 @@ OptionsDialog::OptionsDialog(Context context)
     m_pickHotKeyEdit = namedWidget<HotKeyEdit>("pickHotKey", group);
     auto *undoHotKeyLabel = namedWidget<QLabel>("undoHotKeyLabel", tr("撤销点名全局热键"), group);
     m_undoHotKeyEdit = namedWidget<HotKeyEdit>("undoHotKey", group);
+    auto *defaultHotKeysButton = namedWidget<QPushButton>("defaultHotKeys", tr("恢复默认热键"), group);
+    defaultHotKeysButton->setAutoDefault(false);
+    // Why a combination pressed in a hotkey field was not taken.
+    auto *hotKeyNote = namedWidget<QLabel>("hotKeyNote", group);
+    hotKeyNote->setTextFormat(Qt::PlainText);
+    hotKeyNote->setWordWrap(true);
+    hotKeyNote->hide();
     auto *backColorLabel = namedWidget<QLabel>("backColorLabel", tr("窗口背景颜色（透明时无效）："), group);
     m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
     m_backColorSwatch->setAccessibleName(tr("窗口背景颜色"));
@@ -125,6 +132,8 @@ OptionsDialog::OptionsDialog(Context context)
     hotKeyRow(showHideHotKeyLabel, m_showHideHotKeyEdit);
     hotKeyRow(pickHotKeyLabel, m_pickHotKeyEdit);
     hotKeyRow(undoHotKeyLabel, m_undoHotKeyEdit);
+    row(hotKeyNote, nullptr);
+    rowOf({defaultHotKeysButton});
     rowOf({backColorLabel, m_backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 
@@ -141,6 +150,19 @@ OptionsDialog::OptionsDialog(Context context)
     m_minimizeSecondsEdit->installEventFilter(this);
     connect(fontButton, &QPushButton::clicked, this,
             [this] { guarded(m_context.messages, [this] { openFontDialog(); }); });
+    for (HotKeyEdit *edit : hotKeyEdits()) {
+        connect(edit, &HotKeyEdit::noted, hotKeyNote, [hotKeyNote](const QString &note) {
+            hotKeyNote->setText(note);
+            hotKeyNote->setVisible(!note.isEmpty());
+        });
+    }
+    connect(defaultHotKeysButton, &QPushButton::clicked, this, [this, hotKeyNote] {
+        const HotKeyCombinations defaults = OptionsFile::defaultHotKeys();
+        const std::array<HotKeyEdit *, kHotKeyCount> edits = hotKeyEdits();
+        for (std::size_t i = 0; i < edits.size(); ++i)
+            edits[i]->setValue(hotkeys::field::valueOf(defaults[i]));
+        hotKeyNote->hide();
+    });
     connect(m_okButton, &QPushButton::clicked, this, [this] { guarded(m_context.messages, [this] { confirm(); }); });
 
     resize(403, 362);

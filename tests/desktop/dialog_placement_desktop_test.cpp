@@ -81,9 +81,9 @@ protected:
                                   frame.top() <= screen.top() + 24 || frame.bottom() >= screen.bottom() - 24;
                 return screen.contains(frame) && across && over;
             };
-            EXPECT_TRUE(QTest::qWaitFor(placed, 2000)) << dialog->objectName().toStdString() << " at "
-                                                       << text(frameOnScreen(*dialog)).toStdString() << " over "
-                                                       << text(ownerFrame).toStdString();
+            EXPECT_TRUE(QTest::qWaitFor(placed, 2000))
+                << dialog->objectName().toStdString() << " at " << text(frameOnScreen(*dialog)).toStdString()
+                << " over " << text(ownerFrame).toStdString();
             dialog->reject();
         });
         open();
