@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/display_platform.h"
 #include "app/main_window.h"
+#include "app/running_copy.h"
 #include "core/data_directory.h"
 #include "platform/services.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
         return reportNoDesktop(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
+    RunningCopy runningCopy;
+    if (runningCopy.handedOver())
+        return 0;
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();

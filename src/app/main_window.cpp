@@ -112,8 +112,14 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     connect(platform.desktopShortcuts.get(), &platform::DesktopShortcuts::declined, this,
             [this] { guarded([this] { m_hotKeys.onDesktopDeclined(); }); });
     // Other programs' requests run the hotkeys' actions, by the same rules.
-    connect(platform.remote.get(), &platform::RemoteControl::requested, this,
-            [this](platform::RemoteAction action) { guarded([&] { m_hotKeys.act(hotkeys::hotKeyOf(action)); }); });
+    connect(platform.remote.get(), &platform::RemoteControl::requested, this, [this](platform::RemoteAction action) {
+        guarded([&] {
+            if (action == platform::RemoteAction::ShowWindow)
+                showToTheTeacher();
+            else
+                m_hotKeys.act(hotkeys::hotKeyOf(action));
+        });
+    });
 
     startUp();
 }
@@ -368,6 +374,16 @@ void MainWindow::beforeCall()
         m_countdown.cancel();
     m_autoMinimize.cancel();
     bringUp();
+}
+
+// Started again by the teacher, who wants to use the window.
+void MainWindow::showToTheTeacher()
+{
+    // Not the application's restore, which leaves the keyboard where it is.
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 // Above a full-screen window of another program, which the window manager

@@ -112,6 +112,8 @@ private:
     void beforeCall();
     // Up on top for a name or the countdown, without taking the keyboard.
     void bringUp();
+    // A second start of the program: the window forward, with the keyboard.
+    void showToTheTeacher();
     void nameShown(const QString &name);
     void callTakenBack(const std::optional<QString> &shownBefore);
     void refreshUndo();

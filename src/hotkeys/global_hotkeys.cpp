@@ -157,6 +157,8 @@ int hotKeyOf(platform::RemoteAction action)
         return 2;
     case platform::RemoteAction::Countdown:
         return 3;
+    case platform::RemoteAction::ShowWindow:
+        break; // the window's own, no hotkey's
     }
     return 0; // no hotkey: act() does nothing
 }

@@ -13,6 +13,9 @@ enum class RemoteAction
     Call,
     ToggleWindow,
     Countdown,
+    // A second start of the program: the window comes forward, restored
+    // where it was minimised, with the keyboard.
+    ShowWindow,
 };
 
 // The running program's side: it takes requests for its actions under one

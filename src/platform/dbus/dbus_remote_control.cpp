@@ -24,6 +24,8 @@ QString methodName(RemoteAction action)
         return QStringLiteral("ToggleWindow");
     case RemoteAction::Countdown:
         return QStringLiteral("Countdown");
+    case RemoteAction::ShowWindow:
+        return QStringLiteral("ShowWindow");
     }
     return {};
 }
@@ -45,6 +47,7 @@ public slots:
     void Call() { request(RemoteAction::Call); }
     void ToggleWindow() { request(RemoteAction::ToggleWindow); }
     void Countdown() { request(RemoteAction::Countdown); }
+    void ShowWindow() { request(RemoteAction::ShowWindow); }
 
 private:
     void request(RemoteAction action)
