@@ -27,13 +27,15 @@ namespace {
 class RosterImportTest : public MainWindowTest
 {
 protected:
-    // Opens the editor from the menu and calls whileOpen with it.
+    // Opens the editor from the menu and calls whileOpen with it; then the
+    // teacher closes it, dropping what was not saved when asked.
     void inEditor(const std::function<void(NameListEditor &)> &whileOpen)
     {
         ASSERT_TRUE(whileDialogOpen(*Drive::action(*window, "nameList"), [&] {
             auto *editor = qobject_cast<NameListEditor *>(QApplication::activeModalWidget());
             ASSERT_NE(editor, nullptr);
             whileOpen(*editor);
+            recorded.messages->saveAnswer = platform::Messages::SaveChoice::Discard;
         }));
     }
     // Clicks 导入… with the file chosen; once the import dialog runs, calls
@@ -197,8 +199,8 @@ TEST_F(RosterImportTest, ImportAsNewClassAsksAboutUnsavedEditsFirst)
             findWidget<QPushButton>(dialog, "importAsClass").click();
         }));
         EXPECT_EQ(listText(editor), "乙");
+        EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
     });
-    EXPECT_EQ(recorded.messages->saveQuestions.size(), 1);
     EXPECT_EQ(Drive::classItems(*window), QStringList{"*默认班级"});
     EXPECT_FALSE(QFileInfo::exists(dir.file("classes/三年级二班.txt")));
 }

@@ -28,7 +28,8 @@ std::optional<QByteArray> ask(const QString &program, const QStringList &argumen
 
 bool hidden(xcb_window_t window)
 {
-    return ask(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
+    return ask(QStringLiteral("xprop"),
+               {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_STATE")})
         .value_or(QByteArray())
         .contains("_NET_WM_STATE_HIDDEN");
 }
@@ -86,9 +87,9 @@ protected:
         xcb_window_t window = 0;
         (void)QTest::qWaitFor(
             [&] {
-                const std::optional<QByteArray> found = ask(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                         QStringLiteral("--pid"),
-                                                                         QString::number(program.processId())});
+                const std::optional<QByteArray> found =
+                    ask(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--pid"), QString::number(program.processId())});
                 window = static_cast<xcb_window_t>(found.value_or(QByteArray()).split('\n').value(0).toULong());
                 return window != 0;
             },
