@@ -780,6 +780,7 @@ TEST_F(ConfirmTest, TheUndoHotKeyIsStoredAndTakesBackACall)
     ASSERT_NE(Drive::nameText(*window), "ready");
     recorded.hotkeys->press(3, 'Z');
     QApplication::processEvents();
+    clock.advance(TakenBackNotice::kShownMs); // what was taken back shows first
     EXPECT_EQ(Drive::nameText(*window), "ready");
     EXPECT_EQ(window->rollCall().position(), 0);
 }

@@ -128,7 +128,9 @@ TEST_F(PortalShortcutsTest, MainWindowRunsTheActionsOfTheDesktopsShortcuts)
     portal.press("pick");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "second\nfirst"; }));
     portal.press("undo");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "first"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w) == "已撤销：second、first"; }));
+    clock.advance(TakenBackNotice::kShownMs);
+    EXPECT_EQ(Drive::nameText(w), "first");
     EXPECT_TRUE(recorded.messages->plain.isEmpty());
 }
 

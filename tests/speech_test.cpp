@@ -1100,6 +1100,7 @@ TEST_F(SpeechTest, ACallTakenBackIsNotReadAgain)
     const QStringList spoken{spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "李四")};
     ASSERT_EQ(recorded.speech.spoken(), spoken);
     Drive::action(w, "undo")->trigger();
+    clock.advance(TakenBackNotice::kShownMs);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(Drive::nameText(w), "张三");
     EXPECT_EQ(recorded.speech.spoken(), spoken);

@@ -14,16 +14,19 @@ class UndoCallTest : public MainWindowTest
 {
 protected:
     // Runs commands through the menu: "c" 点名, "p" 抽取多人 with the last
-    // number (its hotkey's pick), "u" 撤销点名.
+    // number (its hotkey's pick), "u" 撤销点名, after which the teacher reads
+    // what was taken back until the call before shows again.
     void run(const QString &commands)
     {
         for (const QString &command : commands.split(u' ', Qt::SkipEmptyParts)) {
-            if (command == u"c")
+            if (command == u"c") {
                 Drive::action(*window, "call")->trigger();
-            else if (command == u"p")
+            } else if (command == u"p") {
                 window->pickAgain();
-            else
+            } else {
                 Drive::action(*window, "undo")->trigger();
+                clock.advance(TakenBackNotice::kShownMs);
+            }
         }
     }
     bool undoEnabled() const { return Drive::action(*window, "undo")->isEnabled(); }
@@ -109,6 +112,47 @@ TEST_F(UndoCallTest, TheCallsLinesLeaveTheHistory)
     run("u");
     EXPECT_EQ(historyNames(), (QStringList{"甲", "乙"})) << "a pick's lines";
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+
+// What was taken back shows for a moment, so that the call before coming
+// back is not taken for a new call.
+TEST_F(UndoCallTest, SaysWhatWasTakenBackThenShowsTheCallBefore)
+{
+    const struct
+    {
+        const char *what;
+        const char *commands;
+        const char *notice;
+        const char *then;
+    } cases[] = {
+        {"a call", "c c", "已撤销：乙", "甲"},
+        {"the first call", "c", "已撤销：甲", "ready"},
+        {"a pick", "c p", "已撤销：乙、丙", "甲"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        start("[set]\nshunxu=1\npickcount=2\n", kNames);
+        run(QString::fromUtf8(c.commands));
+        Drive::action(*window, "undo")->trigger();
+        EXPECT_EQ(Drive::nameText(*window), QString::fromUtf8(c.notice));
+        clock.advance(TakenBackNotice::kShownMs - 1);
+        EXPECT_EQ(Drive::nameText(*window), QString::fromUtf8(c.notice));
+        clock.advance(1);
+        EXPECT_EQ(Drive::nameText(*window), QString::fromUtf8(c.then));
+    }
+}
+
+// A call during the notice shows at once, and nothing of the undo comes
+// back over it afterwards.
+TEST_F(UndoCallTest, ACallDuringTheNoticeTakesTheNameArea)
+{
+    start("[set]\nshunxu=1\n", kNames);
+    run("c c");
+    Drive::action(*window, "undo")->trigger();
+    ASSERT_EQ(Drive::nameText(*window), "已撤销：乙");
+    EXPECT_EQ(call(1), QStringList{"乙"});
+    clock.advance(TakenBackNotice::kShownMs);
+    EXPECT_EQ(Drive::nameText(*window), "乙");
 }
 
 // A call made with the history off wrote no line, and its undo takes none,

@@ -606,6 +606,14 @@ Right-click the window and choose “Absent today…” to change that.</transla
 “Yes” opens “Name list”: type one name a line, then click “Save”.
 List file: %1</translation>
     </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Taken back: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>

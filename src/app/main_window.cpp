@@ -30,6 +30,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     , m_directory(std::move(directory))
     , m_nameArea(*this)
     , m_autoMinimize(m_options, clock, [this] { m_platform.application->minimize(); })
+    , m_takenBackNotice(clock, [this](const QString &text) { m_nameArea.showNames(text); })
     , m_rollCall({
           .options = m_options,
           .clock = clock,
@@ -43,13 +44,14 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
                   m_session.saveRound();
                   refreshUndo();
               },
-          .callTakenBack = [this](const QString &,
-                                  const std::optional<QString> &shownBefore) { callTakenBack(shownBefore); },
+          .callTakenBack = [this](const QString &takenBack,
+                                  const std::optional<QString> &shownBefore) { callTakenBack(takenBack, shownBefore); },
       })
     , m_session(m_directory, m_rollCall, m_options, clock,
                 {
                     .classChanged =
                         [this] {
+                            m_takenBackNotice.cancel();
                             m_nameArea.showReady();
                             refreshUndo();
                         },
@@ -348,18 +350,20 @@ void MainWindow::undoCall()
     m_rollCall.undo();
 }
 
-// The call before shows again as a call shows it (the countdown stops, the
-// window comes up, the minimise is armed), but is neither read aloud nor
-// recorded again.
-void MainWindow::callTakenBack(const std::optional<QString> &shownBefore)
+// What was taken back shows for a moment; then the call before shows again
+// as a call shows it (the countdown stops, the window comes up, the
+// minimise is armed), but is neither read aloud nor recorded again.
+void MainWindow::callTakenBack(const QString &takenBack, const std::optional<QString> &shownBefore)
 {
     beforeCall();
-    if (!shownBefore) {
-        m_nameArea.showReady();
-    } else {
-        m_nameArea.showNames(*shownBefore);
-        m_autoMinimize.afterName();
-    }
+    m_takenBackNotice.show(takenBack, [this, shownBefore] {
+        if (!shownBefore) {
+            m_nameArea.showReady();
+        } else {
+            m_nameArea.showNames(*shownBefore);
+            m_autoMinimize.afterName();
+        }
+    });
     guarded([this] { m_session.takeBackCall(); });
 }
 
@@ -370,6 +374,7 @@ void MainWindow::refreshUndo()
 
 void MainWindow::beforeCall()
 {
+    m_takenBackNotice.cancel();
     if (m_countdown.isRunning())
         m_countdown.cancel();
     m_autoMinimize.cancel();

@@ -2,6 +2,7 @@
 
 #include "app/auto_minimize.h"
 #include "app/name_area.h"
+#include "app/taken_back_notice.h"
 #include "classes/class_session.h"
 #include "core/clock.h"
 #include "core/options.h"
@@ -115,7 +116,7 @@ private:
     // A second start of the program: the window forward, with the keyboard.
     void showToTheTeacher();
     void nameShown(const QString &name);
-    void callTakenBack(const std::optional<QString> &shownBefore);
+    void callTakenBack(const QString &takenBack, const std::optional<QString> &shownBefore);
     void refreshUndo();
     void reportEmptyList();
     void reportAllAbsent();
@@ -151,6 +152,7 @@ private:
     QAction *m_transparentAction = nullptr;
 
     AutoMinimize m_autoMinimize;
+    TakenBackNotice m_takenBackNotice;
     rollcall::RollCall m_rollCall;
     classes::ClassSession m_session;
     countdown::Countdown m_countdown;
