@@ -6,6 +6,7 @@
 #include "support/modal_dialog.h"
 #include "support/system_text.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,34 @@ TEST_F(ClassesTest, TheClassMenuFollowsTheListEditor)
     EXPECT_EQ(QSet<QString>(items.begin() + 1, items.end()), (QSet<QString>{"*二班", "a&&b"}));
     EXPECT_TRUE(std::all_of(menu->actions().cbegin(), menu->actions().cend(),
                             [](const QAction *action) { return action->isCheckable(); }));
+}
+
+// With more than one class, the window's title says which one is called.
+TEST_F(ClassesTest, TheWindowTitleNamesTheClassInUse)
+{
+    MainWindow &w = start("", "");
+    EXPECT_EQ(w.windowTitle(), "Rolvex- V" ROLVEX_VERSION) << "one class: the caption alone";
+    w.close();
+    window.reset();
+    writeClass("二班.txt", "");
+    start("[set]\r\ncurrentclass=二班\r\n", "");
+    EXPECT_EQ(window->windowTitle(), "Rolvex- V" ROLVEX_VERSION " - 二班");
+    choose(QStringLiteral("默认班级"));
+    EXPECT_EQ(window->windowTitle(), "Rolvex- V" ROLVEX_VERSION " - 默认班级");
+    choose(QStringLiteral("二班"));
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(*window, "nameList"), [&] {
+        auto *editor = qobject_cast<NameListEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        renameClass(*editor, QStringLiteral("三班"));
+    }));
+    EXPECT_EQ(window->windowTitle(), "Rolvex- V" ROLVEX_VERSION " - 三班");
+    recorded.messages->answer = true;
+    ASSERT_TRUE(whileDialogOpen(*Drive::action(*window, "nameList"), [&] {
+        auto *editor = qobject_cast<NameListEditor *>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        deleteClass(*editor);
+    }));
+    EXPECT_EQ(window->windowTitle(), "Rolvex- V" ROLVEX_VERSION) << "one class left";
 }
 
 // Opened from the window's menu as a user opens it: the 班级 submenu,

@@ -54,6 +54,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
                             m_takenBackNotice.cancel();
                             m_nameArea.showReady();
                             refreshUndo();
+                            showClassInTitle();
                         },
                     .listUnread = [this](const QString &text) { m_platform.messages->errorBox(text); },
                     // After the name shows.
@@ -254,6 +255,7 @@ void MainWindow::startUp()
 
     guarded([this] { m_session.readClasses(); });
     guarded([this] { m_session.enterCurrentClass(); });
+    showClassInTitle();
 
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
@@ -431,6 +433,16 @@ void MainWindow::startOrExtendCountdown()
 void MainWindow::openNameListEditor()
 {
     runDialog([this] { return std::make_unique<NameListEditor>(nameListEditorContext()); });
+    showClassInTitle(); // the class may have been renamed there
+}
+
+// With more than one class, the teacher sees which one is being called
+// beside the caption.
+void MainWindow::showClassInTitle()
+{
+    const QString caption = QString::fromUtf8(kCaption);
+    setWindowTitle(m_session.classes().names().size() > 1 ? QStringLiteral("%1 - %2").arg(caption, m_session.current())
+                                                          : caption);
 }
 
 NameListEditor::Context MainWindow::nameListEditorContext()

@@ -115,6 +115,7 @@ private:
     void bringUp();
     // A second start of the program: the window forward, with the keyboard.
     void showToTheTeacher();
+    void showClassInTitle();
     void nameShown(const QString &name);
     void callTakenBack(const QString &takenBack, const std::optional<QString> &shownBefore);
     void refreshUndo();
