@@ -82,15 +82,11 @@ TEST(PinyinTest, NamesAreSpeltSyllableBySyllable)
         QStringList syllables;
     };
     const Case cases[] = {
-        {"张三", {"zhang", "san"}},
-        {"欧阳娜娜", {"ou", "yang", "na", "na"}},
+        {"张三", {"zhang", "san"}},           {"欧阳娜娜", {"ou", "yang", "na", "na"}},
         {"曾小贤", {"zeng", "xiao", "xian"}}, // the family name's reading
-        {"单田芳", {"shan", "tian", "fang"}},
-        {"吕布", {"lu", "bu"}},
-        {"李Anna", {"li", "anna"}},
-        {"张 三", {"zhang", "san"}},
-        {"Tom Lee", {"tom", "lee"}},
-        {"", {}},
+        {"单田芳", {"shan", "tian", "fang"}}, {"吕布", {"lu", "bu"}},
+        {"李Anna", {"li", "anna"}},           {"张 三", {"zhang", "san"}},
+        {"Tom Lee", {"tom", "lee"}},          {"", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

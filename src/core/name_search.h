@@ -4,7 +4,8 @@
 #include <QStringView>
 
 // How text typed to find a name finds it.
-enum class NameMatch {
+enum class NameMatch
+{
     None,
     Part, // the name holds it, or it begins some syllables of its pinyin
     Whole, // it is the name, or begins each syllable of its pinyin

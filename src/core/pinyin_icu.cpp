@@ -17,8 +17,8 @@ Transliterator openTransliterator()
 {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
-    UTransliterator *opened = utrans_openU(u"Han-Latin/Names; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0,
-                                           &parseError, &status);
+    UTransliterator *opened =
+        utrans_openU(u"Han-Latin/Names; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, &parseError, &status);
     if (U_FAILURE(status))
         opened = nullptr; // ICU's data is missing: nothing is spelt
     return {opened, &utrans_close};
