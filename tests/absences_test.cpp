@@ -210,6 +210,14 @@ TEST_F(AbsencesTest, ANameOnSeveralLinesIsSeveralPupils)
     EXPECT_EQ(rowsOf(*window).ticked, (QStringList{"王伟（第 2 行）", "王伟（第 6 行）"}));
 }
 
+// Names that differ only in spaces at their ends look alike: they are told
+// apart by their lines too. A blank line is no pupil.
+TEST_F(AbsencesTest, NamesThatLookAlikeShowTheirLines)
+{
+    start("[set]\r\nshunxu=1\r\n", "王伟\r\n\r\n王伟 \r\n李四\r\n");
+    EXPECT_EQ(rowsOf(*window).shown, (QStringList{"王伟（第 1 行）", "王伟 （第 3 行）", "李四"}));
+}
+
 // Edited in the list editor, the marks stay with their pupils: a line of
 // the same name added before them, another line removed, a marked line
 // moved. They are kept so for a restart.

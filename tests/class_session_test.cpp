@@ -369,3 +369,24 @@ TEST_F(ClassSessionTest, AbsencesHoldWhenTheirFileIsRefusedOrUnreadable)
     EXPECT_EQ(call(), "乙");
     EXPECT_EQ(call(), "乙");
 }
+
+// absent.json as read: a name alone marks every line of it (as earlier
+// versions kept the marks), a name with its occurrence one line; entries
+// that say neither are dropped, the others kept.
+TEST_F(ClassSessionTest, MarksReadLineByLineOrByNameAlone)
+{
+    dir.write("data.bak", "王伟\n李四\n王伟\n张三\n\n");
+    const QByteArray today = clock.now().date().toString(Qt::ISODate).toUtf8();
+    dir.write("absent.json",
+              "{\"day\": \"" + today +
+                  "\", \"classes\": {\"默认班级\": ["
+                  "\"王伟\", {\"name\": \"张三\", \"occurrence\": 1}, {\"name\": \"李四\"}, "
+                  "{\"name\": \"李四\", \"occurrence\": \"1\"}, {\"name\": \"李四\", \"occurrence\": 0}, "
+                  "{\"name\": \"李四\", \"occurrence\": 1.5}, {\"occurrence\": 1}, \"\", "
+                  "{\"name\": \"\", \"occurrence\": 1}, 7, null]}}");
+    start();
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"王伟", 0}, {"张三", 1}}));
+    EXPECT_EQ(roll->absentEntries(), (std::vector<bool>{true, false, true, true, false}));
+    EXPECT_EQ(call(), "李四");
+    EXPECT_EQ(call(), "");
+}

@@ -22,14 +22,13 @@ const QString kOccurrence = QStringLiteral("occurrence");
 
 // A name alone stands for every line of it, as the marks were kept before
 // the lines of a name were told apart; one line of a name is the name with
-// its occurrence.
+// its occurrence. A blank line is no pupil, and is never marked.
 std::optional<rollcall::ListEntry> readEntry(const QJsonValue &stored)
 {
-    if (stored.isString())
-        return rollcall::ListEntry{stored.toString(), 0};
-    const QJsonValue name = stored.toObject().value(kName);
-    const int occurrence = stored.toObject().value(kOccurrence).toInt();
-    if (!name.isString() || occurrence < 1)
+    const bool nameAlone = stored.isString();
+    const QJsonValue name = nameAlone ? stored : stored.toObject().value(kName);
+    const int occurrence = nameAlone ? 0 : stored.toObject().value(kOccurrence).toInt();
+    if (name.toString().isEmpty() || (!nameAlone && occurrence < 1))
         return std::nullopt;
     return rollcall::ListEntry{name.toString(), occurrence};
 }

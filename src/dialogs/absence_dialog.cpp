@@ -50,17 +50,19 @@ AbsenceDialog::AbsenceDialog(const QStringList &names, const std::vector<bool> &
     m_names = namedWidget<QListWidget>("names", this);
     m_names->setAccessibleName(tr("全班名单"));
     m_names->setAccessibleDescription(tr("勾选今天缺席的人"));
-    // A blank line is no pupil; a name on several lines is one pupil a line.
+    // A blank line is no pupil; a name on several lines is one pupil a
+    // line, shown with its line, as are names that differ only in spaces
+    // at their ends, which look alike.
     QHash<QString, int> lines;
     for (const QString &name : names) {
         if (!name.isEmpty())
-            ++lines[name];
+            ++lines[name.trimmed()];
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &name = names[i];
         if (name.isEmpty())
             continue;
-        const QString shown = lines.value(name) > 1 ? tr("%1（第 %2 行）").arg(name).arg(i + 1) : name;
+        const QString shown = lines.value(name.trimmed()) > 1 ? tr("%1（第 %2 行）").arg(name).arg(i + 1) : name;
         auto *item = new QListWidgetItem(shown, m_names);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(std::size_t(i) < absent.size() && absent[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
