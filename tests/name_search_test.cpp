@@ -54,6 +54,9 @@ TEST(NameSearchTest, TypedTextFindsByTextAndPinyin)
         {"zhangsanf", "张三", zhangSan, NameMatch::None},
         {"xian", "西安", xiAn, NameMatch::Whole}, // xi an, not a syllable xian
         {"xa", "西安", xiAn, NameMatch::Whole},
+        {"lv", "吕布", {"lv", "bu"}, NameMatch::Part},
+        {"lub", "吕布", {"lv", "bu"}, NameMatch::Whole},
+        {"lvb", "吕布", {"lv", "bu"}, NameMatch::Whole},
         {"zs", "张三", {}, NameMatch::None}, // nothing spelt
         {"   ", "张三", zhangSan, NameMatch::Part},
     };
@@ -82,11 +85,18 @@ TEST(PinyinTest, NamesAreSpeltSyllableBySyllable)
         QStringList syllables;
     };
     const Case cases[] = {
-        {"张三", {"zhang", "san"}},           {"欧阳娜娜", {"ou", "yang", "na", "na"}},
+        {"张三", {"zhang", "san"}},
+        {"欧阳娜娜", {"ou", "yang", "na", "na"}},
         {"曾小贤", {"zeng", "xiao", "xian"}}, // the family name's reading
-        {"单田芳", {"shan", "tian", "fang"}}, {"吕布", {"lu", "bu"}},
-        {"李Anna", {"li", "anna"}},           {"张 三", {"zhang", "san"}},
-        {"Tom Lee", {"tom", "lee"}},          {"", {}},
+        {"单田芳", {"shan", "tian", "fang"}},
+        {"吕布", {"lv", "bu"}},
+        {"女娲", {"nv", "wa"}},
+        {"Müller", {"muller"}},
+        {"ＡＢ", {"ab"}},
+        {"李Anna", {"li", "anna"}},
+        {"张 三", {"zhang", "san"}},
+        {"Tom Lee", {"tom", "lee"}},
+        {"", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,10 @@ bool spellsSyllables(QStringView letters, const QStringList &syllables, qsizetyp
         tried[place] = true;
         const QString &spelt = syllables[syllable];
         for (qsizetype length = 1; length <= spelt.size() && at + length <= letters.size(); ++length) {
-            if (letters[at + length - 1] != spelt[length - 1])
+            const QChar typed = letters[at + length - 1];
+            const QChar wanted = spelt[length - 1];
+            // ü is typed v, or u as it is often written
+            if (typed != wanted && !(wanted == u'v' && typed == u'u'))
                 break;
             if (self(self, at + length, syllable + 1))
                 return true;

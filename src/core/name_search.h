@@ -15,6 +15,6 @@ enum class NameMatch
 // pinyin (syllables as pinyin::syllables gives them): each typed letter
 // begins or goes on a syllable, the syllables taken one after the other, so
 // that "zs", "zhangsan", "zhang s" and "zhangs" find 张三 and "san" finds it
-// too; spaces typed count for nothing there. Blank text finds every name,
+// too, and "lv" or "lu" finds 吕; spaces typed count for nothing there. Blank text finds every name,
 // as a part.
 NameMatch matchName(QStringView typed, QStringView name, const QStringList &syllables);

@@ -12,13 +12,17 @@ namespace {
 
 using Transliterator = std::unique_ptr<UTransliterator, decltype(&utrans_close)>;
 
-// Han to Latin with family names read as such, then plain ASCII.
+// Latin letters as plain ASCII (Müller as Muller); then Han to Latin with
+// family names read as such, its ü written v as pinyin is typed, and its
+// tones dropped.
+const char16_t kSpelling[] = u":: Latin-ASCII ; :: Han-Latin/Names ; :: NFD ; u \u0308 > v ; "
+                             u":: [:Nonspacing Mark:] Remove ; :: NFC ;";
+
 Transliterator openTransliterator()
 {
     UParseError parseError{};
     UErrorCode status = U_ZERO_ERROR;
-    UTransliterator *opened =
-        utrans_openU(u"Han-Latin/Names; Latin-ASCII", -1, UTRANS_FORWARD, nullptr, 0, &parseError, &status);
+    UTransliterator *opened = utrans_openU(u"Rolvex-Pinyin", -1, UTRANS_FORWARD, kSpelling, -1, &parseError, &status);
     if (U_FAILURE(status))
         opened = nullptr; // ICU's data is missing: nothing is spelt
     return {opened, &utrans_close};
