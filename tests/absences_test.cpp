@@ -316,7 +316,7 @@ TEST_F(AbsencesTest, EnterTicksTheNameTypedWholeOrInPinyin)
 }
 
 // Down in the search field moves into the list at the first name shown,
-// where Space ticks it.
+// where Space ticks it; Up from there goes back.
 TEST_F(AbsencesTest, DownMovesIntoTheList)
 {
     start("[set]\r\nshunxu=1\r\n", "李四\r\n张三\r\n张山\r\n");
@@ -333,6 +333,14 @@ TEST_F(AbsencesTest, DownMovesIntoTheList)
         QTest::keyClick(&names, Qt::Key_Down);
         QTest::keyClick(&names, Qt::Key_Space);
         EXPECT_EQ(dialog.absent(), (std::vector<bool>{false, false, true}));
+
+        // Up from the first name shown goes back to the search, its text
+        // selected for the next name.
+        QTest::keyClick(&names, Qt::Key_Up);
+        EXPECT_EQ(dialog.focusWidget(), &names);
+        QTest::keyClick(&names, Qt::Key_Up);
+        EXPECT_EQ(dialog.focusWidget(), &search);
+        EXPECT_EQ(search.selectedText(), "张");
         findWidget<QPushButton>(dialog, "ok").click();
     }));
     EXPECT_EQ(menuText(), "今日缺席（1 人）…");

@@ -45,11 +45,13 @@ AbsenceDialog::AbsenceDialog(const QStringList &names, const std::vector<bool> &
     // Qt's own button to empty the field says nothing of itself.
     if (auto *clear = m_search->findChild<QToolButton *>())
         clear->setAccessibleName(tr("清除查找文字"));
-    m_search->installEventFilter(this);
 
     m_names = namedWidget<QListWidget>("names", this);
     m_names->setAccessibleName(tr("全班名单"));
     m_names->setAccessibleDescription(tr("勾选今天缺席的人"));
+    // Down from the search into the list, and Up back from its top.
+    m_search->installEventFilter(this);
+    m_names->installEventFilter(this);
     // A blank line is no pupil; a name on several lines is one pupil a
     // line, shown with its line, as are names that differ only in spaces
     // at their ends, which look alike.
@@ -117,12 +119,30 @@ std::vector<bool> AbsenceDialog::absent() const
 
 bool AbsenceDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_search && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == m_search && key == Qt::Key_Down) {
         enterList();
         return true;
     }
+    // Up from the first name shown: back to the search, its text selected
+    // so that the next name typed replaces it.
+    if (watched == m_names && key == Qt::Key_Up && m_names->currentItem() == firstShown()) {
+        m_search->setFocus(Qt::TabFocusReason);
+        m_search->selectAll();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+QListWidgetItem *AbsenceDialog::firstShown() const
+{
+    for (int row = 0; row < m_names->count(); ++row) {
+        if (!m_names->item(row)->isHidden())
+            return m_names->item(row);
+    }
+    return nullptr;
 }
 
 void AbsenceDialog::filter(const QString &typed)
@@ -166,10 +186,8 @@ void AbsenceDialog::tickFound()
 
 void AbsenceDialog::enterList(QListWidgetItem *at)
 {
-    for (int row = 0; !at && row < m_names->count(); ++row) {
-        if (!m_names->item(row)->isHidden())
-            at = m_names->item(row);
-    }
+    if (!at)
+        at = firstShown();
     if (!at)
         return;
     m_names->setCurrentItem(at);

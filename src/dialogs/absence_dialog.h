@@ -45,6 +45,7 @@ private:
     void tickFound();
     // Down in the search field: the list takes the focus at its first name shown.
     void enterList(QListWidgetItem *at = nullptr);
+    QListWidgetItem *firstShown() const;
     void showCount();
 
     std::size_t m_entries = 0;
