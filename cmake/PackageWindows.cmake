@@ -10,11 +10,12 @@ install(FILES THIRD-PARTY.md DESTINATION . RENAME THIRD-PARTY.txt)
 install(FILES data/windows/LGPL-3.txt DESTINATION licenses)
 
 # The copyright files of the Debian packages that the statically linked parts
-# were built from: Qt's source, Qt's Chinese texts, GCC's runtime and the
-# MinGW-w64 runtime.
+# were built from: Qt's source, Qt's Chinese texts, dtl's headers, GCC's
+# runtime and the MinGW-w64 runtime.
 set(ROLVEX_NOTICE_SOURCES
     Qt=/usr/share/doc/libqt6core6/copyright
     Qt-translations=/usr/share/doc/qt6-translations-l10n/copyright
+    dtl=/usr/share/doc/libdtl-dev/copyright
     GCC-runtime=/usr/share/doc/gcc-mingw-w64-base/copyright
     MinGW-w64=/usr/share/doc/mingw-w64-common/copyright)
 foreach(notice IN LISTS ROLVEX_NOTICE_SOURCES)

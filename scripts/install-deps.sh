@@ -6,7 +6,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
        libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev x11proto-dev
-       libspeechd-dev libcanberra-dev libzip-dev)
+       libspeechd-dev libcanberra-dev libzip-dev libicu-dev libdtl-dev)
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
@@ -14,7 +14,7 @@ test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       at-spi2-core libatspi2.0-dev
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev libdtl-dev
          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xz-utils libgtest-dev
          wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps
          pulseaudio pulseaudio-utils speech-dispatcher locales)

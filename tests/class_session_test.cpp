@@ -326,21 +326,21 @@ TEST_F(ClassSessionTest, AbsencesBelongToTheirClass)
     dir.write("data.bak", "甲\n乙\n丙\n");
     writeClass("二班", "A\nB\n");
     start();
-    session->setAbsentToday({"乙"});
+    session->setAbsentToday({false, true, false});
     session->switchTo("二班");
     EXPECT_TRUE(session->absentToday().isEmpty());
     EXPECT_EQ(call(), "A");
-    session->setAbsentToday({"B"});
+    session->setAbsentToday({false, true});
     EXPECT_EQ(call(), "A");
     session->renameCurrent("三班");
-    EXPECT_EQ(session->absentToday(), QStringList{"B"});
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"B", 1}}));
     EXPECT_EQ(call(), "A");
 
     start(); // a restart on the same day
     EXPECT_EQ(session->current(), "三班");
-    EXPECT_EQ(session->absentToday(), QStringList{"B"});
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"B", 1}}));
     session->switchTo("默认班级");
-    EXPECT_EQ(session->absentToday(), QStringList{"乙"});
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"乙", 1}}));
     EXPECT_EQ(call(), "甲");
     EXPECT_EQ(call(), "丙");
 
@@ -364,8 +364,29 @@ TEST_F(ClassSessionTest, AbsencesHoldWhenTheirFileIsRefusedOrUnreadable)
 
     QFile::remove(dir.file("absent.json"));
     QDir(dir.path()).mkpath(QStringLiteral("absent.json"));
-    EXPECT_THROW(session->setAbsentToday({"甲"}), AppError);
-    EXPECT_EQ(session->absentToday(), QStringList{"甲"});
+    EXPECT_THROW(session->setAbsentToday({true, false}), AppError);
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"甲", 1}}));
     EXPECT_EQ(call(), "乙");
     EXPECT_EQ(call(), "乙");
+}
+
+// absent.json as read: a name alone marks every line of it (as earlier
+// versions kept the marks), a name with its occurrence one line; entries
+// that say neither are dropped, the others kept.
+TEST_F(ClassSessionTest, MarksReadLineByLineOrByNameAlone)
+{
+    dir.write("data.bak", "王伟\n李四\n王伟\n张三\n\n");
+    const QByteArray today = clock.now().date().toString(Qt::ISODate).toUtf8();
+    dir.write("absent.json",
+              "{\"day\": \"" + today +
+                  "\", \"classes\": {\"默认班级\": ["
+                  "\"王伟\", {\"name\": \"张三\", \"occurrence\": 1}, {\"name\": \"李四\"}, "
+                  "{\"name\": \"李四\", \"occurrence\": \"1\"}, {\"name\": \"李四\", \"occurrence\": 0}, "
+                  "{\"name\": \"李四\", \"occurrence\": 1.5}, {\"occurrence\": 1}, \"\", "
+                  "{\"name\": \"\", \"occurrence\": 1}, 7, null]}}");
+    start();
+    EXPECT_EQ(session->absentToday(), (rollcall::ListEntries{{"王伟", 0}, {"张三", 1}}));
+    EXPECT_EQ(roll->absentEntries(), (std::vector<bool>{true, false, true, true, false}));
+    EXPECT_EQ(call(), "李四");
+    EXPECT_EQ(call(), "");
 }

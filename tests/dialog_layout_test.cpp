@@ -70,7 +70,7 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     }
     {
         SCOPED_TRACE("今日缺席");
-        AbsenceDialog dialog({"张三", "李四"}, {"李四"}, &w);
+        AbsenceDialog dialog({"张三", "李四"}, {false, true}, &w);
         expectTextsUnclipped(dialog);
     }
     {

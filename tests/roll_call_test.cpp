@@ -60,6 +60,14 @@ protected:
         return shownNames.mid(before);
     }
     QString lastShown() const { return shownNames.isEmpty() ? QString() : shownNames.last(); }
+    // Marks every line of the names absent.
+    void setAbsent(const QStringList &names)
+    {
+        rollcall::ListEntries entries;
+        for (const QString &name : names)
+            entries.append({name, 0});
+        roll.setAbsent(entries);
+    }
 
     // Runs commands: "c" a call, "p<n>" a pick of n names, "u" an undo.
     void run(const QString &commands)
@@ -300,7 +308,7 @@ TEST_F(RollCallTest, AbsentNamesAreNeitherCalledNorPickedNorFlashed)
     for (const bool listOrder : {true, false}) {
         settings.listOrder = listOrder;
         useNames({"a", "b", "c", "d", "e", "f"});
-        roll.setAbsent({"b", "d"});
+        setAbsent({"b", "d"});
         EXPECT_EQ(roll.presentCount(), 4);
         flashes.clear();
         QStringList sequence;
@@ -334,18 +342,18 @@ TEST_F(RollCallTest, AnAbsentNameIsCalledWhenItComesBack)
 {
     settings.listOrder = true;
     useNames({"a", "b", "c", "d", "e"});
-    roll.setAbsent({"c"});
+    setAbsent({"c"});
     EXPECT_EQ(call(3), (QStringList{"a", "b", "d"}));
-    roll.setAbsent({});
+    setAbsent({});
     EXPECT_EQ(call(3), (QStringList{"c", "e", "a"}));
 
     useNames({"a", "b", "c"});
-    roll.setAbsent({"c"});
+    setAbsent({"c"});
     EXPECT_EQ(call(2), (QStringList{"a", "b"}));
     EXPECT_EQ(roll.round().names, (QStringList{"c", "a", "b"})); // a new round, c waiting first
     EXPECT_EQ(roll.round().called, 0);
     EXPECT_EQ(call(1), (QStringList{"a"}));
-    roll.setAbsent({});
+    setAbsent({});
     EXPECT_EQ(call(3), (QStringList{"c", "b", "a"}));
 }
 
@@ -356,9 +364,9 @@ TEST_F(RollCallTest, AShuffledRoundWaitsForTheAbsentName)
     const QStringList names{"a", "b", "c", "d", "e", "f", "g"};
     for (int run = 0; run < 20; ++run) {
         useNames(names);
-        roll.setAbsent({"g"});
+        setAbsent({"g"});
         const QStringList before = call(3);
-        roll.setAbsent({});
+        setAbsent({});
         QStringList round = before + call(4);
         EXPECT_FALSE(before.contains("g"));
         round.sort();
@@ -373,9 +381,9 @@ TEST_F(RollCallTest, ARoundWhoseRestWasMarkedAbsentBeginsAnew)
     settings.listOrder = true;
     useNames({"a", "b", "c", "d"});
     EXPECT_EQ(call(2), (QStringList{"a", "b"}));
-    roll.setAbsent({"c", "d"});
+    setAbsent({"c", "d"});
     EXPECT_EQ(call(3), (QStringList{"a", "b", "a"}));
-    roll.setAbsent({"d"});
+    setAbsent({"d"});
     EXPECT_EQ(call(2), (QStringList{"c", "b"}));
 }
 
@@ -385,7 +393,7 @@ TEST_F(RollCallTest, AClassAllAbsentIsToldInsteadOfCalled)
 {
     settings.flashBeforeCall = true;
     useNames({"a", "b", "a"});
-    roll.setAbsent({"a", "b"});
+    setAbsent({"a", "b"});
     EXPECT_EQ(roll.presentCount(), 0);
     roll.call();
     roll.pick(2);
@@ -395,10 +403,10 @@ TEST_F(RollCallTest, AClassAllAbsentIsToldInsteadOfCalled)
     EXPECT_TRUE(shownNames.isEmpty());
 
     // Marked while a flash runs: the flash ends without a name.
-    roll.setAbsent({});
+    setAbsent({});
     roll.call();
     ASSERT_TRUE(roll.isFlashing());
-    roll.setAbsent({"a", "b"});
+    setAbsent({"a", "b"});
     for (int tick = 0; tick < RollCall::kFlashTicks; ++tick)
         clock.advance(RollCall::kFlashIntervalMs);
     EXPECT_FALSE(roll.isFlashing());
@@ -552,12 +560,12 @@ TEST_F(RollCallTest, UndoGoesBackPastCallsThatPassedAnAbsentName)
 {
     settings.listOrder = true;
     useNames({"a", "b", "c", "d"});
-    roll.setAbsent({"b"});
+    setAbsent({"b"});
     EXPECT_EQ(call(3), (QStringList{"a", "c", "d"}));
     EXPECT_EQ(roll.callsToTakeBack(), 3);
     run(QStringLiteral("u u"));
     EXPECT_EQ(takenBack, (QStringList{"d", "c"}));
     EXPECT_EQ(roll.callsToTakeBack(), 1);
-    roll.setAbsent({});
+    setAbsent({});
     EXPECT_EQ(call(4), (QStringList{"b", "c", "d", "a"}));
 }

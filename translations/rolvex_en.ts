@@ -12,10 +12,6 @@
         <translation>Find a name</translation>
     </message>
     <message>
-        <source>只列出含有所输入文字的名字；只剩一个时按 Enter 勾选它</source>
-        <translation>Lists only the names that contain what you type; when one is left, press Enter to check it</translation>
-    </message>
-    <message>
         <source>清除查找文字</source>
         <translation>Clear the search</translation>
     </message>
@@ -45,6 +41,22 @@
             <numerusform>%n student absent</numerusform>
             <numerusform>%n students absent</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>查找名字或拼音</source>
+        <translation>Find a name or its pinyin</translation>
+    </message>
+    <message>
+        <source>只列出含有所输入文字的名字，也可输入拼音或拼音首字母；按 Enter 勾选找到的名字，按下箭头键进入名单</source>
+        <translation>Lists only the names that contain what you type, also typed in pinyin or its initials; press Enter to check the name found, the Down arrow to go into the list</translation>
+    </message>
+    <message>
+        <source>只列出含有所输入文字的名字；按 Enter 勾选找到的名字，按下箭头键进入名单</source>
+        <translation>Lists only the names that contain what you type; press Enter to check the name found, the Down arrow to go into the list</translation>
+    </message>
+    <message>
+        <source>%1（第 %2 行）</source>
+        <translation>%1 (line %2)</translation>
     </message>
 </context>
 <context>

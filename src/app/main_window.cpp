@@ -592,10 +592,10 @@ void MainWindow::reportAllAbsent()
 
 void MainWindow::openAbsences()
 {
-    QStringList absent;
+    std::vector<bool> absent = m_rollCall.absentEntries();
     bool confirmed = false;
     runDialog([&] {
-        auto dialog = std::make_unique<AbsenceDialog>(m_rollCall.names().toStringList(), m_session.absentToday(), this);
+        auto dialog = std::make_unique<AbsenceDialog>(m_rollCall.names().toStringList(), absent, this);
         connect(dialog.get(), &QDialog::accepted, this, [&, d = dialog.get()] {
             absent = d->absent();
             confirmed = true;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
 #include <utility>
 
 namespace classes {
@@ -16,6 +17,28 @@ namespace {
 
 const QString kDay = QStringLiteral("day");
 const QString kClasses = QStringLiteral("classes");
+const QString kName = QStringLiteral("name");
+const QString kOccurrence = QStringLiteral("occurrence");
+
+// A name alone stands for every line of it, as the marks were kept before
+// the lines of a name were told apart; one line of a name is the name with
+// its occurrence. A blank line is no pupil, and is never marked.
+std::optional<rollcall::ListEntry> readEntry(const QJsonValue &stored)
+{
+    const bool nameAlone = stored.isString();
+    const QJsonValue name = nameAlone ? stored : stored.toObject().value(kName);
+    const int occurrence = nameAlone ? 0 : stored.toObject().value(kOccurrence).toInt();
+    if (name.toString().isEmpty() || (!nameAlone && occurrence < 1))
+        return std::nullopt;
+    return rollcall::ListEntry{name.toString(), occurrence};
+}
+
+QJsonValue entryValue(const rollcall::ListEntry &entry)
+{
+    if (entry.occurrence == 0)
+        return entry.name;
+    return QJsonObject{{kName, entry.name}, {kOccurrence, entry.occurrence}};
+}
 
 } // namespace
 
@@ -38,29 +61,29 @@ void Absences::read()
         return;
     const QJsonObject classes = stored.value(kClasses).toObject();
     for (auto it = classes.begin(); it != classes.end(); ++it) {
-        QStringList names;
-        for (const QJsonValue &name : it.value().toArray()) {
-            if (name.isString())
-                names.append(name.toString());
+        rollcall::ListEntries entries;
+        for (const QJsonValue &stored : it.value().toArray()) {
+            if (const std::optional<rollcall::ListEntry> entry = readEntry(stored))
+                entries.append(*entry);
         }
-        if (!names.isEmpty())
-            m_marks[it.key()] = names;
+        if (!entries.isEmpty())
+            m_marks[it.key()] = entries;
     }
 }
 
-QStringList Absences::of(const QString &className) const
+rollcall::ListEntries Absences::of(const QString &className) const
 {
     const auto marks = m_marks.find(className);
-    return marks == m_marks.end() ? QStringList() : marks->second;
+    return marks == m_marks.end() ? rollcall::ListEntries() : marks->second;
 }
 
-void Absences::set(const QString &className, const QStringList &names)
+void Absences::set(const QString &className, const rollcall::ListEntries &entries)
 {
     endDayIfOver();
-    if (names.isEmpty())
+    if (entries.isEmpty())
         m_marks.erase(className);
     else
-        m_marks[className] = names;
+        m_marks[className] = entries;
     write();
 }
 
@@ -94,8 +117,12 @@ bool Absences::endDayIfOver()
 void Absences::write() const
 {
     QJsonObject classes;
-    for (const auto &[className, names] : m_marks)
-        classes.insert(className, QJsonArray::fromStringList(names));
+    for (const auto &[className, entries] : m_marks) {
+        QJsonArray stored;
+        for (const rollcall::ListEntry &entry : entries)
+            stored.append(entryValue(entry));
+        classes.insert(className, stored);
+    }
     const QJsonObject stored{{kDay, m_day.toString(Qt::ISODate)}, {kClasses, classes}};
     writeFileAtomically(m_path, QJsonDocument(stored).toJson());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "rollcall/list_entries.h"
+
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <map>
 
@@ -10,10 +11,10 @@ class Clock;
 
 namespace classes {
 
-// The names marked absent today, class by class. They are kept in
-// absent.json in the program folder, so that they hold across restarts on
-// the same day; marks of an earlier day count for nothing, and end with the
-// day while the program runs.
+// The entries of the lists marked absent today, class by class. They are
+// kept in absent.json in the program folder, so that they hold across
+// restarts on the same day; marks of an earlier day count for nothing, and
+// end with the day while the program runs.
 class Absences
 {
 public:
@@ -22,11 +23,11 @@ public:
     // The marks in the file, when they are today's. A file that does not
     // read is no marks: they are a day's, and the next mark writes it anew.
     void read();
-    // The class's names marked today.
-    QStringList of(const QString &className) const;
-    // Marks the class's absent names for today. Throws AppError when the
+    // The class's entries marked today.
+    rollcall::ListEntries of(const QString &className) const;
+    // Marks the class's absent entries for today. Throws AppError when the
     // file is refused; the marks hold for this run all the same.
-    void set(const QString &className, const QStringList &names);
+    void set(const QString &className, const rollcall::ListEntries &entries);
     // A class's marks go with its name; a deleted class's go with it.
     // Throw AppError as set() does.
     void renameClass(const QString &from, const QString &to);
@@ -40,7 +41,7 @@ private:
     QString m_path;
     Clock &m_clock;
     QDate m_day;
-    std::map<QString, QStringList> m_marks;
+    std::map<QString, rollcall::ListEntries> m_marks;
 };
 
 } // namespace classes

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -102,20 +101,41 @@ void ClassSession::removeCurrent()
 void ClassSession::saveList(const QString &text)
 {
     const QString path = listPath();
+    const bool hadList = m_rollCall.hasList();
+    const rollcall::NameList before = m_rollCall.names();
+    const std::vector<bool> absentBefore = m_rollCall.absentEntries();
     writeFileAtomically(path, rollcall::encodeNameList(text));
     m_rollCall.reload(path);
+    if (hadList && !absentToday().isEmpty())
+        carryAbsences(before, absentBefore);
 }
 
-void ClassSession::setAbsentToday(const QStringList &names)
+void ClassSession::carryAbsences(const rollcall::NameList &before, const std::vector<bool> &absentBefore)
+{
+    const rollcall::NameList &after = m_rollCall.names();
+    const std::vector<int> moved = rollcall::matchEntries(before, after);
+    std::vector<bool> absent(std::size_t(after.size()));
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (absentBefore[i] && moved[i] >= 0)
+            absent[std::size_t(moved[i])] = true;
+    }
+    try {
+        setAbsentToday(absent);
+    } catch (const AppError &) {
+        // The list is saved, which is what the teacher asked for; the marks
+        // hold for this run and go to their file with the next mark.
+    }
+}
+
+void ClassSession::setAbsentToday(const std::vector<bool> &absent)
 {
     const auto apply = qScopeGuard([this] { applyAbsences(); });
-    m_absences.set(current(), names);
+    m_absences.set(current(), rollcall::flaggedEntries(m_rollCall.names(), absent));
 }
 
 void ClassSession::applyAbsences()
 {
-    const QStringList absent = absentToday();
-    m_rollCall.setAbsent(QSet<QString>(absent.begin(), absent.end()));
+    m_rollCall.setAbsent(absentToday());
 }
 
 void ClassSession::endDayIfOver()

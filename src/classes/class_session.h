@@ -77,16 +77,18 @@ public:
     // and history; the first class is called from next.
     void removeCurrent();
     // Writes the current class's list (the text as saved) and reads it into
-    // the roll call.
+    // the roll call. Today's marks stay with their entries wherever these
+    // now stand; those of lines removed go.
     void saveList(const QString &text);
 
-    // The current class's names marked absent today, those of its list and
-    // any others.
-    QStringList absentToday() const { return m_absences.of(current()); }
-    // Marks the current class's absent names for today; the roll call
-    // leaves them out at once. Throws AppError when the marks are not
-    // saved; they hold for this run all the same.
-    void setAbsentToday(const QStringList &names);
+    // The current class's entries marked absent today, as kept: those of
+    // its list and any others.
+    rollcall::ListEntries absentToday() const { return m_absences.of(current()); }
+    // Marks the entries of the current class's list absent today, a flag
+    // for each entry of the roll call's list; the roll call leaves them out
+    // at once. Throws AppError when the marks are not saved; they hold for
+    // this run all the same.
+    void setAbsentToday(const std::vector<bool> &absent);
 
     // With the round kept, saves what the roll call's round changed; a
     // refusal is told once a run (see ClassSessionHost).
@@ -112,6 +114,8 @@ private:
     // The roll call leaves out the current class's absent names.
     void applyAbsences();
     void endDayIfOver();
+    // The marks of the list before, carried to the one now read.
+    void carryAbsences(const rollcall::NameList &before, const std::vector<bool> &absentBefore);
 
     ClassList m_classes;
     rollcall::RollCall &m_rollCall;

@@ -101,10 +101,15 @@ void RollCall::clear()
     m_lastShown.reset();
 }
 
-void RollCall::setAbsent(QSet<QString> names)
+void RollCall::setAbsent(ListEntries entries)
 {
-    m_absent = std::move(names);
+    m_absent = std::move(entries);
     markAbsentEntries();
+}
+
+std::vector<bool> RollCall::absentEntries() const
+{
+    return m_absentEntries.empty() ? std::vector<bool>(std::size_t(m_names.size())) : m_absentEntries;
 }
 
 void RollCall::markAbsentEntries()
@@ -113,13 +118,8 @@ void RollCall::markAbsentEntries()
     m_presentCount = m_names.size();
     if (m_absent.isEmpty())
         return;
-    m_absentEntries.resize(std::size_t(m_names.size()));
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (m_absent.contains(m_names[i])) {
-            m_absentEntries[std::size_t(i)] = true;
-            --m_presentCount;
-        }
-    }
+    m_absentEntries = entriesFlagged(m_names, m_absent);
+    m_presentCount -= std::count(m_absentEntries.begin(), m_absentEntries.end(), true);
 }
 
 void RollCall::roundChanged()

@@ -2,11 +2,11 @@
 
 #include "core/interval_timer.h"
 #include "rollcall/call_order.h"
+#include "rollcall/list_entries.h"
 #include "rollcall/name_list.h"
 #include "rollcall/random_generator.h"
 #include "rollcall/saved_round.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -96,12 +96,14 @@ public:
     // stay.
     void clear();
 
-    // Names not to call today, in this list and any list loaded later: no
-    // call, pick or flash shows them. Their entries keep their turn: left
-    // where they stand in the part of the round still to come, they are
-    // called once they are no longer absent; a round that has only absent
-    // names left begins anew with those names first.
-    void setAbsent(QSet<QString> names);
+    // Entries not to call today, in this list and any list loaded later: no
+    // call, pick or flash shows them. They keep their turn: left where they
+    // stand in the part of the round still to come, they are called once
+    // they are no longer absent; a round that has only absent entries left
+    // begins anew with those entries first.
+    void setAbsent(ListEntries entries);
+    // For each entry of names(), whether it is absent.
+    std::vector<bool> absentEntries() const;
     // The entries of the list that are not absent.
     qsizetype presentCount() const { return m_presentCount; }
 
@@ -163,7 +165,7 @@ private:
     bool m_listRead = false;
     SavedRound m_waitingRound; // while no list has read
     NameList m_names;
-    QSet<QString> m_absent;
+    ListEntries m_absent;
     std::vector<bool> m_absentEntries; // by entry of m_names; empty when none is absent
     qsizetype m_presentCount = 0;
     CallOrderList m_order;
