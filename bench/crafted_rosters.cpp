@@ -4,10 +4,10 @@
 // as such files come; `crafted_rosters seeds DIR` writes the small ones the
 // fuzzer starts from; `crafted_rosters read FILE` reads one and says what
 // came of it, so that bench/crafted_rosters.sh can measure each process.
+#include "support/crafted_rosters.h"
 #include "core/app_error.h"
 #include "roster/roster_file.h"
 #include "roster/roster_reading.h"
-#include "support/crafted_rosters.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // Elements a sheet's XML nests a cell's text in: worksheet, sheetData, row,
@@ -36,8 +35,7 @@ TEST(RosterBounds, RefusesWhatNoClassListComesNear)
          QStringLiteral("工作簿里的工作表超过 256 个，不像是一份名单")},
         {"a cell repeated 200,000 rows down and 256 across", "名单.ods", odsOfRepeatedCells(1, 200000, 256),
          tooManyCells},
-        {"sheets each within the limit, together past it", "名单.ods", odsOfRepeatedCells(10, 100000, 4),
-         tooManyCells},
+        {"sheets each within the limit, together past it", "名单.ods", odsOfRepeatedCells(10, 100000, 4), tooManyCells},
         {"a CSV of many small cells", "名单.csv", csvOfCells(5000, 256), tooManyCells},
     };
     for (const auto &c : cases) {
@@ -81,9 +79,9 @@ TEST(RosterBounds, ChoosesTheNameColumnFromASample)
 
 TEST(RosterBounds, AReadingStopsOnceCancelledAndCountsItsRows)
 {
-    for (const auto &[file, bytes] : {std::pair{"a.xlsx", rosterFile("class.xlsx")},
-                                      std::pair{"a.ods", rosterFile("class.ods")},
-                                      std::pair{"a.csv", rosterFile("class-utf8.csv")}}) {
+    for (const auto &[file, bytes] :
+         {std::pair{"a.xlsx", rosterFile("class.xlsx")}, std::pair{"a.ods", rosterFile("class.ods")},
+          std::pair{"a.csv", rosterFile("class-utf8.csv")}}) {
         SCOPED_TRACE(file);
         roster::ReadingProgress progress;
         roster::readRoster(bytes, file, &progress);

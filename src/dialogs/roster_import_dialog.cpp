@@ -91,10 +91,12 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, pla
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
 
-    // Nothing to choose until the file is read.
-    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_headerBox, m_preview,
-                                                             m_importButton, m_newClassButton})
+    // Nothing to choose until the file is read; the header row is not
+    // known yet.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview, m_importButton, m_newClassButton})
         control->setEnabled(false);
+    m_headerBox->hide();
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressMs);
     connect(m_progressTimer, &QTimer::timeout, this, &RosterImportDialog::showProgress);
@@ -135,8 +137,9 @@ void RosterImportDialog::showWorkbook()
     roster::ReadRoster read = reading->take();
     m_workbook = std::move(read.workbook);
     m_nameColumns = std::move(read.nameColumns);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_headerBox, m_preview})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview})
         control->setEnabled(true);
+    m_headerBox->show();
 
     // The sheet offered first: the first that heads a column of names, or
     // else the first with anything in it.

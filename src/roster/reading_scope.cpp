@@ -32,8 +32,8 @@ ReadingScope *ReadingScope::current()
 void ReadingScope::beginSheet()
 {
     if (++m_sheets > kMaxSheets)
-        throw AppError(
-            QCoreApplication::translate("RosterRefusals", "工作簿里的工作表超过 %1 个，不像是一份名单").arg(kMaxSheets));
+        throw AppError(QCoreApplication::translate("RosterRefusals", "工作簿里的工作表超过 %1 个，不像是一份名单")
+                           .arg(kMaxSheets));
 }
 
 void ReadingScope::keep(qsizetype cells)
@@ -41,9 +41,9 @@ void ReadingScope::keep(qsizetype cells)
     checkCancelled();
     m_kept += cells;
     if (m_kept > kMaxKeptCells)
-        throw AppError(QCoreApplication::translate("RosterRefusals",
-                                                   "表格里的单元格超过 %1 个（各工作表合计），不像是一份名单")
-                           .arg(kMaxKeptCells));
+        throw AppError(
+            QCoreApplication::translate("RosterRefusals", "表格里的单元格超过 %1 个（各工作表合计），不像是一份名单")
+                .arg(kMaxKeptCells));
     if (m_progress)
         m_progress->rowsRead.fetch_add(1, std::memory_order_relaxed);
 }

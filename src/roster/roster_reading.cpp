@@ -81,7 +81,6 @@ RosterReading::RosterReading(const QString &path, QObject *parent)
         }
     });
     connect(thread, &QThread::finished, this, [this] {
-        m_finished = true;
         m_refusal = m_shared->refusal;
         emit finished();
     });

@@ -42,7 +42,6 @@ public:
 
     // The rows read so far, as progress to show.
     qsizetype rowsRead() const;
-    bool isFinished() const { return m_finished; }
     // Once finished: why the file is not imported (importRefusal's text),
     // empty when it was read.
     const QString &refusal() const { return m_refusal; }
@@ -55,7 +54,6 @@ signals:
 private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
-    bool m_finished = false;
     QString m_refusal;
 };
 

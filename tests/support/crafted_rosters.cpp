@@ -17,8 +17,8 @@ QByteArray xlsxOfSheetsOnOnePart(qsizetype sheets, qsizetype rows)
 {
     QByteArray entries;
     for (qsizetype i = 1; i <= sheets; ++i)
-        entries += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) +
-                   "\" r:id=\"rId1\"/>";
+        entries +=
+            "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) + "\" r:id=\"rId1\"/>";
     return xlsxWithSheetEntries(entries, QByteArray("<row><c><v>1</v></c></row>").repeated(rows));
 }
 
