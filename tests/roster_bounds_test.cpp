@@ -77,6 +77,28 @@ TEST(RosterBounds, ChoosesTheNameColumnFromASample)
     EXPECT_EQ(sampled.columnCount, 3);
 }
 
+// A part is handed to the XML reader in pieces of 256 KB: a character whose
+// bytes fall into two pieces, and an element split between them, read whole.
+TEST(RosterBounds, ReadsAPartHandedOverInPieces)
+{
+    for (const qsizetype split : {-2, -1, 1, 2}) { // the bytes of <b> or of 张 on both sides
+        SCOPED_TRACE(split);
+        QByteArray xml = "<a>" + QByteArray(256 * 1024 - 6 - split, ' ') + "<b>张三</b><c x=\"1\"/>";
+        xml += QByteArray(256 * 1024, ' ') + "</a>";
+        roster::XmlPart part(xml);
+        ASSERT_TRUE(part.next()); // a
+        ASSERT_TRUE(part.next()); // b
+        EXPECT_EQ(part.text(), "张三");
+        ASSERT_TRUE(part.next());
+        EXPECT_TRUE(part.is(QLatin1StringView("c")));
+        EXPECT_EQ(part.attribute(QLatin1StringView("x")), QLatin1StringView("1"));
+        part.skip();
+        ASSERT_TRUE(part.next());
+        EXPECT_TRUE(part.isEnd() && part.is(QLatin1StringView("a")));
+        EXPECT_FALSE(part.next());
+    }
+}
+
 TEST(RosterBounds, AReadingStopsOnceCancelledAndCountsItsRows)
 {
     for (const auto &[file, bytes] :
