@@ -30,8 +30,8 @@ for target in "${targets[@]}"; do
     max_len=4096
     if [ "$target" = roster ]; then
         # The class lists that LibreOffice saved for the tests, a few
-        # kilobytes each.
-        cp tests/data/roster/class* "$work/"
+        # kilobytes each, and files crafted past the reader's limits.
+        cp tests/data/roster/class* fuzz/corpus/roster/* "$work/"
         max_len=16384
     else
         cp fuzz/corpus/$target/* "$work/"

@@ -7,9 +7,9 @@
 #include "dialogs/name_list_editor.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/roster_import_dialog.h"
-#include "roster/roster_file.h"
 #include "support/main_window_fixture.h"
 #include "support/roster_files.h"
+#include "support/roster_import.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -75,9 +75,9 @@ TEST_F(DialogLayout, TextsAreUnclippedInEveryDialog)
     }
     {
         SCOPED_TRACE("导入名单");
-        RosterImportDialog dialog(w, QStringLiteral("class.xlsx"),
-                                  roster::readRoster(rosterFile("class.xlsx"), "class.xlsx"),
-                                  *recorded.services.messages);
+        dir.write("class.xlsx", rosterFile("class.xlsx"));
+        RosterImportDialog dialog(w, dir.file("class.xlsx"), *recorded.services.messages);
+        ASSERT_TRUE(waitUntilRead(dialog));
         expectTextsUnclipped(dialog);
     }
 }

@@ -4,6 +4,7 @@
 #include "support/main_window_fixture.h"
 #include "support/modal_dialog.h"
 #include "support/roster_files.h"
+#include "support/roster_import.h"
 #include "support/system_text.h"
 
 #include <QApplication>
@@ -12,12 +13,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -38,19 +44,24 @@ protected:
             recorded.messages->saveAnswer = platform::Messages::SaveChoice::Discard;
         }));
     }
-    // Clicks 导入… with the file chosen; once the import dialog runs, calls
-    // inDialog, which closes it with one of its buttons (or it is cancelled).
-    // False when no import dialog opened.
+    // Clicks 导入… with the file chosen; once the import dialog has read it,
+    // calls inDialog, which closes it with one of its buttons (or it is
+    // cancelled). False when the file was not read (no import dialog opened,
+    // or it closed itself over a refusal).
     static bool importFile(NameListEditor &editor, const QString &path,
                            const std::function<void(RosterImportDialog &)> &inDialog)
     {
         editor.chooseImportPath = [path](QWidget *) { return path; };
-        return whileModalOpen([&editor] { findWidget<QPushButton>(editor, "importRoster").click(); },
-                              [&] {
-                                  auto *dialog = qobject_cast<RosterImportDialog *>(QApplication::activeModalWidget());
-                                  ASSERT_NE(dialog, nullptr);
-                                  inDialog(*dialog);
-                              });
+        bool read = false;
+        whileModalOpen([&editor] { findWidget<QPushButton>(editor, "importRoster").click(); },
+                       [&] {
+                           auto *dialog = qobject_cast<RosterImportDialog *>(QApplication::activeModalWidget());
+                           ASSERT_NE(dialog, nullptr);
+                           read = waitUntilRead(*dialog);
+                           if (read)
+                               inDialog(*dialog);
+                       });
+        return read;
     }
     static QString listText(const NameListEditor &editor) { return editor.listText(); }
     static QStringList columnItems(const RosterImportDialog &dialog)
@@ -219,6 +230,41 @@ TEST_F(RosterImportTest, CancellingChangesNothing)
     });
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
 }
+
+#ifndef Q_OS_WIN
+// The file is read on a thread of its own. While it reads (here a named pipe
+// that nothing has written to yet) the dialog says so, offers nothing to
+// import, and 取消 closes it at once, changing nothing; the reading ends on
+// its own.
+using RosterImportOnLinux = RosterImportTest;
+TEST_F(RosterImportOnLinux, CancellingWhileTheFileIsReadClosesTheDialogAtOnce)
+{
+    start("", "甲\r\n");
+    const QString path = dir.file("名单.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    inEditor([&](NameListEditor &editor) {
+        editor.chooseImportPath = [path](QWidget *) { return path; };
+        EXPECT_TRUE(
+            whileModalOpen([&editor] { findWidget<QPushButton>(editor, "importRoster").click(); },
+                           [] {
+                               auto *dialog = qobject_cast<RosterImportDialog *>(QApplication::activeModalWidget());
+                               ASSERT_NE(dialog, nullptr);
+                               EXPECT_TRUE(findWidget<QProgressBar>(*dialog, "reading").isVisible());
+                               EXPECT_EQ(findWidget<QLabel>(*dialog, "progress").text(), "正在读取…（已读 0 行）");
+                               EXPECT_FALSE(findWidget<QPushButton>(*dialog, "import").isEnabled());
+                               EXPECT_FALSE(findWidget<QComboBox>(*dialog, "column").isEnabled());
+                               findWidget<QPushButton>(*dialog, "cancel").click();
+                               EXPECT_FALSE(dialog->isVisible());
+                           }));
+        EXPECT_EQ(listText(editor), "甲\r\n");
+    });
+    QFile pipe(path);
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.write("姓名\n乙\n");
+    pipe.close();
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+#endif
 
 TEST_F(RosterImportTest, BadFilesAreToldInTheErrorBox)
 {

@@ -954,6 +954,17 @@ Name list file: %1</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>正在读取</source>
+        <translation>Reading</translation>
+    </message>
+    <message numerus="yes">
+        <source>正在读取…（已读 %n 行）</source>
+        <translation>
+            <numerusform>Reading… (%n row read)</numerusform>
+            <numerusform>Reading… (%n rows read)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RosterRefusals</name>
@@ -1004,6 +1015,18 @@ Name list file: %1</translation>
     <message>
         <source>读取 Excel 和 LibreOffice 文件所需的 libzip 没有安装（Debian 软件包 libzip4）</source>
         <translation>libzip, which is needed to read Excel and LibreOffice files, is not installed (Debian package libzip4)</translation>
+    </message>
+    <message>
+        <source>工作簿里的工作表超过 %1 个，不像是一份名单</source>
+        <translation>the workbook has more than %1 sheets, too many for a name list</translation>
+    </message>
+    <message>
+        <source>表格里的单元格超过 %1 个（各工作表合计），不像是一份名单</source>
+        <translation>the file has more than %1 cells (all sheets together), too many for a name list</translation>
+    </message>
+    <message>
+        <source>文件内部的层次嵌套超过 %1 层，不像是电子表格程序保存的表格</source>
+        <translation>its contents nest more than %1 levels deep, which no spreadsheet program saves</translation>
     </message>
 </context>
 <context>

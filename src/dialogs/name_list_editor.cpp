@@ -1,13 +1,13 @@
 #include "dialogs/name_list_editor.h"
 
 #include "classes/class_session.h"
+#include "core/app_error.h"
 #include "dialogs/error_box.h"
 #include "dialogs/line_counting_edit.h"
 #include "dialogs/name_list_tidy.h"
 #include "dialogs/named_widget.h"
 #include "platform/messages.h"
 #include "rollcall/name_list.h"
-#include "roster/roster_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,8 +132,11 @@ void NameListEditor::importRoster()
     const QString path = chooseImportPath(this);
     if (path.isEmpty())
         return;
-    RosterImportDialog dialog(*this, QDir::toNativeSeparators(path), roster::readRosterFile(path), m_context.messages);
-    switch (dialog.exec()) {
+    RosterImportDialog dialog(*this, path, m_context.messages);
+    const int choice = dialog.exec();
+    if (!dialog.refusal().isEmpty())
+        throw AppError(dialog.refusal());
+    switch (choice) {
     case RosterImportDialog::IntoList:
         showNames(dialog.names());
         break;

@@ -4,18 +4,22 @@
 #include "dialogs/error_box.h"
 #include "dialogs/named_widget.h"
 #include "roster/roster_file.h"
+#include "roster/roster_reading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,11 +31,20 @@ QString askRosterPath(QWidget *parent)
         QCoreApplication::translate("RosterImportDialog", "表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
 }
 
-RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
-                                       platform::Messages &messages)
+namespace {
+
+// How often the rows read are shown while a file is read.
+constexpr int kProgressMs = 100;
+// What the preview shows of a cell: a name and more, never a page of text
+// to lay out.
+constexpr qsizetype kPreviewCharacters = 200;
+
+} // namespace
+
+RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, platform::Messages &messages)
     : QDialog(&parent)
-    , m_fileName(fileName)
-    , m_workbook(std::move(workbook))
+    , m_fileName(QDir::toNativeSeparators(path))
+    , m_reading(std::make_unique<roster::RosterReading>(path))
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("rosterImport"));
@@ -39,8 +52,6 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     resize(560, 420);
 
     m_sheetBox = namedWidget<QComboBox>("sheet", this);
-    for (const roster::Sheet &sheet : m_workbook)
-        m_sheetBox->addItem(sheet.name);
     m_columnBox = namedWidget<QComboBox>("column", this);
     m_headerBox = namedWidget<QCheckBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
@@ -52,6 +63,11 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     m_summary = namedWidget<QLabel>("summary", this);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
+    m_readingBar = namedWidget<QProgressBar>("reading", this);
+    m_readingBar->setRange(0, 0); // as busy as the file is long: its length in rows is not known
+    m_readingBar->setAccessibleName(tr("正在读取"));
+    m_readingLabel = namedWidget<QLabel>("progress", this);
+    m_readingLabel->setTextFormat(Qt::PlainText);
     m_importButton = namedWidget<QPushButton>("import", tr("导入"), this);
     m_newClassButton = namedWidget<QPushButton>("importAsClass", tr("导入为新班级…"), this);
     auto *cancelButton = namedWidget<QPushButton>("cancel", tr("取消"), this);
@@ -70,19 +86,23 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_preview, 1);
+    layout->addWidget(m_readingLabel);
+    layout->addWidget(m_readingBar);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
 
-    // The sheet offered first: the first that heads a column of names, or
-    // else the first with anything in it.
-    const auto offered = [this](const auto &fits) {
-        return std::find_if(m_workbook.cbegin(), m_workbook.cend(), fits) - m_workbook.cbegin();
-    };
-    qsizetype first = offered([](const roster::Sheet &s) { return roster::findNameColumn(s).headerRow >= 0; });
-    if (first == m_workbook.size())
-        first = offered([](const roster::Sheet &s) { return !s.rows.isEmpty(); });
-    m_sheetBox->setCurrentIndex(int(first));
-    showSheet();
+    // Nothing to choose until the file is read; the header row is not
+    // known yet.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview, m_importButton, m_newClassButton})
+        control->setEnabled(false);
+    m_headerBox->hide();
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(kProgressMs);
+    connect(m_progressTimer, &QTimer::timeout, this, &RosterImportDialog::showProgress);
+    m_progressTimer->start();
+    showProgress();
+    connect(m_reading.get(), &roster::RosterReading::finished, this, &RosterImportDialog::showWorkbook);
 
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
     connect(m_columnBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showNames);
@@ -94,6 +114,51 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     connect(m_importButton, &QPushButton::clicked, this, [this] { choose(IntoList); });
     connect(m_newClassButton, &QPushButton::clicked, this, [this] { choose(AsNewClass); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+RosterImportDialog::~RosterImportDialog() = default;
+
+void RosterImportDialog::showProgress()
+{
+    m_readingLabel->setText(tr("正在读取…（已读 %n 行）", nullptr, int(m_reading->rowsRead())));
+}
+
+void RosterImportDialog::showWorkbook()
+{
+    m_progressTimer->stop();
+    m_readingBar->hide();
+    m_readingLabel->hide();
+    const std::unique_ptr<roster::RosterReading> reading = std::move(m_reading);
+    if (!reading->refusal().isEmpty()) {
+        m_refusal = reading->refusal();
+        reject();
+        return;
+    }
+    roster::ReadRoster read = reading->take();
+    m_workbook = std::move(read.workbook);
+    m_nameColumns = std::move(read.nameColumns);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview})
+        control->setEnabled(true);
+    m_headerBox->show();
+
+    // The sheet offered first: the first that heads a column of names, or
+    // else the first with anything in it.
+    const auto offered = [this](const auto &fits) {
+        for (qsizetype i = 0; i < m_workbook.size(); ++i)
+            if (fits(i))
+                return i;
+        return m_workbook.size();
+    };
+    qsizetype first = offered([this](qsizetype i) { return m_nameColumns[i].headerRow >= 0; });
+    if (first == m_workbook.size())
+        first = offered([this](qsizetype i) { return !m_workbook[i].rows.isEmpty(); });
+    {
+        const QSignalBlocker quiet(m_sheetBox);
+        for (const roster::Sheet &sheet : std::as_const(m_workbook))
+            m_sheetBox->addItem(sheet.name);
+        m_sheetBox->setCurrentIndex(int(first));
+    }
+    showSheet();
 }
 
 const roster::Sheet &RosterImportDialog::sheet() const
@@ -119,7 +184,7 @@ qsizetype RosterImportDialog::headerRow() const
 void RosterImportDialog::showSheet()
 {
     const roster::Sheet &shown = sheet();
-    m_found = roster::findNameColumn(shown);
+    m_found = m_nameColumns[std::max(0, m_sheetBox->currentIndex())];
     {
         const QSignalBlocker quiet(m_columnBox);
         const QSignalBlocker quietHeader(m_headerBox);
@@ -143,7 +208,7 @@ void RosterImportDialog::showSheet()
     m_preview->setHorizontalHeaderLabels(captions);
     for (qsizetype r = 0; r < rows; ++r)
         for (qsizetype c = 0; c < shown.rows[r].size(); ++c)
-            m_preview->setItem(int(r), int(c), new QTableWidgetItem(shown.rows[r][c]));
+            m_preview->setItem(int(r), int(c), new QTableWidgetItem(shown.rows[r][c].left(kPreviewCharacters)));
     m_preview->resizeColumnsToContents();
     showNames();
 }

@@ -6,15 +6,21 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace platform {
 class Messages;
+}
+namespace roster {
+class RosterReading;
 }
 
 // Asks which file to import, from the given window; empty when the teacher
@@ -25,7 +31,9 @@ using ChooseOpenPath = std::function<QString(QWidget *parent)>;
 // The system's open dialog for a spreadsheet or CSV file.
 QString askRosterPath(QWidget *parent);
 
-// "导入名单": a workbook's sheets and first rows, the sheet and the column of
+// "导入名单": first the file being read, on a thread of its own, with the
+// rows read so far and 取消 (a file refused closes it: refusal() says why);
+// then the workbook's sheets and first rows, the sheet and the column of
 // names chosen (the column headed 姓名, 名字 or Name offered first, its header
 // row left out; a click in the rows shown chooses a column too), and how many names that gives, with the duplicates
 // among them. "导入" and "导入为新班级…" close it with their choice once the column's names are taken; a name too long
@@ -44,15 +52,21 @@ public:
     // The rows shown of the chosen sheet.
     static constexpr qsizetype kPreviewRows = 8;
 
-    RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
-                       platform::Messages &messages);
+    // Starts reading the file at path.
+    RosterImportDialog(QWidget &parent, const QString &path, platform::Messages &messages);
+    ~RosterImportDialog() override;
 
+    // Why the file read is not imported, once the dialog closed for it;
+    // empty otherwise.
+    const QString &refusal() const { return m_refusal; }
     // The names taken when the dialog closed with a choice.
     const QStringList &names() const { return m_names; }
     // The new class's name first offered: the sheet's.
     QString sheetName() const;
 
 private:
+    void showProgress();
+    void showWorkbook();
     void showSheet();
     void showNames();
     void choose(Choice choice);
@@ -65,11 +79,17 @@ private:
     QCheckBox *m_headerBox = nullptr;
     QTableWidget *m_preview = nullptr;
     QLabel *m_summary = nullptr;
+    QProgressBar *m_readingBar = nullptr;
+    QLabel *m_readingLabel = nullptr;
+    QTimer *m_progressTimer = nullptr;
     QPushButton *m_importButton = nullptr;
     QPushButton *m_newClassButton = nullptr;
     QString m_fileName;
+    std::unique_ptr<roster::RosterReading> m_reading; // until it has finished
     roster::Workbook m_workbook;
+    QList<roster::NameColumn> m_nameColumns; // each sheet's
     roster::NameColumn m_found;
     platform::Messages &m_messages;
     QStringList m_names;
+    QString m_refusal;
 };

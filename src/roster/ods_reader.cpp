@@ -38,7 +38,7 @@ void appendParagraph(XmlPart &xml, QString &cell)
 {
     QXmlStreamReader &reader = xml.reader();
     for (int depth = 1; depth > 0;) {
-        switch (reader.readNext()) {
+        switch (xml.readNext()) {
         case QXmlStreamReader::Characters:
             appendCapped(cell, reader.text());
             break;

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "roster/ods_reader.h"
+#include "roster/reading_scope.h"
 #include "roster/refusals.h"
 #include "roster/text_table.h"
 #include "roster/xlsx_reader.h"
@@ -55,8 +56,9 @@ AppError importRefusal(const QString &fileName, const QString &reason)
     return AppError(QCoreApplication::translate("RosterRefusals", "无法导入“%1”：%2").arg(fileName, reason));
 }
 
-Workbook readRoster(QByteArrayView bytes, const QString &fileName)
+Workbook readRoster(QByteArrayView bytes, const QString &fileName, ReadingProgress *progress)
 {
+    const ReadingScope reading(progress);
     try {
         Workbook workbook = readWorkbook(bytes, fileName);
         if (std::all_of(workbook.cbegin(), workbook.cend(), [](const Sheet &sheet) { return sheet.rows.isEmpty(); }))
@@ -67,7 +69,7 @@ Workbook readRoster(QByteArrayView bytes, const QString &fileName)
     }
 }
 
-Workbook readRosterFile(const QString &path)
+Workbook readRosterFile(const QString &path, ReadingProgress *progress)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -76,7 +78,7 @@ Workbook readRosterFile(const QString &path)
                             QCoreApplication::translate("RosterRefusals", "文件打不开（%1）").arg(file.errorString()));
     if (file.size() > kMaxFileBytes)
         throw importRefusal(shown, tooLargeReason(kMaxFileBytes));
-    return readRoster(file.read(kMaxFileBytes), shown);
+    return readRoster(file.read(kMaxFileBytes), shown, progress);
 }
 
 } // namespace roster

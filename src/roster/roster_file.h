@@ -8,6 +8,8 @@
 
 namespace roster {
 
+struct ReadingProgress;
+
 // The largest file read: far beyond any class list.
 inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
@@ -18,9 +20,12 @@ AppError importRefusal(const QString &fileName, const QString &reason);
 // (.xlsx) or OpenDocument (.ods) workbook, told apart by what the archive
 // holds, or a table in a .csv or .txt file. Throws AppError naming the file
 // and the reason when it is none of these, has a password, is damaged, too
-// large, or holds nothing.
-Workbook readRoster(QByteArrayView bytes, const QString &fileName);
+// large, or holds nothing; within the bounds of a reading (ReadingScope), so
+// that no file costs more than a class list would. Given a progress, it
+// counts the rows read there and throws ReadingCancelled once cancelled
+// there.
+Workbook readRoster(QByteArrayView bytes, const QString &fileName, ReadingProgress *progress = nullptr);
 // The same for a file on disk; fails also when it does not open.
-Workbook readRosterFile(const QString &path);
+Workbook readRosterFile(const QString &path, ReadingProgress *progress = nullptr);
 
 } // namespace roster

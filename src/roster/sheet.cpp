@@ -1,6 +1,7 @@
 #include "roster/sheet.h"
 
 #include "core/app_error.h"
+#include "roster/reading_scope.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ qsizetype saturated(qsizetype count, qsizetype more, qsizetype limit)
 
 SheetBuilder::SheetBuilder(QString name)
 {
+    if (ReadingScope *reading = ReadingScope::current())
+        reading->beginSheet();
     m_sheet.name = std::move(name);
 }
 
@@ -62,8 +65,11 @@ void SheetBuilder::endRow(qsizetype repeat)
     if (m_sheet.rows.size() + m_emptyRows + std::min(repeat, kMaxRows + 1) > kMaxRows)
         throw AppError(
             QCoreApplication::translate("RosterRefusals", "工作表“%1”超过 %2 行").arg(m_sheet.name).arg(kMaxRows));
+    if (ReadingScope *reading = ReadingScope::current())
+        reading->keep(m_emptyRows + repeat * (m_row.size() + 1));
     for (; m_emptyRows > 0; --m_emptyRows)
         m_sheet.rows.append(QStringList());
+    m_row.squeeze();
     for (qsizetype i = 1; i < repeat; ++i)
         m_sheet.rows.append(m_row);
     m_sheet.rows.append(std::exchange(m_row, QStringList()));

@@ -16,6 +16,11 @@ QByteArray rosterFile(const QString &name)
 
 QByteArray xlsxWithSheet(const QByteArray &sheetData, const QByteArray &sharedStrings)
 {
+    return xlsxWithSheetEntries(R"(<sheet name="名单" sheetId="1" r:id="rId1"/>)", sheetData, sharedStrings);
+}
+
+QByteArray xlsxWithSheetEntries(const QByteArray &entries, const QByteArray &sheetData, const QByteArray &sharedStrings)
+{
     const QByteArray main = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
     const QByteArray rels = R"(xmlns="http://schemas.openxmlformats.org/package/2006/relationships")";
     const QByteArray type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
@@ -25,7 +30,8 @@ QByteArray xlsxWithSheet(const QByteArray &sheetData, const QByteArray &sharedSt
                             "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
         {"xl/workbook.xml", "<workbook " + main +
                                 R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
-                                R"(<sheets><sheet name="名单" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+                                "<sheets>" +
+                                entries + "</sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels", "<Relationships " + rels + "><Relationship Id=\"rId1\" Type=\"" + type +
                                            "worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
                                            "Type=\"" +

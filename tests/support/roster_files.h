@@ -11,5 +11,9 @@ QByteArray rosterFile(const QString &name);
 // A workbook of one sheet "名单" with the given <sheetData> and shared
 // strings, as Excel lays out its parts.
 QByteArray xlsxWithSheet(const QByteArray &sheetData, const QByteArray &sharedStrings = {});
+// The same with the workbook's <sheet> entries given; r:id="rId1" names the
+// sheet's part.
+QByteArray xlsxWithSheetEntries(const QByteArray &entries, const QByteArray &sheetData,
+                                const QByteArray &sharedStrings = {});
 // An OpenDocument spreadsheet with the given <office:spreadsheet> content.
 QByteArray odsWithTables(const QByteArray &tables);
