@@ -748,6 +748,10 @@ Name list file: %1</translation>
         <source>跟随系统</source>
         <translation>Same as the system</translation>
     </message>
+    <message>
+        <source>名字随窗口放大</source>
+        <translation>Name grows with the window</translation>
+    </message>
 </context>
 <context>
     <name>PickCountDialog</name>
