@@ -27,9 +27,9 @@ class Speaker;
 
 // "其它设置": speech and its voice, the flash, list order, the call history,
 // the two automatic minimisings and their delay, the hotkeys, whether the
-// name grows with the window and the name area's background colour. It shows what the settings file holds; confirming
-// checks the values and hands them to apply, which writes the file and puts
-// them in force at once.
+// name grows with the window and the name area's background colour. It shows
+// what the settings file holds; confirming checks the values and hands them
+// to apply, which writes the file and puts them in force at once.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
