@@ -34,9 +34,8 @@ TEST(NameFit, WindowScaleIsTheSmallerRatio)
         QSizeF window;
         qreal scale;
     } cases[] = {
-        {kDesigned, 1},           {{946, 298}, 2},   {{946, 149}, 1}, {{473, 298}, 1},
-        {{236.5, 149}, 0.5},      {{1892, 447}, 3},  {{0, 0}, 1},     {{-5, 100}, 1},
-        {{473 * 1.5, 298}, 1.5},
+        {kDesigned, 1},   {{946, 298}, 2}, {{946, 149}, 1}, {{473, 298}, 1},         {{236.5, 149}, 0.5},
+        {{1892, 447}, 3}, {{0, 0}, 1},     {{-5, 100}, 1},  {{473 * 1.5, 298}, 1.5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(sizeText(c.window));
@@ -62,13 +61,13 @@ TEST(NameFit, FittingShare)
         QSizeF room;
         qreal share;
     } cases[] = {
-        {{100, 50}, {200, 100}, 1},    // room to spare: never larger than wanted
-        {{200, 100}, {200, 100}, 1},   // exactly
-        {{400, 50}, {200, 100}, 0.5},  // too wide
+        {{100, 50}, {200, 100}, 1}, // room to spare: never larger than wanted
+        {{200, 100}, {200, 100}, 1}, // exactly
+        {{400, 50}, {200, 100}, 0.5}, // too wide
         {{100, 400}, {200, 100}, 0.25}, // too high
         {{400, 300}, {200, 100}, 1.0 / 3}, // both: the tighter
-        {{0, 0}, {200, 100}, 1},       // nothing to show
-        {{100, 50}, {0, 100}, 0},      // no room
+        {{0, 0}, {200, 100}, 1}, // nothing to show
+        {{100, 50}, {0, 100}, 0}, // no room
         {{100, 50}, {200, -1}, 0},
     };
     for (const auto &c : cases) {

@@ -1,6 +1,6 @@
 // The called name as the X server shows it: whole inside the window with a
-// margin at the default font, in the opaque and the transparent window, and
-// larger in a larger window.
+// margin at the default font, in the opaque and the transparent window,
+// larger in a larger window, and a Chinese name bold.
 #include "desktop/x11_probe.h"
 #include "support/main_window_fixture.h"
 
@@ -27,6 +27,19 @@ QRect inkOnScreen(const MainWindow &w)
     return ink;
 }
 
+// How much of the name's colour the screen shows in the window: the green
+// of every pixel, as a count of full-green pixels.
+double greenOnScreen(const MainWindow &w)
+{
+    const QImage shot = x11::screenshot(QRect(w.mapToGlobal(QPoint(0, 0)), w.size()));
+    double green = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            green += qGreen(shot.pixel(x, y)) / 255.0;
+    }
+    return green;
+}
+
 std::string describe(const QRect &r)
 {
     return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
@@ -47,10 +60,10 @@ protected:
     MainWindow &show(QSize size, const QByteArray &more, const QStringList &names)
     {
         window.reset();
-        MainWindow &w = start("[set]\nformleft=200\nformtop=150\nshunxu=1\nformwidth=" +
-                                  QByteArray::number(size.width()) +
-                                  "\nformheight=" + QByteArray::number(size.height()) + "\n" + more,
-                              (names.join('\n') + '\n').toUtf8());
+        MainWindow &w =
+            start("[set]\nformleft=200\nformtop=150\nshunxu=1\nformwidth=" + QByteArray::number(size.width()) +
+                      "\nformheight=" + QByteArray::number(size.height()) + "\n" + more,
+                  (names.join('\n') + '\n').toUtf8());
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameLabel(w)->size() == size; }));
@@ -137,10 +150,31 @@ TEST_F(NameSizeDesktopTest, TheNameGrowsWithTheWindow)
     for (qsizetype i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i].toStdString());
         RecordProperty(names[i].toStdString() + " heights", std::to_string(designed[i]) + " " +
-                                                                 std::to_string(twice[i]) + " " +
-                                                                 std::to_string(notGrowing[i]));
+                                                                std::to_string(twice[i]) + " " +
+                                                                std::to_string(notGrowing[i]));
         EXPECT_GE(twice[i], 1.6 * designed[i]) << designed[i] << " then " << twice[i];
         EXPECT_LE(std::abs(notGrowing[i] - designed[i]), 2) << designed[i] << " then " << notGrowing[i];
+    }
+}
+
+// A Chinese name in the bold name font has clearly more ink than in the same
+// font made regular, at the default size and in a window twice as large.
+TEST_F(NameSizeDesktopTest, ChineseNamesAreBold)
+{
+    for (const QSize size : {QSize(473, 149), QSize(946, 298)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        MainWindow &w = show(size, {}, {"欧阳娜娜"});
+        callAndMeasure(w, settledInk(w));
+        const double bold = greenOnScreen(w);
+        NameFont &type = w.optionsDialogContext().nameFont;
+        QFont regular = type.nameFont();
+        ASSERT_TRUE(regular.bold());
+        regular.setBold(false);
+        type.setNameFont(regular);
+        double thin = bold;
+        (void)QTest::qWaitFor([&] { return (thin = greenOnScreen(w)) < bold; }, 1000);
+        RecordProperty("ink " + std::to_string(size.width()), std::to_string(bold) + " " + std::to_string(thin));
+        EXPECT_GT(bold, 1.3 * thin);
     }
 }
 
