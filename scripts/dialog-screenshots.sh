@@ -30,6 +30,19 @@ for i in $(seq 59 -1 0); do
 done > history.txt
 
 shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
+# Starts the program of a folder and finds its window; stops it, until its
+# window is gone, so that the next search finds the next.
+start_program() {
+    "$1/rolvex" >/dev/null 2>&1 &
+    pid=$!
+    main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+    sleep 1
+}
+stop_program() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    sleep 1
+}
 
 # The window alone, in a folder of its own: the list's first name called by a
 # click, in the window's first size; then borderless and transparent over
@@ -37,15 +50,10 @@ shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
 mkdir window
 cp rolvex data.bak window/
 printf '[set]\r\nshunxu=1\r\nformleft=40\r\nformtop=40\r\n' > window/set.ini
-window/rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
-sleep 1
+start_program window
 xdotool mousemove --window "$main" 236 74 click 1
 shoot "$main" main-window.png
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-sleep 1 # its window gone, so that the search below finds the next
+stop_program
 for i in $(seq 30); do
     echo "$i. The teacher's notes for today's lesson, line $i of the plan: read, discuss, write."
 done > notes.txt
@@ -53,24 +61,17 @@ xterm -T 'Lesson notes' -geometry 90x31+0+0 -e sh -c 'cat notes.txt; exec sleep 
 notes=$!
 notes_window=$(timeout 10 xdotool search --sync --name '^Lesson notes$' | head -1)
 printf '[set]\r\nshunxu=1\r\nformleft=150\r\nformtop=150\r\nBorderStyleNone=1\r\nFormTransparent=1\r\n' > window/set.ini
-window/rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
-sleep 1
+start_program window
 xdotool mousemove --window "$main" 236 74 click 1
 sleep 1
 # From the screen: the notes' own window would give the name's pixels in its
 # colours. Their frame starts at 0,0 and is as wide on every side but the top.
 eval "$(xwininfo -id "$notes_window" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p;s/^ *\(Width\|Height\): *\([0-9]*\)$/\1=\2/p')"
 import -window root -crop "$((Width + 2 * X))x$((Height + Y + X))+0+0" +repage "$out/transparent.png"
-kill "$pid" "$notes"
-wait "$pid" "$notes" 2>/dev/null || true
-sleep 1
+kill "$notes"
+stop_program
 
-./rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
-sleep 1
+start_program .
 
 # Opens the menu item that many Down presses select; waits for its window.
 open_from_menu() {
@@ -160,13 +161,9 @@ sleep 0.5
 # its menu open over the window, the options dialog and the list editor.
 # Nothing has been called in this run: 撤销点名 is disabled and the keys
 # pass over it.
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+stop_program
 printf 'language=en\r\n' >> set.ini
-./rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
-sleep 1
+start_program .
 xdotool mousemove --window "$main" 200 70 click 3
 sleep 0.7
 eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"
