@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the dialogs (the import dialog over a class
-# list LibreOffice saved), of the 班级 submenu and of a
+# Takes the README's pictures of the window calling a name (framed, and
+# transparent over a teacher's notes), of the dialogs (the import dialog over
+# a class list LibreOffice saved), of the 班级 submenu and of a
 # pick of four from the real program:
 #   scripts/with-desktop.sh scripts/dialog-screenshots.sh build-release/src/rolvex
 # The program runs beside the sample list, with three more classes and a call
@@ -28,10 +29,49 @@ for i in $(seq 59 -1 0); do
     printf '%s\t%s\n' "$when" "${names[$(((i * i + i / 4) % 9))]}"
 done > history.txt
 
-./rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
+# Starts the program of a folder and finds its window; stops it, until its
+# window is gone, so that the next search finds the next.
+start_program() {
+    "$1/rolvex" >/dev/null 2>&1 &
+    pid=$!
+    main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+    sleep 1
+}
+stop_program() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    sleep 1
+}
+
+# The window alone, in a folder of its own: the list's first name called by a
+# click, in the window's first size; then borderless and transparent over
+# the notes of a lesson.
+mkdir window
+cp rolvex data.bak window/
+printf '[set]\r\nshunxu=1\r\nformleft=40\r\nformtop=40\r\n' > window/set.ini
+start_program window
+xdotool mousemove --window "$main" 236 74 click 1
+shoot "$main" main-window.png
+stop_program
+for i in $(seq 30); do
+    echo "$i. The teacher's notes for today's lesson, line $i of the plan: read, discuss, write."
+done > notes.txt
+xterm -T 'Lesson notes' -geometry 90x31+0+0 -e sh -c 'cat notes.txt; exec sleep 600' &
+notes=$!
+notes_window=$(timeout 10 xdotool search --sync --name '^Lesson notes$' | head -1)
+printf '[set]\r\nshunxu=1\r\nformleft=150\r\nformtop=150\r\nBorderStyleNone=1\r\nFormTransparent=1\r\n' > window/set.ini
+start_program window
+xdotool mousemove --window "$main" 236 74 click 1
 sleep 1
+# From the screen: the notes' own window would give the name's pixels in its
+# colours. Their frame starts at 0,0 and is as wide on every side but the top.
+eval "$(xwininfo -id "$notes_window" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p;s/^ *\(Width\|Height\): *\([0-9]*\)$/\1=\2/p')"
+import -window root -crop "$((Width + 2 * X))x$((Height + Y + X))+0+0" +repage "$out/transparent.png"
+kill "$notes"
+stop_program
+
+start_program .
 
 # Opens the menu item that many Down presses select; waits for its window.
 open_from_menu() {
@@ -39,9 +79,14 @@ open_from_menu() {
     sleep 0.7
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
-    timeout 10 xdotool search --sync --name "^$2\$" | head -1
+    # xdotool's search fails when a window (the closing menu) goes while it
+    # looks: then it looks again.
+    for _ in 1 2 3; do
+        found=$(timeout 10 xdotool search --sync --name "^$2\$" 2>/dev/null | head -1) && [ -n "$found" ] && break
+        sleep 0.3
+    done
+    echo "$found"
 }
-shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
 
 pick=$(open_from_menu 2 '抽取多人')
 xdotool windowactivate --sync "$pick" key ctrl+a type 4
@@ -116,13 +161,9 @@ sleep 0.5
 # its menu open over the window, the options dialog and the list editor.
 # Nothing has been called in this run: 撤销点名 is disabled and the keys
 # pass over it.
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+stop_program
 printf 'language=en\r\n' >> set.ini
-./rolvex >/dev/null 2>&1 &
-pid=$!
-main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
-sleep 1
+start_program .
 xdotool mousemove --window "$main" 200 70 click 3
 sleep 0.7
 eval "$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)$/\1=\2/p')"

@@ -90,6 +90,8 @@ TEST_F(OptionsDialogTest, ControlsAndTexts)
     EXPECT_EQ(findWidget<HotKeyEdit>(d, "pickHotKey").text(), "无") << "off until set";
     EXPECT_EQ(findWidget<QLabel>(d, "undoHotKeyLabel").text(), "撤销点名全局热键");
     EXPECT_EQ(findWidget<HotKeyEdit>(d, "undoHotKey").text(), "无") << "off until set";
+    EXPECT_EQ(findWidget<QCheckBox>(d, "nameGrowsWithWindow").text(), "名字随窗口放大");
+    EXPECT_TRUE(findWidget<QCheckBox>(d, "nameGrowsWithWindow").isChecked()) << "on until turned off";
     EXPECT_EQ(findWidget<QLabel>(d, "backColorLabel").text(), "窗口背景颜色（透明时无效）：");
     EXPECT_EQ(findWidget<QLabel>(d, "backColorHint").text(), "(点击颜色块选择)");
     EXPECT_EQ(findWidget<QPushButton>(d, "font").text(), "字体设置...");
@@ -603,6 +605,31 @@ TEST_F(ConfirmTest, CallHistoryKeyOnlyOnceTicked)
         EXPECT_EQ(QFileInfo::exists(dir.file("history.txt")), c.ticked);
         QFile::remove(dir.file("history.txt"));
     }
+}
+
+// Turned off, the name keeps its chosen size in a larger window and the key
+// is stored; turned on again, it grows at once.
+TEST_F(ConfirmTest, NameGrowingWithTheWindowIsStoredOnceOffAndPutInForce)
+{
+    OptionsDialog &d = open("[set]\r\nformwidth=710\r\nformheight=298\r\n");
+    window->show(); // the name fills the window once it shows
+    const NameLabel &label = *Drive::nameLabel(*window);
+    ASSERT_EQ(label.size(), QSize(710, 298));
+    // Half as wide again and twice as high: the width's ratio.
+    const qreal grown = 60 * 710 / 473.0;
+    EXPECT_DOUBLE_EQ(label.fontAtThisSize().pointSizeF(), grown);
+    findWidget<QCheckBox>(d, "nameGrowsWithWindow").setChecked(false);
+    EXPECT_FALSE(confirm(d).open);
+    EXPECT_TRUE(dir.read("set.ini").contains("\r\nlabelfontscale=0\r\n"));
+    EXPECT_FALSE(window->options().nameGrowsWithWindow);
+    EXPECT_EQ(label.fontAtThisSize().pointSizeF(), 60);
+
+    OptionsDialog &again = reopen();
+    EXPECT_FALSE(findWidget<QCheckBox>(again, "nameGrowsWithWindow").isChecked());
+    findWidget<QCheckBox>(again, "nameGrowsWithWindow").setChecked(true);
+    EXPECT_FALSE(confirm(again).open);
+    EXPECT_TRUE(dir.read("set.ini").contains("\r\nlabelfontscale=1\r\n"));
+    EXPECT_DOUBLE_EQ(label.fontAtThisSize().pointSizeF(), grown);
 }
 
 TEST_F(ConfirmTest, ListOrderSwitchedPartWayStartsANewRound)

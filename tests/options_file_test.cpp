@@ -18,7 +18,7 @@ std::string describe(const StoredOptions &stored, int pickCount)
 {
     const Options &o = stored.options;
     QString text = QStringLiteral("cantts=%1 ttsname=%2 shunxu=%3 keepround=%4 savehistory=%5 canrun=%6 "
-                                  "canautomin=%7 softautomin=%8 canplaywav=%9")
+                                  "canautomin=%7 softautomin=%8 canplaywav=%9 labelfontscale=%10")
                        .arg(o.speakNames)
                        .arg(o.voiceName)
                        .arg(o.listOrder)
@@ -27,7 +27,8 @@ std::string describe(const StoredOptions &stored, int pickCount)
                        .arg(o.flashBeforeCall)
                        .arg(o.minimizeAfterCall)
                        .arg(o.minimizeAfterStart)
-                       .arg(o.countdownEndSound);
+                       .arg(o.countdownEndSound)
+                       .arg(o.nameGrowsWithWindow);
     text += QStringLiteral(" mintime='%1'=%2 hotkeys=").arg(stored.minimizeSecondsText).arg(stored.minimizeSeconds);
     for (const KeyCombination &hotkey : stored.hotkeys)
         text += QStringLiteral("%1+%2,").arg(hotkey.key).arg(hotkey.modifiers);
@@ -41,7 +42,7 @@ std::string defaults()
 {
     return "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
            " shunxu=0 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-           " mintime='5'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4";
+           " labelfontscale=1 mintime='5'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4";
 }
 
 struct ReadCase
@@ -74,25 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"NoFile", "", defaults()}, ReadCase{"EmptySection", "[set]\r\n", defaults()},
         ReadCase{"AnotherSection", "[other]\r\ncantts=1\r\nmintime=9\r\npickcount=7\r\n", defaults()},
-        ReadCase{"EverySet",
-                 "[set]\r\ncantts=1\r\nttsname=English\r\nshunxu=1\r\nkeepround=1\r\nsavehistory=1\r\ncanrun=1\r\n"
-                 "canautomin=1\r\nsoftautomin=1\r\ncanplaywav=0\r\nmintime=12\r\nHotKey_Key=65\r\nHotKey_Shift=2\r\n"
-                 "HotKey_Key2=66\r\nHotKey_Shift2=4\r\nHotKey_Key3=0\r\nHotKey_Shift3=0\r\nHotKey_Key4=120\r\n"
-                 "HotKey_Shift4=1\r\nHotKey_Key5=121\r\nHotKey_Shift5=2\r\npickcount=3\r\n",
-                 "cantts=1 ttsname=English shunxu=1 keepround=1 savehistory=1 canrun=1 canautomin=1 softautomin=1 "
-                 "canplaywav=0 mintime='12'=12 hotkeys=65+2,66+4,0+0,120+1,121+2, pickcount=3"},
+        ReadCase{
+            "EverySet",
+            "[set]\r\ncantts=1\r\nttsname=English\r\nshunxu=1\r\nkeepround=1\r\nsavehistory=1\r\ncanrun=1\r\n"
+            "canautomin=1\r\nsoftautomin=1\r\ncanplaywav=0\r\nlabelfontscale=0\r\nmintime=12\r\nHotKey_Key=65\r\nHotKey_Shift=2\r\n"
+            "HotKey_Key2=66\r\nHotKey_Shift2=4\r\nHotKey_Key3=0\r\nHotKey_Shift3=0\r\nHotKey_Key4=120\r\n"
+            "HotKey_Shift4=1\r\nHotKey_Key5=121\r\nHotKey_Shift5=2\r\npickcount=3\r\n",
+            "cantts=1 ttsname=English shunxu=1 keepround=1 savehistory=1 canrun=1 canautomin=1 softautomin=1 "
+            "canplaywav=0 labelfontscale=0 mintime='12'=12 hotkeys=65+2,66+4,0+0,120+1,121+2, pickcount=3"},
         // Numbers the way Delphi wrote them are read; anything else is the
         // key's default, and mintime's text is shown as it stands.
-        ReadCase{"Malformed",
-                 "[set]\r\ncantts=abc\r\nshunxu=2\r\ncanplaywav=\r\nmintime= abc \r\nHotKey_Key=x\r\n"
-                 "HotKey_Shift=$2\r\nHotKey_Key2=0x73\r\npickcount=many\r\n",
-                 "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
-                     " shunxu=1 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-                     " mintime='abc'=5 hotkeys=115+2,115+0,117+0,0+0,0+0, pickcount=4"},
+        ReadCase{
+            "Malformed",
+            "[set]\r\ncantts=abc\r\nshunxu=2\r\ncanplaywav=\r\nlabelfontscale=no\r\nmintime= abc \r\nHotKey_Key=x\r\n"
+            "HotKey_Shift=$2\r\nHotKey_Key2=0x73\r\npickcount=many\r\n",
+            "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
+                " shunxu=1 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
+                " labelfontscale=1 mintime='abc'=5 hotkeys=115+2,115+0,117+0,0+0,0+0, pickcount=4"},
         ReadCase{"DelayTooLongForANumber", "[set]\r\nmintime=99999999999\r\n",
                  "cantts=0 ttsname=" + kDefaultVoice.toStdString() +
                      " shunxu=0 keepround=0 savehistory=0 canrun=0 canautomin=0 softautomin=0 canplaywav=1"
-                     " mintime='99999999999'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4"}),
+                     " labelfontscale=1 mintime='99999999999'=5 hotkeys=115+0,114+0,117+0,0+0,0+0, pickcount=4"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The options dialog's change: what the file held, changed as a user would,
@@ -182,6 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"UndoHotKeyClearedOnceStored", "[set]\r\nHotKey_Key5=90\r\nHotKey_Shift5=2\r\n",
                   [](StoredOptions &s) { s.hotkeys[4] = {}; },
                   "[set]\r\nHotKey_Key5=0\r\nHotKey_Shift5=0\r\n" + kUnset + kFirstThreeHotKeys},
+        // On by default, the name's growing with the window is written once
+        // it is turned off, and from then on.
+        WriteCase{"NameGrowingTurnedOff", "[set]\r\n", [](StoredOptions &s) { s.options.nameGrowsWithWindow = false; },
+                  "[set]\r\n" + kUnset + kFirstThreeHotKeys + "labelfontscale=0\r\n"},
+        WriteCase{"NameGrowingOnOnceStored", "[set]\r\nlabelfontscale=0\r\n",
+                  [](StoredOptions &s) { s.options.nameGrowsWithWindow = true; },
+                  "[set]\r\nlabelfontscale=1\r\n" + kUnset + kFirstThreeHotKeys},
         // Left out, hotkey 1 would come back as F4 at the next start.
         WriteCase{"CallHotKeyClearedIsWrittenAsNone", "[set]\r\n", [](StoredOptions &s) { s.hotkeys[0] = {}; },
                   "[set]\r\n" + kUnset +

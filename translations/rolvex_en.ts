@@ -848,6 +848,10 @@ Name list file: %1</translation>
         <source>恢复默认热键</source>
         <translation>Restore the default hotkeys</translation>
     </message>
+    <message>
+        <source>名字随窗口放大</source>
+        <translation>Name grows with the window</translation>
+    </message>
 </context>
 <context>
     <name>PickCountDialog</name>

@@ -247,6 +247,7 @@ void MainWindow::startUp()
         readWindowSettings(file.readWindowState());
         const StoredOptions stored = file.read();
         m_options = stored.options;
+        m_nameArea.setGrowsWithWindow(m_options.nameGrowsWithWindow);
         m_autoMinimize.setDelaySeconds(stored.minimizeSeconds);
         hotkeys = stored.hotkeys;
         m_pickCount = file.readPickCount();
@@ -533,6 +534,8 @@ bool MainWindow::applyOptions(const OptionsDialog::Change &change)
     m_autoMinimize.setDelaySeconds(change.stored.minimizeSeconds);
     m_options.minimizeAfterCall = wanted.minimizeAfterCall;
     m_options.flashBeforeCall = wanted.flashBeforeCall;
+    m_options.nameGrowsWithWindow = wanted.nameGrowsWithWindow;
+    m_nameArea.setGrowsWithWindow(wanted.nameGrowsWithWindow);
     // A new order starts a new round in every class; any other change
     // leaves the rounds being called alone, so that no name comes twice in
     // one.

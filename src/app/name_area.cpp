@@ -122,3 +122,8 @@ void NameArea::setNameBackColor(ColorValue color)
     m_backColor = color;
     setPaletteColor(*m_nameLabel, QPalette::Window, toQColor(color));
 }
+
+void NameArea::setGrowsWithWindow(bool grows)
+{
+    m_nameLabel->setGrowsWithWindow(grows);
+}

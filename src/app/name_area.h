@@ -43,6 +43,8 @@ public:
     void setNameFontSize(int points) override;
     QString nameFontColor() const override { return m_fontColor; }
     void setNameFontColor(const QString &colorText) override;
+    // The name's type follows the window's size (on at start).
+    void setGrowsWithWindow(bool grows);
     ColorValue nameBackColor() const { return m_backColor; }
     void setNameBackColor(ColorValue color);
 

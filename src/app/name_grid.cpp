@@ -1,56 +1,21 @@
 #include "app/name_grid.h"
 
-#include <QFontMetricsF>
+#include "app/name_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr qreal kCellMargin = 4; // pixels on each side of a name
 
-qreal widest(const QStringList &names, const QFont &font)
+// What the largest name of all takes on one line: the widest's width, the
+// tallest's height.
+QSizeF cellExtent(const QStringList &names, const QFont &font)
 {
-    const QFontMetricsF metrics(font);
-    qreal width = 0;
+    QSizeF largest;
     for (const QString &name : names)
-        width = std::max({width, metrics.horizontalAdvance(name), metrics.boundingRect(name).width()});
-    return width;
-}
-
-bool fits(const QStringList &names, const QFont &font, QSizeF cell)
-{
-    return QFontMetricsF(font).height() <= cell.height() && widest(names, font) <= cell.width();
-}
-
-// A name font's size in its own unit: points, or pixels for one the
-// settings file sizes in pixels (whose point size reads -1).
-qreal sizeOf(const QFont &font)
-{
-    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-}
-
-QFont resized(QFont font, qreal size)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(static_cast<int>(size));
-    else
-        font.setPointSizeF(size);
-    return font;
-}
-
-// The largest whole size, in the font's unit and up to the font's size, at
-// which every name fits the cell; 1 when none does.
-qreal fittingSize(const QStringList &names, const QFont &font, QSizeF cell)
-{
-    // Text grows in proportion to its size: one measure at the name font
-    // gives the size to start from, then it steps down to what fits.
-    const qreal scale = std::min({qreal(1), cell.width() / std::max(widest(names, font), qreal(1)),
-                                  cell.height() / std::max(QFontMetricsF(font).height(), qreal(1))});
-    for (qreal size = std::max(qreal(1), std::floor(sizeOf(font) * scale));; size -= 1) {
-        if (size <= 1 || fits(names, resized(font, size), cell))
-            return size;
-    }
+        largest = largest.expandedTo(textExtent({name}, font));
+    return largest;
 }
 
 } // namespace
@@ -68,10 +33,10 @@ NameGrid layoutNameGrid(const QStringList &names, QSize area, const QFont &font)
                           area.height() / qreal(rows) - 2 * kCellMargin);
         if (cell.width() <= 0 || cell.height() <= 0)
             continue;
-        const qreal size = fittingSize(names, font, cell);
-        if (size > bestSize) {
-            bestSize = size;
-            best = {count, columns, rows, resized(font, size)};
+        const QFont fitted = fittedFont(font, cell, [&names](const QFont &f) { return cellExtent(names, f); });
+        if (fontSize(fitted) > bestSize) {
+            bestSize = fontSize(fitted);
+            best = {count, columns, rows, fitted};
         }
     }
     return best;

@@ -1,6 +1,9 @@
 #include "app/name_label.h"
 
+#include "app/name_fit.h"
 #include "app/name_grid.h"
+#include "app/name_text.h"
+#include "core/options_file.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -50,20 +53,38 @@ void NameLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void NameLabel::paintEvent(QPaintEvent *event)
+void NameLabel::setGrowsWithWindow(bool grows)
 {
+    if (m_growsWithWindow == grows)
+        return;
+    m_growsWithWindow = grows;
+    update();
+}
+
+QFont NameLabel::fontAtThisSize() const
+{
+    if (!m_growsWithWindow)
+        return font();
+    return withFontSize(font(), fontSize(font()) * namefit::windowScale(size(), OptionsFile::defaultWindowSize()));
+}
+
+void NameLabel::paintEvent(QPaintEvent *)
+{
+    if (text().isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    const QFont font = fontAtThisSize();
     const QStringList names = text().split(u'\n');
     if (names.size() < 2) {
-        QLabel::paintEvent(event);
+        const FittedName name = fitName(text(), font, area.size());
+        drawLines(painter, area, name.lines, name.font);
         return;
     }
-    const QSize area = contentsRect().size();
-    const NameGrid grid = layoutNameGrid(names, area, font());
-    QPainter painter(this);
-    painter.setFont(grid.font);
-    painter.setPen(palette().color(foregroundRole()));
+    const NameGrid grid = layoutNameGrid(names, area.size(), font);
     for (int i = 0; i < grid.count; ++i)
-        painter.drawText(grid.cell(i, area).translated(contentsRect().topLeft()), Qt::AlignCenter, names[i]);
+        drawLines(painter, grid.cell(i, area.size()).translated(area.topLeft()), {names[i]}, grid.font);
 }
 
 void NameLabel::abandonPress()

@@ -21,5 +21,6 @@ struct Options
     bool minimizeAfterCall = false; // canautomin: minimise a while after a name or a countdown command
     bool minimizeAfterStart = false; // softautomin: minimise once, five seconds after start-up
     bool countdownEndSound = true; // canplaywav: a sound when the countdown ends
+    bool nameGrowsWithWindow = true; // labelfontscale: the name's type follows the window's size
     LanguageChoice language; // language: the interface's; none follows the system
 };

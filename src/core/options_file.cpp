@@ -18,6 +18,7 @@ StoredOptions OptionsFile::read() const
     options.minimizeAfterCall = m_file.readBool(key::canautomin);
     options.minimizeAfterStart = m_file.readBool(key::softautomin);
     options.countdownEndSound = m_file.readBool(key::canplaywav);
+    options.nameGrowsWithWindow = m_file.readBool(key::labelfontscale);
     options.language = languageChoiceFromText(m_file.readText(key::language));
     stored.minimizeSecondsText = m_file.readText(key::mintimeText);
     stored.minimizeSeconds = m_file.readInt(key::mintime);
@@ -52,6 +53,9 @@ void OptionsFile::write(const StoredOptions &change)
     if (wanted.keepRound || m_file.holds(key::keepround))
         m_file.writeBool(key::keepround.name, wanted.keepRound);
     writeHotKeys(change.hotkeys);
+    // On, as by default, it leaves set.ini as it was until once turned off.
+    if (!wanted.nameGrowsWithWindow || m_file.holds(key::labelfontscale))
+        m_file.writeBool(key::labelfontscale.name, wanted.nameGrowsWithWindow);
     // Following the system, as by default, adds nothing to set.ini.
     if (wanted.language || m_file.holds(key::language))
         m_file.writeText(key::language.name, languageChoiceText(wanted.language));

@@ -31,6 +31,9 @@ inline constexpr Int formtop{"formtop", 0};
 inline constexpr Int labelfontsize{"labelfontsize", 60};
 inline constexpr Text labelfontname{"labelfontname", "宋体"};
 inline constexpr Text labelfontcolor{"labelfontcolor", "clLime"};
+// The name's type grows and shrinks with the window, labelfontsize being its
+// size at the window's first size.
+inline constexpr Bool labelfontscale{"labelfontscale", true};
 inline constexpr Text backcolor{"backcolor", "clBlack"};
 inline constexpr Bool BorderStyleNone{"BorderStyleNone", false};
 inline constexpr Bool FormTransparent{"FormTransparent", false};

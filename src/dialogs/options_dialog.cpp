@@ -73,6 +73,7 @@ OptionsDialog::OptionsDialog(Context context)
     hotKeyNote->setTextFormat(Qt::PlainText);
     hotKeyNote->setWordWrap(true);
     hotKeyNote->hide();
+    m_nameGrowsBox = namedWidget<QCheckBox>("nameGrowsWithWindow", tr("名字随窗口放大"), group);
     auto *backColorLabel = namedWidget<QLabel>("backColorLabel", tr("窗口背景颜色（透明时无效）："), group);
     m_backColorSwatch = namedWidget<ColorSwatch>("backColor", group);
     m_backColorSwatch->setAccessibleName(tr("窗口背景颜色"));
@@ -134,6 +135,7 @@ OptionsDialog::OptionsDialog(Context context)
     hotKeyRow(undoHotKeyLabel, m_undoHotKeyEdit);
     row(hotKeyNote, nullptr);
     rowOf({defaultHotKeysButton});
+    row(m_nameGrowsBox, nullptr);
     rowOf({backColorLabel, m_backColorSwatch, backColorHint});
     grid->setColumnStretch(1, 1);
 
@@ -184,6 +186,7 @@ void OptionsDialog::loadValues()
     m_listOrderBox->setChecked(options.listOrder);
     m_keepRoundBox->setChecked(options.keepRound);
     m_recordHistoryBox->setChecked(options.recordHistory);
+    m_nameGrowsBox->setChecked(options.nameGrowsWithWindow);
     // A language the program does not have is followed as the system's.
     m_languageBox->setCurrentIndex(
         std::max(0, m_languageBox->findData(options.language ? options.language->code() : QString())));
@@ -266,6 +269,7 @@ void OptionsDialog::confirm()
     options.listOrder = m_listOrderBox->isChecked();
     options.keepRound = m_keepRoundBox->isChecked();
     options.recordHistory = m_recordHistoryBox->isChecked();
+    options.nameGrowsWithWindow = m_nameGrowsBox->isChecked();
     if (const QString code = m_languageBox->currentData().toString(); !code.isEmpty())
         options.language = Language(code);
     change.stored.minimizeSecondsText = m_minimizeSecondsEdit->text().trimmed();

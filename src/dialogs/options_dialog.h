@@ -26,10 +26,10 @@ class Speaker;
 }
 
 // "其它设置": speech and its voice, the flash, list order, the call history,
-// the two automatic minimisings and their delay, the hotkeys and the name area's
-// background colour. It shows what the settings file holds; confirming
-// checks the values and hands them to apply, which writes the file and puts
-// them in force at once.
+// the two automatic minimisings and their delay, the hotkeys, whether the
+// name grows with the window and the name area's background colour. It shows
+// what the settings file holds; confirming checks the values and hands them
+// to apply, which writes the file and puts them in force at once.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -96,6 +96,7 @@ private:
     QCheckBox *m_keepRoundBox = nullptr; // 下次打开时接着本轮点名
     QCheckBox *m_recordHistoryBox = nullptr; // 记录点名历史
     QComboBox *m_languageBox = nullptr; // 界面语言: follow the system, 中文, English
+    QCheckBox *m_nameGrowsBox = nullptr; // 名字随窗口放大
     HotKeyEdit *m_callHotKeyEdit = nullptr; // roll call
     HotKeyEdit *m_countdownHotKeyEdit = nullptr; // countdown
     HotKeyEdit *m_showHideHotKeyEdit = nullptr; // show or hide

@@ -228,10 +228,10 @@ TEST_F(DesktopModesTest, EveryNameOfAPickIsWholeOnScreen)
         EXPECT_EVENTUALLY(Drive::nameLabel(w)->size() == size);
         w.pickAgain(); // all six, as the last pick
         QTest::qWait(100);
-        const QLabel &label = *Drive::nameLabel(w);
+        const NameLabel &label = *Drive::nameLabel(w);
         const QImage shot = x11::screenshot(QRect(label.mapToGlobal(QPoint(0, 0)), label.size()));
         const QStringList shown = label.text().split('\n');
-        const NameGrid grid = layoutNameGrid(shown, label.size(), label.font());
+        const NameGrid grid = layoutNameGrid(shown, label.size(), label.fontAtThisSize());
         for (int i = 0; i < grid.count; ++i) {
             const QRect cell = grid.cell(i, label.size()) & shot.rect();
             int inside = 0;
@@ -260,7 +260,7 @@ TEST_F(DesktopModesTest, ShapeFollowsTheGridOfAPick)
     w.pickAgain(); // four, as the last pick
     EXPECT_EVENTUALLY(!sameArea(x11::boundingShape(w), ready));
     const QSize area = Drive::nameLabel(w)->size();
-    const NameGrid grid = layoutNameGrid({"甲", "乙", "丙", "丁"}, area, Drive::nameLabel(w)->font());
+    const NameGrid grid = layoutNameGrid({"甲", "乙", "丙", "丁"}, area, Drive::nameLabel(w)->fontAtThisSize());
     for (int i = 0; i < 4; ++i)
         EXPECT_EVENTUALLY(x11::boundingShape(w).intersects(grid.cell(i, area)));
     EXPECT_EQ(glyphPixelsOffShape(w), 0);
