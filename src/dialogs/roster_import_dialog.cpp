@@ -5,7 +5,6 @@
 #include "dialogs/named_widget.h"
 #include "roster/roster_file.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,11 +26,19 @@ QString askRosterPath(QWidget *parent)
         QCoreApplication::translate("RosterImportDialog", "表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
 }
 
+namespace {
+
+// The column box's item that takes every block's names.
+constexpr qsizetype kEveryBlock = -1;
+
+} // namespace
+
 RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
                                        platform::Messages &messages)
     : QDialog(&parent)
     , m_fileName(fileName)
     , m_workbook(std::move(workbook))
+    , m_readings(!m_workbook.isEmpty() && !m_workbook.first().encoding.isEmpty())
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("rosterImport"));
@@ -39,10 +46,13 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     resize(560, 420);
 
     m_sheetBox = namedWidget<QComboBox>("sheet", this);
+    m_encodingBox = namedWidget<QComboBox>("encoding", this);
     for (const roster::Sheet &sheet : m_workbook)
-        m_sheetBox->addItem(sheet.name);
+        (m_readings ? m_encodingBox : m_sheetBox)->addItem(m_readings ? sheet.encoding : sheet.name);
+    if (m_readings)
+        m_sheetBox->addItem(m_workbook.first().name);
     m_columnBox = namedWidget<QComboBox>("column", this);
-    m_headerBox = namedWidget<QCheckBox>("header", this);
+    m_headerBox = namedWidget<QComboBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
     m_preview->setAccessibleName(tr("表格预览"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +70,11 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     auto *form = new QFormLayout;
     form->addRow(namedWidget<QLabel>("file", tr("文件：%1").arg(QFileInfo(m_fileName).fileName())));
     form->addRow(tr("工作表："), m_sheetBox);
+    form->addRow(tr("文字编码："), m_encodingBox);
     form->addRow(tr("姓名所在的列："), m_columnBox);
-    form->addRow(m_headerBox);
+    form->addRow(tr("表头所在的行："), m_headerBox);
+    form->setRowVisible(m_sheetBox, !m_readings);
+    form->setRowVisible(m_encodingBox, m_readings);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_importButton);
@@ -73,20 +86,28 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
 
-    // The sheet offered first: the first that heads a column of names, or
-    // else the first with anything in it.
+    // The sheet (or the reading) offered first: the first that heads a
+    // column of names, or else the first with anything in it.
     const auto offered = [this](const auto &fits) {
         return std::find_if(m_workbook.cbegin(), m_workbook.cend(), fits) - m_workbook.cbegin();
     };
-    qsizetype first = offered([](const roster::Sheet &s) { return roster::findNameColumn(s).headerRow >= 0; });
+    qsizetype first = offered([](const roster::Sheet &s) { return roster::findNameColumn(s).headed; });
     if (first == m_workbook.size())
         first = offered([](const roster::Sheet &s) { return !s.rows.isEmpty(); });
-    m_sheetBox->setCurrentIndex(int(first));
+    (m_readings ? m_encodingBox : m_sheetBox)->setCurrentIndex(int(first));
     showSheet();
 
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
+    connect(m_encodingBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
     connect(m_columnBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showNames);
-    connect(m_headerBox, &QCheckBox::toggled, this, &RosterImportDialog::showNames);
+    connect(m_headerBox, &QComboBox::currentIndexChanged, this, [this] {
+        // A column the teacher chose instead of the one offered stays chosen.
+        const int chosen = m_columnBox->currentIndex() > 0 ? int(m_columnBox->currentData().toLongLong()) : -1;
+        m_found = roster::findNameColumn(sheet(), headerRow());
+        showColumns();
+        if (const int item = m_columnBox->findData(qsizetype(chosen)); chosen >= 0 && item >= 0)
+            m_columnBox->setCurrentIndex(item);
+    });
     connect(m_preview, &QTableWidget::currentCellChanged, this, [this](int, int column) {
         if (column >= 0)
             m_columnBox->setCurrentIndex(m_columnBox->findData(qsizetype(column)));
@@ -98,7 +119,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
 
 const roster::Sheet &RosterImportDialog::sheet() const
 {
-    return m_workbook[std::max(0, m_sheetBox->currentIndex())];
+    return m_workbook[std::max(0, (m_readings ? m_encodingBox : m_sheetBox)->currentIndex())];
 }
 
 QString RosterImportDialog::sheetName() const
@@ -106,34 +127,58 @@ QString RosterImportDialog::sheetName() const
     return sheet().name;
 }
 
-qsizetype RosterImportDialog::column() const
+QList<qsizetype> RosterImportDialog::columns() const
 {
-    return m_columnBox->currentData().toLongLong();
+    const qsizetype column = m_columnBox->currentData().toLongLong();
+    return column == kEveryBlock ? m_found.blocks : QList<qsizetype>{column};
 }
 
 qsizetype RosterImportDialog::headerRow() const
 {
-    return m_headerBox->isChecked() ? std::max<qsizetype>(m_found.headerRow, 0) : -1;
+    return m_headerBox->currentData().toLongLong();
 }
 
 void RosterImportDialog::showSheet()
 {
+    m_found = roster::findNameColumn(sheet());
+    {
+        // No headings, or one of the rows where headings stand.
+        const QSignalBlocker quiet(m_headerBox);
+        m_headerBox->clear();
+        m_headerBox->addItem(tr("无"), qsizetype(-1));
+        for (qsizetype r = 0; r < std::min(sheet().rows.size(), kHeaderChoiceRows); ++r)
+            m_headerBox->addItem(tr("第 %1 行").arg(r + 1), r);
+        m_headerBox->setCurrentIndex(int(m_found.headerRow + 1));
+    }
+    showColumns();
+}
+
+void RosterImportDialog::showColumns()
+{
     const roster::Sheet &shown = sheet();
-    m_found = roster::findNameColumn(shown);
     {
         const QSignalBlocker quiet(m_columnBox);
-        const QSignalBlocker quietHeader(m_headerBox);
         m_columnBox->clear();
-        // The column of names first, then the others in the sheet's order.
+        // Every block's names first, then the column of names, then the
+        // others in the sheet's order.
+        if (!m_found.blocks.isEmpty())
+            m_columnBox->addItem(roster::blocksCaption(m_found), kEveryBlock);
         m_columnBox->addItem(roster::columnCaption(shown, m_found, m_found.column), m_found.column);
         for (qsizetype c = 0; c < m_found.columnCount; ++c)
             if (c != m_found.column)
                 m_columnBox->addItem(roster::columnCaption(shown, m_found, c), c);
-        m_headerBox->setChecked(m_found.headerRow >= 0);
-        m_headerBox->setText(tr("第 %1 行是表头，不导入").arg(std::max<qsizetype>(m_found.headerRow, 0) + 1));
     }
+    showPreview();
+    showNames();
+}
 
-    const qsizetype rows = std::min(shown.rows.size(), kPreviewRows);
+void RosterImportDialog::showPreview()
+{
+    const roster::Sheet &shown = sheet();
+    // The rows down to the headings, shown grey as left out, and the first
+    // rows below them.
+    const qsizetype leftOut = headerRow() + 1;
+    const qsizetype rows = std::min(shown.rows.size(), std::max<qsizetype>(leftOut - 1, 0) + kPreviewRows);
     m_preview->clear();
     m_preview->setRowCount(int(rows));
     m_preview->setColumnCount(int(m_found.columnCount));
@@ -141,11 +186,15 @@ void RosterImportDialog::showSheet()
     for (qsizetype c = 0; c < m_found.columnCount; ++c)
         captions.append(roster::columnCaption(roster::Sheet{}, {}, c));
     m_preview->setHorizontalHeaderLabels(captions);
+    const QBrush grey = palette().brush(QPalette::Disabled, QPalette::Text);
     for (qsizetype r = 0; r < rows; ++r)
-        for (qsizetype c = 0; c < shown.rows[r].size(); ++c)
-            m_preview->setItem(int(r), int(c), new QTableWidgetItem(shown.rows[r][c]));
+        for (qsizetype c = 0; c < shown.rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(shown.rows[r][c]);
+            if (r < leftOut)
+                item->setForeground(grey);
+            m_preview->setItem(int(r), int(c), item);
+        }
     m_preview->resizeColumnsToContents();
-    showNames();
 }
 
 void RosterImportDialog::showNames()
@@ -153,7 +202,7 @@ void RosterImportDialog::showNames()
     QString summary;
     bool any = false;
     try {
-        const roster::ImportedNames found = roster::namesInColumn(sheet(), column(), headerRow());
+        const roster::ImportedNames found = roster::namesInColumns(sheet(), columns(), headerRow());
         any = !found.names.isEmpty();
         if (sheet().rows.isEmpty())
             summary = tr("这个工作表是空的。");
@@ -162,6 +211,8 @@ void RosterImportDialog::showNames()
         else
             summary = tr("将导入 %n 个姓名。", nullptr, int(found.names.size()));
         // One text with what it follows, so that a translation spaces the two sentences as it needs.
+        if (headerRow() > 0)
+            summary = tr("表头以上的 %n 行不导入。%1", nullptr, int(headerRow())).arg(summary);
         if (!found.duplicates.isEmpty())
             summary = tr("%1重复的姓名（仍会导入，请核对）：%2").arg(summary, found.duplicates.join(tr("、")));
     } catch (const AppError &error) {
@@ -170,7 +221,10 @@ void RosterImportDialog::showNames()
     }
     {
         const QSignalBlocker quiet(m_preview);
-        m_preview->selectColumn(int(column()));
+        m_preview->clearSelection();
+        for (const qsizetype column : columns())
+            m_preview->selectionModel()->select(m_preview->model()->index(0, int(column)),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Columns);
     }
     m_summary->setText(summary);
     m_importButton->setEnabled(any);
@@ -181,7 +235,7 @@ void RosterImportDialog::choose(Choice choice)
 {
     guarded(m_messages, [this, choice] {
         try {
-            m_names = roster::namesInColumn(sheet(), column(), headerRow()).names;
+            m_names = roster::namesInColumns(sheet(), columns(), headerRow()).names;
         } catch (const AppError &error) {
             throw roster::importRefusal(m_fileName, error.text());
         }

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -26,10 +25,14 @@ using ChooseOpenPath = std::function<QString(QWidget *parent)>;
 QString askRosterPath(QWidget *parent);
 
 // "导入名单": a workbook's sheets and first rows, the sheet and the column of
-// names chosen (the column headed 姓名, 名字 or Name offered first, its header
-// row left out; a click in the rows shown chooses a column too), and how many names that gives, with the duplicates
-// among them. "导入" and "导入为新班级…" close it with their choice once the column's names are taken; a name too long
-// is told in the error box and keeps it open.
+// names chosen (the column headed as names offered first, or every block's
+// of a roster printed in blocks side by side; a click in the rows shown
+// chooses a column too), the row of headings (it and the rows above left
+// out), and how many names that gives, with the duplicates among them. A
+// text table whose encoding its bytes leave open is offered in each
+// encoding that reads it, the rows shown in the one chosen. "导入" and
+// "导入为新班级…" close it with their choice once the names are taken; a
+// name too long is told in the error box and keeps it open.
 class RosterImportDialog : public QDialog
 {
     Q_OBJECT
@@ -41,8 +44,10 @@ public:
         AsNewClass,
     };
 
-    // The rows shown of the chosen sheet.
+    // The rows shown of the chosen sheet below its headings.
     static constexpr qsizetype kPreviewRows = 8;
+    // The rows offered as the row of headings.
+    static constexpr qsizetype kHeaderChoiceRows = 50;
 
     RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
                        platform::Messages &messages);
@@ -54,21 +59,26 @@ public:
 
 private:
     void showSheet();
+    void showColumns();
+    void showPreview();
     void showNames();
     void choose(Choice choice);
     const roster::Sheet &sheet() const;
-    qsizetype column() const;
+    QList<qsizetype> columns() const;
     qsizetype headerRow() const;
 
     QComboBox *m_sheetBox = nullptr;
+    QComboBox *m_encodingBox = nullptr;
     QComboBox *m_columnBox = nullptr;
-    QCheckBox *m_headerBox = nullptr;
+    QComboBox *m_headerBox = nullptr;
     QTableWidget *m_preview = nullptr;
     QLabel *m_summary = nullptr;
     QPushButton *m_importButton = nullptr;
     QPushButton *m_newClassButton = nullptr;
     QString m_fileName;
     roster::Workbook m_workbook;
+    // The workbook holds one text table in each encoding that reads it.
+    bool m_readings = false;
     roster::NameColumn m_found;
     platform::Messages &m_messages;
     QStringList m_names;
