@@ -195,6 +195,9 @@ void RosterImportDialog::showPreview()
             m_preview->setItem(int(r), int(c), item);
         }
     m_preview->resizeColumnsToContents();
+    // The headings at the top, the first names below them.
+    if (leftOut > 0)
+        m_preview->scrollTo(m_preview->model()->index(int(leftOut - 1), 0), QAbstractItemView::PositionAtTop);
 }
 
 void RosterImportDialog::showNames()

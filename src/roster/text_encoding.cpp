@@ -120,8 +120,8 @@ bool isPrivateUse(QChar c)
 // system converter on Windows, where Qt knows no legacy encoding by name.
 std::optional<QString> decodeLegacy(QByteArrayView bytes, TextEncoding encoding)
 {
-    const auto legacy =
-        std::find_if(std::cbegin(kLegacy), std::cend(kLegacy), [encoding](const Legacy &l) { return l.encoding == encoding; });
+    const auto legacy = std::find_if(std::cbegin(kLegacy), std::cend(kLegacy),
+                                     [encoding](const Legacy &l) { return l.encoding == encoding; });
     if (legacy == std::cend(kLegacy))
         return std::nullopt;
     if (bytes.isEmpty())
@@ -255,7 +255,8 @@ TextEncodings encodingsOf(QByteArrayView bytes)
     QList<std::pair<double, TextEncoding>> offered;
     for (const Legacy &legacy : kLegacy)
         if (const double share = usualShare(eightBit, legacy.encoding); share >= kLikelyShare)
-            if (const std::optional<QString> text = decodeLegacy(eightBit, legacy.encoding); text && !hasC1Controls(*text))
+            if (const std::optional<QString> text = decodeLegacy(eightBit, legacy.encoding);
+                text && !hasC1Controls(*text))
                 offered.append({share, legacy.encoding});
     std::stable_sort(offered.begin(), offered.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     TextEncodings found;
