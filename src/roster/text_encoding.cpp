@@ -198,16 +198,16 @@ const Mark kMarks[] = {
 };
 
 // 8-bit text without its NUL bytes, when they are few (a stray one says
-// nothing); nothing when there are so many that the bytes are no text.
+// nothing); nothing when there are so many that the bytes are no text. It
+// may refer to the bytes, and lives no longer than they.
 std::optional<QByteArray> withoutNuls(QByteArrayView bytes)
 {
     const qsizetype nuls = bytes.count('\0');
     if (nuls > std::max<qsizetype>(1, bytes.size() / 100))
         return std::nullopt;
-    QByteArray text = bytes.toByteArray();
-    if (nuls > 0)
-        text.replace(QByteArrayView("\0", 1), QByteArrayView());
-    return text;
+    if (nuls == 0) // the bytes themselves, not a copy
+        return QByteArray::fromRawData(bytes.data(), bytes.size());
+    return bytes.toByteArray().replace(QByteArrayView("\0", 1), QByteArrayView());
 }
 
 } // namespace
