@@ -8,7 +8,6 @@
 #include "support/system_text.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -104,7 +103,8 @@ TEST_F(RosterImportTest, PutsTheNameColumnInTheBoxAndSavesItOnSave)
                 EXPECT_EQ(sheet.currentText(), QString::fromUtf8(sheetName)) << "the sheet with a column of names";
                 EXPECT_EQ(columnItems(dialog).value(0), "姓名（C 列）") << "offered first";
                 EXPECT_EQ(columnItems(dialog).size(), 3);
-                EXPECT_TRUE(findWidget<QCheckBox>(dialog, "header").isChecked());
+                EXPECT_EQ(findWidget<QComboBox>(dialog, "header").currentText(), "第 1 行");
+                EXPECT_FALSE(findWidget<QComboBox>(dialog, "encoding").isVisible()) << "the encoding is certain";
                 const QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
                 EXPECT_EQ(preview.rowCount(), RosterImportDialog::kPreviewRows);
                 ASSERT_NE(preview.item(1, 2), nullptr);
@@ -146,7 +146,7 @@ TEST_F(RosterImportTest, TheTeacherChoosesTheSheetColumnAndHeader)
                 findWidget<QComboBox>(dialog, "sheet").setCurrentText(QString::fromUtf8(c.sheet));
                 QComboBox &column = findWidget<QComboBox>(dialog, "column");
                 column.setCurrentIndex(c.columnItem);
-                findWidget<QCheckBox>(dialog, "header").setChecked(c.header);
+                findWidget<QComboBox>(dialog, "header").setCurrentIndex(c.header ? 1 : 0);
                 const QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
                 ASSERT_EQ(preview.selectionModel()->selectedColumns().size(), 1);
                 EXPECT_EQ(preview.selectionModel()->selectedColumns()[0].column(), column.currentData().toInt())
@@ -157,6 +157,109 @@ TEST_F(RosterImportTest, TheTeacherChoosesTheSheetColumnAndHeader)
         });
     }
     EXPECT_EQ(dir.read("data.bak"), "") << "closed without 保存";
+}
+
+// A roster printed for the notice board: a title block above the headings
+// in row 7, two blocks side by side; every block's names are offered first.
+TEST_F(RosterImportTest, TakesEveryBlockOfAPrintedRosterBelowItsTitle)
+{
+    const struct
+    {
+        int columnItem;
+        const char *list;
+    } cases[] = {
+        {0, "张三\r\n李四\r\n王五\r\n赵六\r\n孙七\r\n周八\r\n"},
+        {1, "张三\r\n李四\r\n王五\r\n"}, // the first block alone
+    };
+    start("", "");
+    const QString path = saved("class-printed.xlsx");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.list);
+        inEditor([&](NameListEditor &editor) {
+            ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
+                EXPECT_EQ(findWidget<QComboBox>(dialog, "header").currentText(), "第 7 行");
+                EXPECT_EQ(columnItems(dialog).mid(0, 3),
+                          (QStringList{"全部姓名列：B 列、E 列（先左后右）", "姓 名（B 列）", "学号（A 列）"}));
+                EXPECT_EQ(findWidget<QLabel>(dialog, "summary").text(), "表头以上的 6 行不导入。将导入 6 个姓名。");
+                const QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
+                EXPECT_EQ(preview.rowCount(), 10) << "the rows down to the headings and all below";
+                ASSERT_NE(preview.item(6, 1), nullptr);
+                EXPECT_NE(preview.item(6, 1)->foreground().style(), Qt::NoBrush) << "the headings shown left out";
+                EXPECT_EQ(preview.item(7, 1)->foreground().style(), Qt::NoBrush);
+                QList<int> selected;
+                for (const QModelIndex &column : preview.selectionModel()->selectedColumns())
+                    selected.append(column.column());
+                EXPECT_EQ(selected, (QList<int>{1, 4})) << "both columns of names show selected";
+                findWidget<QComboBox>(dialog, "column").setCurrentIndex(c.columnItem);
+                findWidget<QPushButton>(dialog, "import").click();
+            }));
+            EXPECT_EQ(listText(editor), QString::fromUtf8(c.list));
+        });
+    }
+}
+
+// The row of headings found over a column of numbers; the teacher chooses
+// another, or none.
+TEST_F(RosterImportTest, TheTeacherChoosesTheRowOfHeadings)
+{
+    start("", "");
+    dir.write("称呼.csv", "三年级二班\r\n学号,称呼\r\n1,甲\r\n2,乙\r\n");
+    const struct
+    {
+        int header;
+        const char *shown;
+        const char *column;
+        const char *summary;
+        const char *list;
+    } cases[] = {
+        {2, "第 2 行", "称呼（B 列）", "表头以上的 1 行不导入。将导入 2 个姓名。", "甲\r\n乙\r\n"},
+        {0, "无", "B 列", "将导入 3 个姓名。", "称呼\r\n甲\r\n乙\r\n"},
+        {3, "第 3 行", "甲（B 列）", "表头以上的 2 行不导入。将导入 1 个姓名。", "乙\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        inEditor([&](NameListEditor &editor) {
+            ASSERT_TRUE(importFile(editor, dir.file("称呼.csv"), [&](RosterImportDialog &dialog) {
+                QComboBox &header = findWidget<QComboBox>(dialog, "header");
+                EXPECT_EQ(header.currentText(), "第 2 行") << "found";
+                header.setCurrentIndex(c.header);
+                EXPECT_EQ(header.currentText(), QString::fromUtf8(c.shown));
+                EXPECT_EQ(columnItems(dialog).value(0), QString::fromUtf8(c.column));
+                EXPECT_EQ(findWidget<QLabel>(dialog, "summary").text(), QString::fromUtf8(c.summary));
+                findWidget<QPushButton>(dialog, "import").click();
+            }));
+            EXPECT_EQ(listText(editor), QString::fromUtf8(c.list));
+        });
+    }
+}
+
+// A list from Taiwan in Big5: its bytes are not plausibly GBK, so the
+// encodings that read them are offered, the rows shown in the one chosen.
+TEST_F(RosterImportTest, TheTeacherChoosesTheEncodingOfATextTable)
+{
+    start("", "");
+    const QString path = saved("class-big5.txt");
+    inEditor([&](NameListEditor &editor) {
+        ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
+            QComboBox &encoding = findWidget<QComboBox>(dialog, "encoding");
+            EXPECT_TRUE(encoding.isVisible());
+            EXPECT_FALSE(findWidget<QComboBox>(dialog, "sheet").isVisible());
+            QStringList items;
+            for (int i = 0; i < encoding.count(); ++i)
+                items.append(encoding.itemText(i));
+            EXPECT_EQ(items, (QStringList{"Big5（繁体中文）", "GBK（简体中文）"}));
+            const QTableWidget &preview = findWidget<QTableWidget>(dialog, "preview");
+            ASSERT_NE(preview.item(0, 0), nullptr);
+            EXPECT_EQ(preview.item(0, 0)->text(), "謝國雄");
+            encoding.setCurrentIndex(1);
+            ASSERT_NE(preview.item(0, 0), nullptr);
+            EXPECT_EQ(preview.item(0, 0)->text(), "谅瓣动") << "the same bytes read as GBK";
+            encoding.setCurrentIndex(0);
+            EXPECT_EQ(findWidget<QLabel>(dialog, "summary").text(), "将导入 5 个姓名。");
+            findWidget<QPushButton>(dialog, "import").click();
+        }));
+        EXPECT_EQ(listText(editor), "謝國雄\r\n蔡宗翰\r\n郭韋廷\r\n曾雅婷\r\n廖家豪\r\n");
+    });
 }
 
 TEST_F(RosterImportTest, AClickInThePreviewChoosesTheColumn)

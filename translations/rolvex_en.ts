@@ -888,6 +888,34 @@ Name list file: %1</translation>
         <extracomment>A column&apos;s heading, then the text above in brackets</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>全部姓名列：%1（先左后右）</source>
+        <extracomment>%1 lists the columns of names of a class list printed in blocks side by side</extracomment>
+        <translation>Every column of names: %1 (left to right)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>RosterEncodings</name>
+    <message>
+        <source>GBK（简体中文）</source>
+        <translation>GBK (Simplified Chinese)</translation>
+    </message>
+    <message>
+        <source>Big5（繁体中文）</source>
+        <translation>Big5 (Traditional Chinese)</translation>
+    </message>
+    <message>
+        <source>Shift-JIS（日文）</source>
+        <translation>Shift-JIS (Japanese)</translation>
+    </message>
+    <message>
+        <source>Windows-1252（西欧语言）</source>
+        <translation>Windows-1252 (Western European)</translation>
+    </message>
 </context>
 <context>
     <name>RosterImportDialog</name>
@@ -932,10 +960,6 @@ Name list file: %1</translation>
         <translation>Column of names:</translation>
     </message>
     <message>
-        <source>第 %1 行是表头，不导入</source>
-        <translation>Row %1 is a header; don’t import it</translation>
-    </message>
-    <message>
         <source>这个工作表是空的。</source>
         <translation>This sheet is empty.</translation>
     </message>
@@ -967,6 +991,29 @@ Name list file: %1</translation>
         <translation>
             <numerusform>Reading… (%n row read)</numerusform>
             <numerusform>Reading… (%n rows read)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>文字编码：</source>
+        <translation>Text encoding:</translation>
+    </message>
+    <message>
+        <source>表头所在的行：</source>
+        <translation>Row of headings:</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>表头以上的 %n 行不导入。%1</source>
+        <translation>
+            <numerusform>The %n row above the headings is not imported. %1</numerusform>
+            <numerusform>The %n rows above the headings are not imported. %1</numerusform>
         </translation>
     </message>
 </context>

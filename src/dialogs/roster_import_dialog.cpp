@@ -6,7 +6,6 @@
 #include "roster/roster_file.h"
 #include "roster/roster_reading.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +32,8 @@ QString askRosterPath(QWidget *parent)
 
 namespace {
 
+// The column box's item that takes every block's names.
+constexpr qsizetype kEveryBlock = -1;
 // How often the rows read are shown while a file is read.
 constexpr int kProgressMs = 100;
 // What the preview shows of a cell: a name and more, never a page of text
@@ -52,8 +53,9 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, pla
     resize(560, 420);
 
     m_sheetBox = namedWidget<QComboBox>("sheet", this);
+    m_encodingBox = namedWidget<QComboBox>("encoding", this);
     m_columnBox = namedWidget<QComboBox>("column", this);
-    m_headerBox = namedWidget<QCheckBox>("header", this);
+    m_headerBox = namedWidget<QComboBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
     m_preview->setAccessibleName(tr("表格预览"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,21 +65,24 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, pla
     m_summary = namedWidget<QLabel>("summary", this);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
+    m_importButton = namedWidget<QPushButton>("import", tr("导入"), this);
+    m_newClassButton = namedWidget<QPushButton>("importAsClass", tr("导入为新班级…"), this);
+    auto *cancelButton = namedWidget<QPushButton>("cancel", tr("取消"), this);
+    m_importButton->setDefault(true);
     m_readingBar = namedWidget<QProgressBar>("reading", this);
     m_readingBar->setRange(0, 0); // as busy as the file is long: its length in rows is not known
     m_readingBar->setAccessibleName(tr("正在读取"));
     m_readingLabel = namedWidget<QLabel>("progress", this);
     m_readingLabel->setTextFormat(Qt::PlainText);
-    m_importButton = namedWidget<QPushButton>("import", tr("导入"), this);
-    m_newClassButton = namedWidget<QPushButton>("importAsClass", tr("导入为新班级…"), this);
-    auto *cancelButton = namedWidget<QPushButton>("cancel", tr("取消"), this);
-    m_importButton->setDefault(true);
 
-    auto *form = new QFormLayout;
+    m_form = new QFormLayout;
+    auto *form = m_form;
     form->addRow(namedWidget<QLabel>("file", tr("文件：%1").arg(QFileInfo(m_fileName).fileName())));
     form->addRow(tr("工作表："), m_sheetBox);
+    form->addRow(tr("文字编码："), m_encodingBox);
     form->addRow(tr("姓名所在的列："), m_columnBox);
-    form->addRow(m_headerBox);
+    form->addRow(tr("表头所在的行："), m_headerBox);
+    form->setRowVisible(m_encodingBox, false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_importButton);
@@ -86,17 +91,15 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, pla
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_preview, 1);
+    layout->addWidget(m_summary);
     layout->addWidget(m_readingLabel);
     layout->addWidget(m_readingBar);
-    layout->addWidget(m_summary);
     layout->addLayout(buttons);
 
-    // Nothing to choose until the file is read; the header row is not
-    // known yet.
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview, m_importButton, m_newClassButton})
+    // Nothing to choose until the file is read.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_encodingBox, m_columnBox, m_headerBox,
+                                                             m_preview, m_importButton, m_newClassButton})
         control->setEnabled(false);
-    m_headerBox->hide();
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressMs);
     connect(m_progressTimer, &QTimer::timeout, this, &RosterImportDialog::showProgress);
@@ -105,8 +108,16 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &path, pla
     connect(m_reading.get(), &roster::RosterReading::finished, this, &RosterImportDialog::showWorkbook);
 
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
+    connect(m_encodingBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showSheet);
     connect(m_columnBox, &QComboBox::currentIndexChanged, this, &RosterImportDialog::showNames);
-    connect(m_headerBox, &QCheckBox::toggled, this, &RosterImportDialog::showNames);
+    connect(m_headerBox, &QComboBox::currentIndexChanged, this, [this] {
+        // A column the teacher chose instead of the one offered stays chosen.
+        const int chosen = m_columnBox->currentIndex() > 0 ? int(m_columnBox->currentData().toLongLong()) : -1;
+        m_found = roster::findNameColumn(sheet(), headerRow());
+        showColumns();
+        if (const int item = m_columnBox->findData(qsizetype(chosen)); chosen >= 0 && item >= 0)
+            m_columnBox->setCurrentIndex(item);
+    });
     connect(m_preview, &QTableWidget::currentCellChanged, this, [this](int, int column) {
         if (column >= 0)
             m_columnBox->setCurrentIndex(m_columnBox->findData(qsizetype(column)));
@@ -137,33 +148,44 @@ void RosterImportDialog::showWorkbook()
     roster::ReadRoster read = reading->take();
     m_workbook = std::move(read.workbook);
     m_nameColumns = std::move(read.nameColumns);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_sheetBox, m_columnBox, m_preview})
+    m_readings = !m_workbook.isEmpty() && !m_workbook.first().encoding.isEmpty();
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_sheetBox, m_encodingBox, m_columnBox, m_headerBox, m_preview})
         control->setEnabled(true);
-    m_headerBox->show();
+    m_form->setRowVisible(m_sheetBox, !m_readings);
+    m_form->setRowVisible(m_encodingBox, m_readings);
 
-    // The sheet offered first: the first that heads a column of names, or
-    // else the first with anything in it.
+    // The sheet (or the reading) offered first: the first that heads a
+    // column of names, or else the first with anything in it.
     const auto offered = [this](const auto &fits) {
         for (qsizetype i = 0; i < m_workbook.size(); ++i)
             if (fits(i))
                 return i;
         return m_workbook.size();
     };
-    qsizetype first = offered([this](qsizetype i) { return m_nameColumns[i].headerRow >= 0; });
+    qsizetype first = offered([this](qsizetype i) { return m_nameColumns[i].headed; });
     if (first == m_workbook.size())
         first = offered([this](qsizetype i) { return !m_workbook[i].rows.isEmpty(); });
     {
-        const QSignalBlocker quiet(m_sheetBox);
+        const QSignalBlocker quietSheets(m_sheetBox);
+        const QSignalBlocker quietEncodings(m_encodingBox);
         for (const roster::Sheet &sheet : std::as_const(m_workbook))
-            m_sheetBox->addItem(sheet.name);
-        m_sheetBox->setCurrentIndex(int(first));
+            (m_readings ? m_encodingBox : m_sheetBox)->addItem(m_readings ? sheet.encoding : sheet.name);
+        if (m_readings)
+            m_sheetBox->addItem(m_workbook.first().name);
+        (m_readings ? m_encodingBox : m_sheetBox)->setCurrentIndex(int(first));
     }
     showSheet();
 }
 
+int RosterImportDialog::sheetIndex() const
+{
+    return std::max(0, (m_readings ? m_encodingBox : m_sheetBox)->currentIndex());
+}
+
 const roster::Sheet &RosterImportDialog::sheet() const
 {
-    return m_workbook[std::max(0, m_sheetBox->currentIndex())];
+    return m_workbook[sheetIndex()];
 }
 
 QString RosterImportDialog::sheetName() const
@@ -171,34 +193,59 @@ QString RosterImportDialog::sheetName() const
     return sheet().name;
 }
 
-qsizetype RosterImportDialog::column() const
+QList<qsizetype> RosterImportDialog::columns() const
 {
-    return m_columnBox->currentData().toLongLong();
+    const qsizetype column = m_columnBox->currentData().toLongLong();
+    return column == kEveryBlock ? m_found.blocks : QList<qsizetype>{column};
 }
 
 qsizetype RosterImportDialog::headerRow() const
 {
-    return m_headerBox->isChecked() ? std::max<qsizetype>(m_found.headerRow, 0) : -1;
+    return m_headerBox->currentData().toLongLong();
 }
 
 void RosterImportDialog::showSheet()
 {
+    // Chosen where the file was read, from the sheet's first rows.
+    m_found = m_nameColumns[sheetIndex()];
+    {
+        // No headings, or one of the rows where headings stand.
+        const QSignalBlocker quiet(m_headerBox);
+        m_headerBox->clear();
+        m_headerBox->addItem(tr("无"), qsizetype(-1));
+        for (qsizetype r = 0; r < std::min(sheet().rows.size(), kHeaderChoiceRows); ++r)
+            m_headerBox->addItem(tr("第 %1 行").arg(r + 1), r);
+        m_headerBox->setCurrentIndex(int(m_found.headerRow + 1));
+    }
+    showColumns();
+}
+
+void RosterImportDialog::showColumns()
+{
     const roster::Sheet &shown = sheet();
-    m_found = m_nameColumns[std::max(0, m_sheetBox->currentIndex())];
     {
         const QSignalBlocker quiet(m_columnBox);
-        const QSignalBlocker quietHeader(m_headerBox);
         m_columnBox->clear();
-        // The column of names first, then the others in the sheet's order.
+        // Every block's names first, then the column of names, then the
+        // others in the sheet's order.
+        if (!m_found.blocks.isEmpty())
+            m_columnBox->addItem(roster::blocksCaption(m_found), kEveryBlock);
         m_columnBox->addItem(roster::columnCaption(shown, m_found, m_found.column), m_found.column);
         for (qsizetype c = 0; c < m_found.columnCount; ++c)
             if (c != m_found.column)
                 m_columnBox->addItem(roster::columnCaption(shown, m_found, c), c);
-        m_headerBox->setChecked(m_found.headerRow >= 0);
-        m_headerBox->setText(tr("第 %1 行是表头，不导入").arg(std::max<qsizetype>(m_found.headerRow, 0) + 1));
     }
+    showPreview();
+    showNames();
+}
 
-    const qsizetype rows = std::min(shown.rows.size(), kPreviewRows);
+void RosterImportDialog::showPreview()
+{
+    const roster::Sheet &shown = sheet();
+    // The rows down to the headings, shown grey as left out, and the first
+    // rows below them.
+    const qsizetype leftOut = headerRow() + 1;
+    const qsizetype rows = std::min(shown.rows.size(), std::max<qsizetype>(leftOut - 1, 0) + kPreviewRows);
     m_preview->clear();
     m_preview->setRowCount(int(rows));
     m_preview->setColumnCount(int(m_found.columnCount));
@@ -206,11 +253,18 @@ void RosterImportDialog::showSheet()
     for (qsizetype c = 0; c < m_found.columnCount; ++c)
         captions.append(roster::columnCaption(roster::Sheet{}, {}, c));
     m_preview->setHorizontalHeaderLabels(captions);
+    const QBrush grey = palette().brush(QPalette::Disabled, QPalette::Text);
     for (qsizetype r = 0; r < rows; ++r)
-        for (qsizetype c = 0; c < shown.rows[r].size(); ++c)
-            m_preview->setItem(int(r), int(c), new QTableWidgetItem(shown.rows[r][c].left(kPreviewCharacters)));
+        for (qsizetype c = 0; c < shown.rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(shown.rows[r][c].left(kPreviewCharacters));
+            if (r < leftOut)
+                item->setForeground(grey);
+            m_preview->setItem(int(r), int(c), item);
+        }
     m_preview->resizeColumnsToContents();
-    showNames();
+    // The headings at the top, the first names below them.
+    if (leftOut > 0)
+        m_preview->scrollTo(m_preview->model()->index(int(leftOut - 1), 0), QAbstractItemView::PositionAtTop);
 }
 
 void RosterImportDialog::showNames()
@@ -218,7 +272,7 @@ void RosterImportDialog::showNames()
     QString summary;
     bool any = false;
     try {
-        const roster::ImportedNames found = roster::namesInColumn(sheet(), column(), headerRow());
+        const roster::ImportedNames found = roster::namesInColumns(sheet(), columns(), headerRow());
         any = !found.names.isEmpty();
         if (sheet().rows.isEmpty())
             summary = tr("这个工作表是空的。");
@@ -227,6 +281,8 @@ void RosterImportDialog::showNames()
         else
             summary = tr("将导入 %n 个姓名。", nullptr, int(found.names.size()));
         // One text with what it follows, so that a translation spaces the two sentences as it needs.
+        if (headerRow() > 0)
+            summary = tr("表头以上的 %n 行不导入。%1", nullptr, int(headerRow())).arg(summary);
         if (!found.duplicates.isEmpty())
             summary = tr("%1重复的姓名（仍会导入，请核对）：%2").arg(summary, found.duplicates.join(tr("、")));
     } catch (const AppError &error) {
@@ -235,7 +291,10 @@ void RosterImportDialog::showNames()
     }
     {
         const QSignalBlocker quiet(m_preview);
-        m_preview->selectColumn(int(column()));
+        m_preview->clearSelection();
+        for (const qsizetype column : columns())
+            m_preview->selectionModel()->select(m_preview->model()->index(0, int(column)),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Columns);
     }
     m_summary->setText(summary);
     m_importButton->setEnabled(any);
@@ -246,7 +305,7 @@ void RosterImportDialog::choose(Choice choice)
 {
     guarded(m_messages, [this, choice] {
         try {
-            m_names = roster::namesInColumn(sheet(), column(), headerRow()).names;
+            m_names = roster::namesInColumns(sheet(), columns(), headerRow()).names;
         } catch (const AppError &error) {
             throw roster::importRefusal(m_fileName, error.text());
         }

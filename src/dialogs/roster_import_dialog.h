@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -33,11 +33,15 @@ QString askRosterPath(QWidget *parent);
 
 // "导入名单": first the file being read, on a thread of its own, with the
 // rows read so far and 取消 (a file refused closes it: refusal() says why);
-// then the workbook's sheets and first rows, the sheet and the column of
-// names chosen (the column headed 姓名, 名字 or Name offered first, its header
-// row left out; a click in the rows shown chooses a column too), and how many names that gives, with the duplicates
-// among them. "导入" and "导入为新班级…" close it with their choice once the column's names are taken; a name too long
-// is told in the error box and keeps it open.
+// then a workbook's sheets and first rows, the sheet and the column of
+// names chosen (the column headed as names offered first, or every block's
+// of a roster printed in blocks side by side; a click in the rows shown
+// chooses a column too), the row of headings (it and the rows above left
+// out), and how many names that gives, with the duplicates among them. A
+// text table whose encoding its bytes leave open is offered in each
+// encoding that reads it, the rows shown in the one chosen. "导入" and
+// "导入为新班级…" close it with their choice once the names are taken; a
+// name too long is told in the error box and keeps it open.
 class RosterImportDialog : public QDialog
 {
     Q_OBJECT
@@ -49,8 +53,10 @@ public:
         AsNewClass,
     };
 
-    // The rows shown of the chosen sheet.
+    // The rows shown of the chosen sheet below its headings.
     static constexpr qsizetype kPreviewRows = 8;
+    // The rows offered as the row of headings.
+    static constexpr qsizetype kHeaderChoiceRows = 50;
 
     // Starts reading the file at path.
     RosterImportDialog(QWidget &parent, const QString &path, platform::Messages &messages);
@@ -59,6 +65,7 @@ public:
     // Why the file read is not imported, once the dialog closed for it;
     // empty otherwise.
     const QString &refusal() const { return m_refusal; }
+
     // The names taken when the dialog closed with a choice.
     const QStringList &names() const { return m_names; }
     // The new class's name first offered: the sheet's.
@@ -68,17 +75,22 @@ private:
     void showProgress();
     void showWorkbook();
     void showSheet();
+    void showColumns();
+    void showPreview();
     void showNames();
     void choose(Choice choice);
+    int sheetIndex() const;
     const roster::Sheet &sheet() const;
-    qsizetype column() const;
+    QList<qsizetype> columns() const;
     qsizetype headerRow() const;
 
     QComboBox *m_sheetBox = nullptr;
+    QComboBox *m_encodingBox = nullptr;
     QComboBox *m_columnBox = nullptr;
-    QCheckBox *m_headerBox = nullptr;
+    QComboBox *m_headerBox = nullptr;
     QTableWidget *m_preview = nullptr;
     QLabel *m_summary = nullptr;
+    QFormLayout *m_form = nullptr;
     QProgressBar *m_readingBar = nullptr;
     QLabel *m_readingLabel = nullptr;
     QTimer *m_progressTimer = nullptr;
@@ -87,7 +99,9 @@ private:
     QString m_fileName;
     std::unique_ptr<roster::RosterReading> m_reading; // until it has finished
     roster::Workbook m_workbook;
-    QList<roster::NameColumn> m_nameColumns; // each sheet's
+    QList<roster::NameColumn> m_nameColumns; // each sheet's (or reading's)
+    // The workbook holds one text table in each encoding that reads it.
+    bool m_readings = false;
     roster::NameColumn m_found;
     platform::Messages &m_messages;
     QStringList m_names;

@@ -45,7 +45,7 @@ Workbook readWorkbook(QByteArrayView bytes, const QString &fileName)
     }
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1StringView("csv") || suffix == QLatin1StringView("txt"))
-        return {readTextTable(bytes, QFileInfo(fileName).completeBaseName())};
+        return readTextTable(bytes, QFileInfo(fileName).completeBaseName());
     throw AppError(notSpreadsheetReason());
 }
 

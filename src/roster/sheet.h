@@ -14,6 +14,10 @@ struct Sheet
 {
     QString name;
     QList<QStringList> rows;
+    // A text table whose bytes leave its encoding open comes once in each
+    // encoding that reads it: the encoding of this reading, as offered.
+    // Empty for a workbook's sheet and a text whose encoding is certain.
+    QString encoding = {};
 };
 using Workbook = QList<Sheet>;
 

@@ -1,101 +1,29 @@
 #include "roster/text_table.h"
 
 #include "core/app_error.h"
-#include "core/system_text.h"
 #include "roster/refusals.h"
+#include "roster/text_encoding.h"
 
-#include <QStringDecoder>
-
-#include <optional>
+#include <algorithm>
 
 namespace roster {
 
 namespace {
 
-// The text when the bytes are whole text in the encoding: no broken
-// sequence, no half of a UTF-16 character or surrogate pair, no NUL.
-std::optional<QString> decodeStrictly(QByteArrayView bytes, QStringConverter::Encoding encoding)
-{
-    if (encoding != QStringConverter::Utf8 && bytes.size() % 2 != 0)
-        return std::nullopt;
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError() || !text.isValidUtf16() || text.contains(QChar(u'\0')))
-        return std::nullopt;
-    return text;
-}
+// The lines a table's separator is judged on.
+constexpr qsizetype kLayoutSampleRows = 100;
 
-// UTF-16 without its mark: text with Latin letters, digits, commas or line
-// ends has a NUL byte beside each of them, always on the same side.
-std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView bytes)
+// Walks a table's text cell by cell as spreadsheets quote it: a cell that
+// begins with a quote runs to the quote that ends it, two quotes in it
+// standing for one. Calls endCell with each cell's text and endRow at each
+// line's end, until endRow returns false.
+template <typename EndCell, typename EndRow>
+void scanCells(QStringView text, QChar separator, EndCell endCell, EndRow endRow)
 {
-    if (bytes.size() % 2 != 0)
-        return std::nullopt;
-    qsizetype even = 0;
-    qsizetype odd = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\0')
-            ++(i % 2 == 0 ? even : odd);
-    if (odd > 0 && even == 0)
-        return QStringConverter::Utf16LE;
-    if (even > 0 && odd == 0)
-        return QStringConverter::Utf16BE;
-    return std::nullopt;
-}
-
-std::optional<QString> decode(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decodeStrictly(bytes.sliced(3), QStringConverter::Utf8);
-    if (bytes.startsWith("\xFF\xFE"))
-        return decodeStrictly(bytes.sliced(2), QStringConverter::Utf16LE);
-    if (bytes.startsWith("\xFE\xFF"))
-        return decodeStrictly(bytes.sliced(2), QStringConverter::Utf16BE);
-    if (bytes.contains('\0')) {
-        const auto utf16 = unmarkedUtf16(bytes);
-        return utf16 ? decodeStrictly(bytes, *utf16) : std::nullopt;
-    }
-    // UTF-8, or else the legacy Chinese encoding, as the name list reads.
-    DecodedText text = decodeSystemText(bytes);
-    if (text.doubtful)
-        return std::nullopt;
-    return std::move(text.text);
-}
-
-QChar separator(QStringView text)
-{
-    const QStringView firstLine = text.left(text.indexOf(u'\n'));
-    QChar chosen = u',';
-    qsizetype most = 0;
-    for (const QChar candidate : {u'\t', u',', u';'}) {
-        const qsizetype count = firstLine.count(candidate);
-        if (count > most) {
-            most = count;
-            chosen = candidate;
-        }
-    }
-    return chosen;
-}
-
-} // namespace
-
-QString decodeTableText(QByteArrayView bytes)
-{
-    std::optional<QString> text = decode(bytes);
-    if (!text)
-        throw AppError(unknownEncodingReason());
-    return std::move(*text);
-}
-
-Sheet readTextTable(QByteArrayView bytes, const QString &name)
-{
-    const QString text = decodeTableText(bytes);
-    const QChar cellEnd = separator(text);
-    SheetBuilder sheet(name);
     QString cell;
     bool quoted = false;
-    const auto endCell = [&] {
-        sheet.addCell(cell);
+    const auto cellEnds = [&] {
+        endCell(cell);
         cell.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -109,20 +37,114 @@ Sheet readTextTable(QByteArrayView bytes, const QString &name)
                 quoted = false;
         } else if (c == u'"' && cell.isEmpty()) {
             quoted = true;
-        } else if (c == cellEnd) {
-            endCell();
+        } else if (c == separator && !separator.isNull()) {
+            cellEnds();
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-            endCell();
-            sheet.endRow();
+            cellEnds();
+            if (!endRow())
+                return;
         } else if (cell.size() < kMaxCellLength) {
             cell.append(c);
         }
     }
-    endCell();
-    sheet.endRow();
+    cellEnds();
+    endRow();
+}
+
+// A name written surname first in Latin letters, "Smith, John": the two
+// cells a comma makes of it.
+bool isSurnameFirst(const QStringList &cells)
+{
+    const auto isNamePart = [](QStringView part) {
+        bool latin = false;
+        for (const QChar c : part) {
+            if (c.isLetter())
+                latin = latin || c.script() == QChar::Script_Latin;
+            else if (!c.isSpace() && c != u'-' && c != u'\'' && c != u'.')
+                return false;
+        }
+        return latin;
+    };
+    return cells.size() == 2 && cells[1].startsWith(u' ') && isNamePart(cells[0]) && isNamePart(cells[1]);
+}
+
+// The line that Excel puts first to name the separator: "sep=;".
+std::optional<QChar> namedSeparator(QStringView firstLine)
+{
+    if (firstLine.endsWith(u'\r'))
+        firstLine.chop(1);
+    if (firstLine.size() == 5 && firstLine.startsWith(QLatin1StringView("sep="), Qt::CaseInsensitive))
+        return firstLine[4];
+    return std::nullopt;
+}
+
+} // namespace
+
+TextLayout textLayout(QStringView text)
+{
+    const qsizetype firstLineEnd = text.indexOf(u'\n');
+    if (const auto named = namedSeparator(text.first(firstLineEnd < 0 ? text.size() : firstLineEnd)))
+        return {*named, firstLineEnd < 0 ? text.size() : firstLineEnd + 1};
+    TextLayout chosen;
+    qsizetype mostDivided = 0;
+    for (const QChar candidate : {u'\t', u';', u','}) {
+        qsizetype rows = 0;
+        qsizetype divided = 0;
+        bool inNamesOnly = candidate == u',';
+        QStringList cells;
+        scanCells(
+            text, candidate, [&cells](const QString &cell) { cells.append(cell); },
+            [&] {
+                if (cells.size() > 1 || !cells[0].trimmed().isEmpty()) { // not a blank line
+                    ++rows;
+                    if (cells.size() > 1) {
+                        ++divided;
+                        inNamesOnly = inNamesOnly && isSurnameFirst(cells);
+                    }
+                }
+                cells.clear();
+                return rows < kLayoutSampleRows;
+            });
+        if (divided > mostDivided && divided * 3 > rows && !inNamesOnly) {
+            mostDivided = divided;
+            chosen.separator = candidate;
+        }
+    }
+    return chosen;
+}
+
+Sheet tableOfText(QStringView text, const QString &name)
+{
+    const TextLayout layout = textLayout(text);
+    SheetBuilder sheet(name);
+    scanCells(
+        text.sliced(layout.start), layout.separator, [&sheet](const QString &cell) { sheet.addCell(cell); },
+        [&sheet] {
+            sheet.endRow();
+            return true;
+        });
     return sheet.take();
+}
+
+Workbook readTextTable(QByteArrayView bytes, const QString &name)
+{
+    const TextEncodings found = encodingsOf(bytes);
+    Workbook readings;
+    // One text at a time: each reading of a large file is large.
+    for (const TextEncoding encoding : found.encodings) {
+        const std::optional<QString> text = decodeText(bytes, encoding);
+        if (!text)
+            throw AppError(unknownEncodingReason());
+        Sheet sheet = tableOfText(*text, name);
+        if (!found.certain)
+            sheet.encoding = encodingCaption(encoding);
+        readings.append(std::move(sheet));
+    }
+    if (readings.isEmpty())
+        throw AppError(unknownEncodingReason());
+    return readings;
 }
 
 } // namespace roster

@@ -291,7 +291,7 @@ const DialogCase kDialogs[] = {
     {"名单设置",
      "导入…",
      "导入名单",
-     {{"表格预览", "table"}, {"第 1 行是表头，不导入", "check box"}, {"导入为新班级…", "push button"}},
+     {{"表格预览", "table"}, {"第 1 行", "combo box"}, {"导入为新班级…", "push button"}},
      "class.csv"},
     // The names in the language in force.
     {"Options",

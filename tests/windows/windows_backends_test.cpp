@@ -11,6 +11,7 @@
 #include "platform/speech.h"
 #include "roster/name_column.h"
 #include "roster/roster_file.h"
+#include "roster/text_encoding.h"
 #include "support/main_window_fixture.h"
 #include "support/roster_files.h"
 
@@ -272,6 +273,21 @@ TEST(WindowsRosterImport, ReadsXlsxOdsAndGbkCsvFiles)
         EXPECT_EQ(roster::namesInColumn(workbook.last(), found.column, found.headerRow).names,
                   (QStringList{"张三", "李  四", "张三", "Anna Lee", "王五"}));
     }
+}
+
+// Nor does it know Big5, Shift-JIS or Windows-1252 by name: a text table in
+// one of them is read through the code page's system converter, which
+// refuses bytes the code page lacks.
+TEST(WindowsRosterImport, ReadsOtherCodePagesThroughTheSystem)
+{
+    using roster::TextEncoding;
+    for (const char *name : {"Big5", "Shift_JIS", "windows-1252"})
+        EXPECT_FALSE(QStringDecoder(name).isValid()) << name;
+    EXPECT_EQ(roster::decodeText("\xC1\xC2\xB0\xEA\xB6\xAF", TextEncoding::Big5), QStringLiteral("謝國雄"));
+    EXPECT_EQ(roster::decodeText("\x8E\x52\x93\x63", TextEncoding::ShiftJis), QStringLiteral("山田"));
+    EXPECT_EQ(roster::decodeText("M\xFCller", TextEncoding::Windows1252), QStringLiteral("Müller"));
+    EXPECT_EQ(roster::decodeText("\xAA\xA1", TextEncoding::Gbk), QString(QChar(0xE000))) << "GBK's user-defined area";
+    EXPECT_EQ(roster::decodeText("\xD5", TextEncoding::Gbk), std::nullopt) << "half a pair";
 }
 
 TEST_F(WindowsMainWindowTest, HotKeysStillCallAfterTheFrameChanges)
