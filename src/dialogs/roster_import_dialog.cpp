@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "dialogs/error_box.h"
 #include "dialogs/named_widget.h"
+#include "roster/left_out.h"
 #include "roster/roster_file.h"
 
 #include <QCheckBox>
@@ -24,7 +25,8 @@ QString askRosterPath(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("RosterImportDialog", "选择要导入的表格"), QString(),
-        QCoreApplication::translate("RosterImportDialog", "表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
+        QCoreApplication::translate("RosterImportDialog",
+                                    "表格 (*.xlsx *.ods *.fods *.csv *.tsv *.txt);;所有文件 (*)"));
 }
 
 RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName, roster::Workbook workbook,
@@ -40,7 +42,7 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
 
     m_sheetBox = namedWidget<QComboBox>("sheet", this);
     for (const roster::Sheet &sheet : m_workbook)
-        m_sheetBox->addItem(sheet.name);
+        m_sheetBox->addItem(sheet.hidden ? tr("%1（隐藏）").arg(sheet.name) : sheet.name);
     m_columnBox = namedWidget<QComboBox>("column", this);
     m_headerBox = namedWidget<QCheckBox>("header", this);
     m_preview = namedWidget<QTableWidget>("preview", this);
@@ -73,12 +75,16 @@ RosterImportDialog::RosterImportDialog(QWidget &parent, const QString &fileName,
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
 
-    // The sheet offered first: the first that heads a column of names, or
-    // else the first with anything in it.
+    // The sheet offered first: the first visible one that heads a column of
+    // names, or else the first visible one with anything in it; a hidden
+    // one only when no visible one does.
     const auto offered = [this](const auto &fits) {
         return std::find_if(m_workbook.cbegin(), m_workbook.cend(), fits) - m_workbook.cbegin();
     };
-    qsizetype first = offered([](const roster::Sheet &s) { return roster::findNameColumn(s).headerRow >= 0; });
+    qsizetype first =
+        offered([](const roster::Sheet &s) { return !s.hidden && roster::findNameColumn(s).headerRow >= 0; });
+    if (first == m_workbook.size())
+        first = offered([](const roster::Sheet &s) { return !s.hidden && !s.rows.isEmpty(); });
     if (first == m_workbook.size())
         first = offered([](const roster::Sheet &s) { return !s.rows.isEmpty(); });
     m_sheetBox->setCurrentIndex(int(first));
@@ -162,6 +168,9 @@ void RosterImportDialog::showNames()
         else
             summary = tr("将导入 %n 个姓名。", nullptr, int(found.names.size()));
         // One text with what it follows, so that a translation spaces the two sentences as it needs.
+        if (const QString leftOut = roster::leftOutNote(sheet(), column()); !leftOut.isEmpty())
+            //: The summary, then what the reading left out
+            summary = tr("%1%2").arg(summary, leftOut);
         if (!found.duplicates.isEmpty())
             summary = tr("%1重复的姓名（仍会导入，请核对）：%2").arg(summary, found.duplicates.join(tr("、")));
     } catch (const AppError &error) {

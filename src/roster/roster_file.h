@@ -16,9 +16,11 @@ AppError importRefusal(const QString &fileName, const QString &reason);
 
 // The sheets of a class list saved by a spreadsheet program: an Excel
 // (.xlsx) or OpenDocument (.ods) workbook, told apart by what the archive
-// holds, or a table in a .csv or .txt file. Throws AppError naming the file
-// and the reason when it is none of these, has a password, is damaged, too
-// large, or holds nothing.
+// holds, a flat OpenDocument file (.fods), or a table in a .csv, .tsv or
+// .txt file; the visible sheets first, the hidden ones after them. Throws
+// AppError naming the file and the reason when it is none of these (an
+// .xls or .xlsb workbook says so), has a password, is damaged, too large,
+// or holds nothing.
 Workbook readRoster(QByteArrayView bytes, const QString &fileName);
 // The same for a file on disk; fails also when it does not open.
 Workbook readRosterFile(const QString &path);

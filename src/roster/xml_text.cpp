@@ -3,18 +3,37 @@
 #include "core/app_error.h"
 #include "roster/refusals.h"
 #include "roster/sheet.h"
+#include "roster/zip_archive.h"
+
+#include <QBuffer>
 
 namespace roster {
 
-XmlPart::XmlPart(const QByteArray &xml)
-    : m_reader(xml)
+XmlPart::XmlPart(std::unique_ptr<ZipMember> member)
+    : m_source(std::move(member))
+    , m_member(static_cast<ZipMember *>(m_source.get()))
+    , m_reader(m_source.get())
 {
 }
 
+XmlPart::XmlPart(QByteArrayView xml)
+    : m_source(std::make_unique<QBuffer>())
+    , m_reader(m_source.get())
+{
+    auto *buffer = static_cast<QBuffer *>(m_source.get());
+    buffer->setData(QByteArray::fromRawData(xml.data(), xml.size()));
+    buffer->open(QIODevice::ReadOnly);
+}
+
+XmlPart::~XmlPart() = default;
+
 void XmlPart::check() const
 {
-    if (m_reader.hasError())
-        throw AppError(damagedReason());
+    if (!m_reader.hasError())
+        return;
+    if (m_member && !m_member->failure().isEmpty())
+        throw AppError(m_member->failure());
+    throw AppError(damagedReason());
 }
 
 bool XmlPart::next()

@@ -1,17 +1,27 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 namespace roster {
 
-// A spreadsheet's XML part being read; a part that is not well-formed XML
-// throws AppError (the file is damaged).
+class ZipMember;
+
+// A spreadsheet's XML part being read, a piece at a time; a part that is not
+// well-formed XML throws AppError (the file is damaged), and one whose
+// unpacking fails throws the reason it did.
 class XmlPart
 {
 public:
-    explicit XmlPart(const QByteArray &xml);
+    explicit XmlPart(std::unique_ptr<ZipMember> member);
+    // A file of XML in memory (a flat OpenDocument file); the bytes stay the
+    // caller's and must outlive the part.
+    explicit XmlPart(QByteArrayView xml);
+    ~XmlPart();
 
     // The next start or end element (text is read by the callers); false at
     // the end of the part.
@@ -30,6 +40,8 @@ public:
 private:
     void check() const;
 
+    std::unique_ptr<QIODevice> m_source;
+    ZipMember *m_member = nullptr; // the source when it is one
     QXmlStreamReader m_reader;
 };
 
