@@ -35,10 +35,8 @@ TEST(Workbook, ReadsTheClassAsEachProducerSavedIt)
     // names, four in 备注), the numbers and dates as the sheet shows them,
     // and the zero-width space in 李四 gone.
     const QList<QStringList> classRows = {
-        {"学号", "姓名", "性别", "出生日期", "成绩", "备注"},
-        {"001", "张三", "男", "2012-03-05", "87.5%"},
-        {"002", "李四", "女", "2011/12/24", "1,234.50"},
-        {"004", "", "女", "2012-07-01", "88"},
+        {"学号", "姓名", "性别", "出生日期", "成绩", "备注"}, {"001", "张三", "男", "2012-03-05", "87.5%"},
+        {"002", "李四", "女", "2011/12/24", "1,234.50"},      {"004", "", "女", "2012-07-01", "88"},
         {"005", "赵六", "女", "2012-10-31", "92.25"},
     };
     const struct
@@ -71,8 +69,10 @@ TEST(Workbook, ReadsTheClassAsEachProducerSavedIt)
     }
     const Workbook workbook = roster::readRoster(rosterFile("class3-libreoffice.xlsx"), "a.xlsx");
     const Sheet &libreOffice = workbook[0];
-    EXPECT_EQ(roster::leftOutNote(libreOffice, 1), "表格里隐藏的 1 行没有导入。这一列的 1 个公式错误（如 #N/A）没有导入。");
-    EXPECT_EQ(roster::leftOutNote(libreOffice, 5), "表格里隐藏的 1 行没有导入。这一列的 4 个公式错误（如 #N/A）没有导入。");
+    EXPECT_EQ(roster::leftOutNote(libreOffice, 1),
+              "表格里隐藏的 1 行没有导入。这一列的 1 个公式错误（如 #N/A）没有导入。");
+    EXPECT_EQ(roster::leftOutNote(libreOffice, 5),
+              "表格里隐藏的 1 行没有导入。这一列的 4 个公式错误（如 #N/A）没有导入。");
     EXPECT_EQ(roster::leftOutNote(Sheet{"s", {{"a"}}}, 0), "");
 }
 
@@ -91,9 +91,14 @@ TEST(Workbook, ReadsFlatOpenDocumentAndTabSeparatedFiles)
 // The archive of an Excel file with one member under another name.
 QByteArray renamed(const QByteArray &xlsx, const QString &member, const QString &newName)
 {
-    const QStringList members = {"_rels/.rels",        "xl/workbook.xml",          "xl/styles.xml",
-                                 "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
-                                 "xl/sharedStrings.xml", "[Content_Types].xml"};
+    const QStringList members = {"_rels/.rels",
+                                 "xl/workbook.xml",
+                                 "xl/styles.xml",
+                                 "xl/_rels/workbook.xml.rels",
+                                 "xl/worksheets/sheet1.xml",
+                                 "xl/worksheets/sheet2.xml",
+                                 "xl/sharedStrings.xml",
+                                 "[Content_Types].xml"};
     roster::ZipArchive archive(xlsx);
     QList<std::pair<QString, QByteArray>> copied;
     for (const QString &name : members)
@@ -135,7 +140,8 @@ TEST(Workbook, ReadsCellsAsExcelWritesThem)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cells.toStdString());
-        const Workbook workbook = roster::readRoster(xlsxWithSheet("<row r=\"1\">" + c.cells + "</row>", shared), "a.xlsx");
+        const Workbook workbook =
+            roster::readRoster(xlsxWithSheet("<row r=\"1\">" + c.cells + "</row>", shared), "a.xlsx");
         EXPECT_EQ(workbook[0].rows, QList<QStringList>{c.row});
     }
 }

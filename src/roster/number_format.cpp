@@ -138,8 +138,9 @@ QString generalNumber(double value)
         return QString::number(qint64(value));
     // Fifteen digits, as many as a double holds for sure: 0.1 + 0.2 shows
     // as 0.3.
-    return QString::number(value, 'g', 15).replace(QLatin1StringView("e+"), QLatin1StringView("E+")).replace(
-        QLatin1StringView("e-"), QLatin1StringView("E-"));
+    return QString::number(value, 'g', 15)
+        .replace(QLatin1StringView("e+"), QLatin1StringView("E+"))
+        .replace(QLatin1StringView("e-"), QLatin1StringView("E-"));
 }
 
 bool hasKind(const QList<Token> &tokens, Token::Kind kind)
@@ -283,8 +284,8 @@ QString fillWhole(const QList<Token> &tokens, const QString &digits, bool groupe
         return shown;
     // Grouped: the digits of the number with a separator every three, the
     // text around them kept.
-    const qsizetype first = std::find_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); }) -
-                            shown.cbegin();
+    const qsizetype first =
+        std::find_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); }) - shown.cbegin();
     qsizetype last = shown.size();
     while (last > first && !shown[last - 1].isDigit())
         --last;
@@ -363,23 +364,27 @@ QString shownDigits(double value, const QList<Token> &tokens)
         }
     }
     value /= std::pow(1000.0, double(scale));
-    const qsizetype places =
-        std::count_if(fraction.cbegin(), fraction.cend(), [](const Token &t) { return t.kind == Token::Digit; });
+    if (!std::isfinite(value))
+        return generalNumber(value); // a code of many percent signs
+    // Excel shows at most 30 decimals; further placeholders show zeros.
+    const int places = int(std::min<qsizetype>(
+        std::count_if(fraction.cbegin(), fraction.cend(), [](const Token &t) { return t.kind == Token::Digit; }), 30));
     int power = 0;
     if (afterExponent && value != 0) {
         const qsizetype wholePlaces =
             std::count_if(whole.cbegin(), whole.cend(), [](const Token &t) { return t.kind == Token::Digit; });
         power = int(std::floor(std::log10(value)));
         // ##0.0E+0 writes the power in steps of three, as engineers do.
-        const int step = wholePlaces > 1 ? int(wholePlaces) : 1;
+        const int step = int(std::clamp<qsizetype>(wholePlaces, 1, 15));
         power = int(std::floor(double(power) / step)) * step;
-        value /= std::pow(10.0, power);
-        if (std::round(value * std::pow(10.0, double(places))) >= std::pow(10.0, double(places) + step)) {
+        // In two steps, so that neither power of ten runs out of range.
+        value = value / std::pow(10.0, power / 2) / std::pow(10.0, power - power / 2);
+        if (std::round(value * std::pow(10.0, places)) >= std::pow(10.0, places + step)) {
             value /= std::pow(10.0, step);
             power += step;
         }
     }
-    const QString rounded = QString::number(value, 'f', int(places));
+    const QString rounded = QString::number(value, 'f', places);
     const qsizetype point = rounded.indexOf(u'.');
     QString wholeDigits = point < 0 ? rounded : rounded.left(point);
     if (wholeDigits == u"0")
@@ -473,8 +478,9 @@ QString shownNumber(double value, QStringView code, bool date1904)
     const Section section = parse(sections[chosen]);
     if (section.unsupported || section.general || section.tokens.isEmpty())
         return generalNumber(value);
+    // Dates from 1900 (or 1904) to the year 9999, as Excel shows them.
     if (hasKind(section.tokens, Token::DatePart))
-        return value < 0 ? generalNumber(value) : shownDate(value, section.tokens, date1904);
+        return value < 0 || value >= 2958466 ? generalNumber(value) : shownDate(value, section.tokens, date1904);
     if (!hasKind(section.tokens, Token::Digit)) {
         QString shown;
         for (const Token &token : section.tokens)
