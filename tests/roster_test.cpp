@@ -3,6 +3,7 @@
 #include "roster/roster_file.h"
 #include "roster/text_table.h"
 #include "roster/zip_archive.h"
+#include "support/error_text.h"
 #include "support/roster_files.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
@@ -25,16 +26,6 @@ const QList<QStringList> kClassRows = {
     {"学号", "性别", "姓名"}, {"1", "男", "  张三 "}, {"2"}, {"3", "女", "李  四"}, {}, {}, {"4", "男", "张三"},
     {"5", "女", "Anna Lee"},  {"6", "男", "王五"},
 };
-
-QString errorOf(const std::function<void()> &run)
-{
-    try {
-        run();
-    } catch (const AppError &error) {
-        return error.text();
-    }
-    return QStringLiteral("(no error)");
-}
 
 TEST(Roster, ReadsTheFilesLibreOfficeSaved)
 {

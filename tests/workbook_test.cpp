@@ -6,6 +6,7 @@
 #include "roster/number_format.h"
 #include "roster/roster_file.h"
 #include "roster/zip_archive.h"
+#include "support/error_text.h"
 #include "support/roster_files.h"
 #include "support/zip_writer.h"
 
@@ -18,16 +19,6 @@ namespace {
 
 using roster::Sheet;
 using roster::Workbook;
-
-QString errorOf(const std::function<void()> &run)
-{
-    try {
-        run();
-    } catch (const AppError &error) {
-        return error.text();
-    }
-    return QStringLiteral("(no error)");
-}
 
 TEST(Workbook, ReadsTheClassAsEachProducerSavedIt)
 {
