@@ -79,6 +79,18 @@ TEST(Workbook, ReadsFlatOpenDocumentAndTabSeparatedFiles)
     EXPECT_EQ(roster::readRoster(rosterFile("class-utf16.txt"), "二班.tsv")[0].rows, classRows);
 }
 
+TEST(Workbook, LeavesOutTheErrorsLibreOfficeMarks)
+{
+    const QByteArray table =
+        R"(<table:table table:name="一班" xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:)"
+        R"(calcext:1.0"><table:table-row><table:table-cell office:value-type="string" calcext:value-type="error">)"
+        R"(<text:p>Fehler</text:p></table:table-cell><table:table-cell office:value-type="string" )"
+        R"(calcext:value-type="string"><text:p>甲</text:p></table:table-cell></table:table-row></table:table>)";
+    const Workbook workbook = roster::readRoster(odsWithTables(table), "a.ods");
+    EXPECT_EQ(workbook[0].rows, (QList<QStringList>{{"", "甲"}}));
+    EXPECT_EQ(workbook[0].errorsInColumn, QList<qsizetype>{1});
+}
+
 // The archive of an Excel file with one member under another name.
 QByteArray renamed(const QByteArray &xlsx, const QString &member, const QString &newName)
 {

@@ -94,6 +94,16 @@ QString cellText(XmlPart &xml)
     return cell;
 }
 
+// LibreOffice marks a formula's error (calcext:value-type) beside the type
+// of the value it stores (office:value-type).
+bool isError(XmlPart &xml)
+{
+    const QXmlStreamAttributes attributes = xml.reader().attributes();
+    return std::any_of(attributes.cbegin(), attributes.cend(), [](const QXmlStreamAttribute &attribute) {
+        return attribute.name() == QLatin1StringView("value-type") && attribute.value() == QLatin1StringView("error");
+    });
+}
+
 // The sheets of a document's spreadsheet body, the tables its automatic
 // styles hide marked.
 Workbook readSpreadsheet(XmlPart &xml)
@@ -131,8 +141,7 @@ Workbook readSpreadsheet(XmlPart &xml)
         } else if (xml.isStart() &&
                    (xml.is(QLatin1StringView("table-cell")) || xml.is(QLatin1StringView("covered-table-cell")))) {
             const qsizetype cells = repeat(xml, QLatin1StringView("number-columns-repeated"));
-            // LibreOffice marks a formula's error beside the number it stores.
-            const bool error = xml.attribute(QLatin1StringView("value-type")) == QLatin1StringView("error");
+            const bool error = isError(xml);
             const QString text = cellText(xml);
             if (error)
                 sheet->addError(cells);
