@@ -55,7 +55,10 @@ bool XmlPart::next()
 
 QStringView XmlPart::attribute(QLatin1StringView name) const
 {
-    for (const QXmlStreamAttribute &attribute : m_reader.attributes())
+    // Looked through as const: a loop over the list itself would copy it
+    // for each cell.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
         if (attribute.name() == name)
             return attribute.value();
     return {};
