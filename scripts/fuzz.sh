@@ -22,15 +22,16 @@ budget() {
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DROLVEX_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-targets=(profile numbers names tidy scramble round_files history class_names roster round)
+targets=(profile numbers names tidy scramble round_files history class_names roster number_format round)
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 for target in "${targets[@]}"; do
     work=$(mktemp -d)
     max_len=4096
     if [ "$target" = roster ]; then
-        # The class lists that LibreOffice saved for the tests, a few
-        # kilobytes each, and files crafted past the reader's limits.
+        # The class lists that LibreOffice, openpyxl and gnumeric saved for
+        # the tests, a few kilobytes each, the crafted seeds of
+        # fuzz/roster_seeds.py and files crafted past the reader's limits.
         cp tests/data/roster/class* fuzz/corpus/roster/* "$work/"
         max_len=16384
     else

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/install-deps.sh [run|test|windows]   (default: test)
+# Usage: scripts/install-deps.sh [run|test|windows|producers]   (default: test)
 # windows: what cross-building for Windows and testing under Wine need.
+# producers: the spreadsheet programs that made the import's test files
+# (tests/data/roster/README.md) and that the import benchmark compares with;
+# the tests read the files committed, so CI needs none of them.
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
@@ -18,12 +21,14 @@ windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build 
          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xz-utils libgtest-dev
          wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps
          pulseaudio pulseaudio-utils speech-dispatcher locales)
+producers=(libreoffice-calc-nogui gnumeric python3-openpyxl)
 
 case "${1:-test}" in
     run) want=("${build[@]}" "${run[@]}") ;;
     test) want=("${build[@]}" "${run[@]}" "${test[@]}") ;;
     windows) want=("${windows[@]}") ;;
-    *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
+    producers) want=("${producers[@]}") ;;
+    *) echo "usage: $0 [run|test|windows|producers]" >&2; exit 2 ;;
 esac
 
 missing=()

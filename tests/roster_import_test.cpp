@@ -394,4 +394,27 @@ TEST_F(RosterImportTest, BadFilesAreToldInTheErrorBox)
     });
 }
 
+// A teacher's workbook as LibreOffice saved it: the class offered before the
+// hidden template, which is marked; what the sheet hides and the formula
+// errors are left out and told.
+TEST_F(RosterImportTest, HiddenSheetsComeLastAndWhatIsLeftOutIsTold)
+{
+    start("", "");
+    const QString path = saved("class3-libreoffice.xlsx");
+    inEditor([&](NameListEditor &editor) {
+        ASSERT_TRUE(importFile(editor, path, [&](RosterImportDialog &dialog) {
+            const QComboBox &sheet = findWidget<QComboBox>(dialog, "sheet");
+            ASSERT_EQ(sheet.count(), 2);
+            EXPECT_EQ(sheet.itemText(0), "三班");
+            EXPECT_EQ(sheet.itemText(1), "模板（隐藏）");
+            EXPECT_EQ(sheet.currentIndex(), 0);
+            EXPECT_EQ(columnItems(dialog).value(0), "姓名（B 列）");
+            EXPECT_EQ(findWidget<QLabel>(dialog, "summary").text(),
+                      "将导入 3 个姓名。表格里隐藏的 1 行没有导入。这一列的 1 个公式错误（如 #N/A）没有导入。");
+            findWidget<QPushButton>(dialog, "import").click();
+        }));
+        EXPECT_EQ(listText(editor), "张三\r\n李四\r\n赵六\r\n");
+    });
+}
+
 } // namespace

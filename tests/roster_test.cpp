@@ -501,7 +501,7 @@ TEST(Roster, RefusesBadFilesNamingTheFileAndTheReason)
         {"名单.xlsx", xlsxWithSheet("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>"),
          "工作表“名单”超过 200000 行"},
         {"名单.xlsx", xlsxWithSheet(QByteArray(roster::ZipArchive::kMaxUnpackedBytes + 1, ' ')),
-         "文件太大（超过 64 MB），不像是一份名单"}, // a zip bomb
+         "文件解压后超过 256 MB，不像是一份名单"}, // a zip bomb
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.file, c.bytes.left(40).toHex(' ')).toStdString());

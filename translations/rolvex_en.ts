@@ -924,10 +924,6 @@ Name list file: %1</translation>
         <translation>Choose a spreadsheet to import</translation>
     </message>
     <message>
-        <source>表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)</source>
-        <translation>Spreadsheets (*.xlsx *.ods *.csv *.txt);;All files (*)</translation>
-    </message>
-    <message>
         <source>导入名单</source>
         <translation>Import names</translation>
     </message>
@@ -1016,6 +1012,19 @@ Name list file: %1</translation>
             <numerusform>The %n rows above the headings are not imported. %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>表格 (*.xlsx *.ods *.fods *.csv *.tsv *.txt);;所有文件 (*)</source>
+        <translation>Spreadsheets (*.xlsx *.ods *.fods *.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1（隐藏）</source>
+        <translation>%1 (hidden)</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>The summary, then what the reading left out</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>RosterRefusals</name>
@@ -1078,6 +1087,36 @@ Name list file: %1</translation>
     <message>
         <source>文件内部的层次嵌套超过 %1 层，不像是电子表格程序保存的表格</source>
         <translation>its contents nest more than %1 levels deep, which no spreadsheet program saves</translation>
+    </message>
+    <message>
+        <source>它是二进制的 Excel 工作簿（.xlsb）。请在 Excel 里另存为 .xlsx 再导入</source>
+        <translation>it is a binary Excel workbook (.xlsb). Please save it as .xlsx in Excel and import that</translation>
+    </message>
+    <message>
+        <source>文件解压后超过 %1 MB，不像是一份名单</source>
+        <translation>the file unpacks to more than %1 MB, too much to be a name list</translation>
+    </message>
+</context>
+<context>
+    <name>RosterSummary</name>
+    <message numerus="yes">
+        <source>表格里隐藏的 %n 行没有导入。</source>
+        <translation>
+            <numerusform>%n row hidden in the sheet was not imported.</numerusform>
+            <numerusform>%n rows hidden in the sheet were not imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>这一列的 %n 个公式错误（如 #N/A）没有导入。</source>
+        <translation>
+            <numerusform>%n formula error (such as #N/A) in this column was not imported.</numerusform>
+            <numerusform>%n formula errors (such as #N/A) in this column were not imported.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>One sentence of the summary, then another</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "dialogs/error_box.h"
 #include "dialogs/named_widget.h"
+#include "roster/left_out.h"
 #include "roster/roster_file.h"
 #include "roster/roster_reading.h"
 
@@ -27,7 +28,8 @@ QString askRosterPath(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("RosterImportDialog", "选择要导入的表格"), QString(),
-        QCoreApplication::translate("RosterImportDialog", "表格 (*.xlsx *.ods *.csv *.txt);;所有文件 (*)"));
+        QCoreApplication::translate("RosterImportDialog",
+                                    "表格 (*.xlsx *.ods *.fods *.csv *.tsv *.txt);;所有文件 (*)"));
 }
 
 namespace {
@@ -155,22 +157,28 @@ void RosterImportDialog::showWorkbook()
     m_form->setRowVisible(m_sheetBox, !m_readings);
     m_form->setRowVisible(m_encodingBox, m_readings);
 
-    // The sheet (or the reading) offered first: the first that heads a
-    // column of names, or else the first with anything in it.
     const auto offered = [this](const auto &fits) {
         for (qsizetype i = 0; i < m_workbook.size(); ++i)
             if (fits(i))
                 return i;
         return m_workbook.size();
     };
-    qsizetype first = offered([this](qsizetype i) { return m_nameColumns[i].headed; });
+    // The sheet (or the reading) offered first: the first visible one that
+    // heads a column of names, or else the first visible one with anything
+    // in it; a hidden one only when no visible one does.
+    qsizetype first = offered([this](qsizetype i) { return !m_workbook[i].hidden && m_nameColumns[i].headed; });
+    if (first == m_workbook.size())
+        first = offered([this](qsizetype i) { return !m_workbook[i].hidden && !m_workbook[i].rows.isEmpty(); });
     if (first == m_workbook.size())
         first = offered([this](qsizetype i) { return !m_workbook[i].rows.isEmpty(); });
     {
         const QSignalBlocker quietSheets(m_sheetBox);
         const QSignalBlocker quietEncodings(m_encodingBox);
         for (const roster::Sheet &sheet : std::as_const(m_workbook))
-            (m_readings ? m_encodingBox : m_sheetBox)->addItem(m_readings ? sheet.encoding : sheet.name);
+            (m_readings ? m_encodingBox : m_sheetBox)
+                ->addItem(m_readings     ? sheet.encoding
+                          : sheet.hidden ? tr("%1（隐藏）").arg(sheet.name)
+                                         : sheet.name);
         if (m_readings)
             m_sheetBox->addItem(m_workbook.first().name);
         (m_readings ? m_encodingBox : m_sheetBox)->setCurrentIndex(int(first));
@@ -283,6 +291,9 @@ void RosterImportDialog::showNames()
         // One text with what it follows, so that a translation spaces the two sentences as it needs.
         if (headerRow() > 0)
             summary = tr("表头以上的 %n 行不导入。%1", nullptr, int(headerRow())).arg(summary);
+        if (const QString leftOut = roster::leftOutNote(sheet(), columns().value(0)); !leftOut.isEmpty())
+            //: The summary, then what the reading left out
+            summary = tr("%1%2").arg(summary, leftOut);
         if (!found.duplicates.isEmpty())
             summary = tr("%1重复的姓名（仍会导入，请核对）：%2").arg(summary, found.duplicates.join(tr("、")));
     } catch (const AppError &error) {

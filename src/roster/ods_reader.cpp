@@ -5,6 +5,8 @@
 #include "roster/xml_text.h"
 #include "roster/zip_archive.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <optional>
 
@@ -18,7 +20,7 @@ bool encrypted(ZipArchive &zip)
 {
     if (!zip.contains(kManifest))
         return false;
-    XmlPart xml(zip.read(kManifest));
+    XmlPart xml(zip.open(kManifest));
     while (xml.next())
         if (xml.isStart() && xml.is(QLatin1StringView("encryption-data")))
             return true;
@@ -92,35 +94,78 @@ QString cellText(XmlPart &xml)
     return cell;
 }
 
+// LibreOffice marks a formula's error (calcext:value-type) beside the type
+// of the value it stores (office:value-type).
+bool isError(XmlPart &xml)
+{
+    const QXmlStreamAttributes attributes = xml.reader().attributes();
+    return std::any_of(attributes.cbegin(), attributes.cend(), [](const QXmlStreamAttribute &attribute) {
+        return attribute.name() == QLatin1StringView("value-type") && attribute.value() == QLatin1StringView("error");
+    });
+}
+
+// The sheets of a document's spreadsheet body, the tables its automatic
+// styles hide marked.
+Workbook readSpreadsheet(XmlPart &xml)
+{
+    Workbook workbook;
+    std::optional<SheetBuilder> sheet;
+    QSet<QString> hiddenStyles; // of tables not displayed
+    QString style; // the table style being read
+    bool hidden = false;
+    qsizetype rowRepeat = 1;
+    while (xml.next()) {
+        if (xml.isStart() && xml.is(QLatin1StringView("style")) &&
+            xml.attribute(QLatin1StringView("family")) == QLatin1StringView("table")) {
+            style = xml.attribute(QLatin1StringView("name")).toString();
+        } else if (xml.isStart() && xml.is(QLatin1StringView("table-properties")) &&
+                   xml.attribute(QLatin1StringView("display")) == QLatin1StringView("false")) {
+            hiddenStyles.insert(style);
+        } else if (xml.isStart() && xml.is(QLatin1StringView("table"))) {
+            sheet.emplace(xml.attribute(QLatin1StringView("name")).toString());
+            hidden = hiddenStyles.contains(xml.attribute(QLatin1StringView("style-name")).toString());
+        } else if (xml.isEnd() && xml.is(QLatin1StringView("table")) && sheet) {
+            workbook.append(sheet->take());
+            workbook.last().hidden = hidden;
+            sheet.reset();
+        } else if (!sheet) {
+            continue;
+        } else if (xml.isStart() && xml.is(QLatin1StringView("table-row"))) {
+            rowRepeat = repeat(xml, QLatin1StringView("number-rows-repeated"));
+            // "collapse" or "filter": hidden by hand or by a filter.
+            const QStringView visibility = xml.attribute(QLatin1StringView("visibility"));
+            if (!visibility.isEmpty() && visibility != QLatin1StringView("visible"))
+                sheet->hideRow();
+        } else if (xml.isEnd() && xml.is(QLatin1StringView("table-row"))) {
+            sheet->endRow(rowRepeat);
+        } else if (xml.isStart() &&
+                   (xml.is(QLatin1StringView("table-cell")) || xml.is(QLatin1StringView("covered-table-cell")))) {
+            const qsizetype cells = repeat(xml, QLatin1StringView("number-columns-repeated"));
+            const bool error = isError(xml);
+            const QString text = cellText(xml);
+            if (error)
+                sheet->addError(cells);
+            else
+                sheet->addCell(text, cells);
+        }
+    }
+    return workbook;
+}
+
 } // namespace
 
 Workbook readOds(ZipArchive &zip)
 {
     if (encrypted(zip))
         throw AppError(encryptedReason());
-    XmlPart xml(zip.read(QStringLiteral("content.xml")));
-    Workbook workbook;
-    std::optional<SheetBuilder> sheet;
-    qsizetype rowRepeat = 1;
-    while (xml.next()) {
-        if (xml.isStart() && xml.is(QLatin1StringView("table"))) {
-            sheet.emplace(xml.attribute(QLatin1StringView("name")).toString());
-        } else if (xml.isEnd() && xml.is(QLatin1StringView("table")) && sheet) {
-            workbook.append(sheet->take());
-            sheet.reset();
-        } else if (!sheet) {
-            continue;
-        } else if (xml.isStart() && xml.is(QLatin1StringView("table-row"))) {
-            rowRepeat = repeat(xml, QLatin1StringView("number-rows-repeated"));
-        } else if (xml.isEnd() && xml.is(QLatin1StringView("table-row"))) {
-            sheet->endRow(rowRepeat);
-        } else if (xml.isStart() &&
-                   (xml.is(QLatin1StringView("table-cell")) || xml.is(QLatin1StringView("covered-table-cell")))) {
-            const qsizetype cells = repeat(xml, QLatin1StringView("number-columns-repeated"));
-            sheet->addCell(cellText(xml), cells);
-        }
-    }
-    return workbook;
+    XmlPart xml(zip.open(QStringLiteral("content.xml")));
+    return readSpreadsheet(xml);
+}
+
+Workbook readFlatOds(QByteArrayView bytes)
+{
+    XmlPart xml(bytes);
+    return readSpreadsheet(xml);
 }
 
 } // namespace roster

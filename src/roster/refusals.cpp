@@ -16,6 +16,12 @@ QString oldExcelReason()
                                        "它是旧版 Excel 文件（.xls）。请在 Excel 里另存为 .xlsx 再导入");
 }
 
+QString binaryWorkbookReason()
+{
+    return QCoreApplication::translate("RosterRefusals",
+                                       "它是二进制的 Excel 工作簿（.xlsb）。请在 Excel 里另存为 .xlsx 再导入");
+}
+
 QString encryptedReason()
 {
     return QCoreApplication::translate("RosterRefusals",
@@ -30,6 +36,11 @@ QString damagedReason()
 QString tooLargeReason(qint64 bytes)
 {
     return QCoreApplication::translate("RosterRefusals", "文件太大（超过 %1 MB），不像是一份名单").arg(bytes >> 20);
+}
+
+QString unpackedTooLargeReason(qint64 bytes)
+{
+    return QCoreApplication::translate("RosterRefusals", "文件解压后超过 %1 MB，不像是一份名单").arg(bytes >> 20);
 }
 
 QString unknownEncodingReason()

@@ -8,9 +8,11 @@ namespace roster {
 // name; each reader throws these as AppErrors.
 QString notSpreadsheetReason();
 QString oldExcelReason();
+QString binaryWorkbookReason();
 QString encryptedReason();
 QString damagedReason();
-QString tooLargeReason(qint64 bytes);
+QString tooLargeReason(qint64 bytes); // the file itself
+QString unpackedTooLargeReason(qint64 bytes); // what a workbook's archive unpacks to
 QString unknownEncodingReason();
 QString emptyReason();
 

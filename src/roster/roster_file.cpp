@@ -31,6 +31,14 @@ namespace {
     throw AppError(bytes.contains(encryptionInfo) ? encryptedReason() : oldExcelReason());
 }
 
+// A flat OpenDocument spreadsheet (.fods) is one XML file that names its
+// kind near its start, whatever the file is called.
+bool isFlatOds(QByteArrayView bytes)
+{
+    const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
+    return start.contains("<office:document") && start.contains("application/vnd.oasis.opendocument.spreadsheet");
+}
+
 Workbook readWorkbook(QByteArrayView bytes, const QString &fileName)
 {
     if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
@@ -43,8 +51,10 @@ Workbook readWorkbook(QByteArrayView bytes, const QString &fileName)
             return readOds(zip);
         throw AppError(notSpreadsheetReason());
     }
+    if (isFlatOds(bytes))
+        return readFlatOds(bytes);
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1StringView("csv") || suffix == QLatin1StringView("txt"))
+    if (suffix == QLatin1StringView("csv") || suffix == QLatin1StringView("tsv") || suffix == QLatin1StringView("txt"))
         return readTextTable(bytes, QFileInfo(fileName).completeBaseName());
     throw AppError(notSpreadsheetReason());
 }
@@ -63,6 +73,9 @@ Workbook readRoster(QByteArrayView bytes, const QString &fileName, ReadingProgre
         Workbook workbook = readWorkbook(bytes, fileName);
         if (std::all_of(workbook.cbegin(), workbook.cend(), [](const Sheet &sheet) { return sheet.rows.isEmpty(); }))
             throw AppError(emptyReason());
+        // The sheets a teacher sees first; the hidden ones (a template, a
+        // list of last year) after them.
+        std::stable_partition(workbook.begin(), workbook.end(), [](const Sheet &sheet) { return !sheet.hidden; });
         return workbook;
     } catch (const AppError &error) {
         throw importRefusal(fileName, error.text());

@@ -19,7 +19,56 @@ qsizetype saturated(qsizetype count, qsizetype more, qsizetype limit)
     return std::min(count + std::min(more, limit + 1), limit + 1);
 }
 
+bool isInvisible(QChar c)
+{
+    const QChar::Category category = c.category();
+    return (category == QChar::Other_Format || category == QChar::Other_Control) && c != u'\t' && c != u'\n' &&
+           c != u'\r';
+}
+
+// Zero-width joiners and non-joiners shape the letters of some scripts
+// (Persian, the scripts of India) between them; elsewhere they are as
+// invisible as the rest.
+bool shapesLetters(const QString &text, qsizetype at)
+{
+    const QChar c = text[at];
+    if (c != u'\u200C' && c != u'\u200D')
+        return false;
+    const auto joins = [](QChar letter) { return letter.isLetter() && letter.script() != QChar::Script_Han; };
+    return at > 0 && at + 1 < text.size() && joins(text[at - 1]) && joins(text[at + 1]);
+}
+
 } // namespace
+
+QString withoutInvisibles(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && !isInvisible(text[i]))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString kept = text.left(i);
+    for (; i < text.size(); ++i)
+        if (!isInvisible(text[i]) || shapesLetters(text, i))
+            kept.append(text[i]);
+    return kept;
+}
+
+bool isFormulaError(QStringView text)
+{
+    static const QStringList errors = {
+        QStringLiteral("#NULL!"),    QStringLiteral("#DIV/0!"),       QStringLiteral("#VALUE!"),
+        QStringLiteral("#REF!"),     QStringLiteral("#NAME?"),        QStringLiteral("#NUM!"),
+        QStringLiteral("#N/A"),      QStringLiteral("#GETTING_DATA"), QStringLiteral("#SPILL!"),
+        QStringLiteral("#CALC!"),    QStringLiteral("#FIELD!"),       QStringLiteral("#BLOCKED!"),
+        QStringLiteral("#CONNECT!"), QStringLiteral("#BUSY!"),        QStringLiteral("#UNKNOWN!"),
+    };
+    if (text.startsWith(u'#'))
+        return errors.contains(text);
+    // LibreOffice's own: Err: and three digits.
+    return text.size() == 7 && text.startsWith(QLatin1StringView("Err:")) &&
+           std::all_of(text.cbegin() + 4, text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 SheetBuilder::SheetBuilder(QString name)
 {
@@ -28,13 +77,23 @@ SheetBuilder::SheetBuilder(QString name)
     m_sheet.name = std::move(name);
 }
 
-void SheetBuilder::addCell(const QString &text, qsizetype repeat)
+void SheetBuilder::addCell(const QString &original, qsizetype repeat)
 {
     if (repeat <= 0)
         return;
+    if (isFormulaError(original)) {
+        addError(repeat);
+        return;
+    }
+    const QString text = withoutInvisibles(original);
+    const bool blank = QStringView(text).trimmed().isEmpty();
+    if (m_rowHidden) {
+        m_hiddenRowHasText = m_hiddenRowHasText || !blank;
+        return;
+    }
     // Blanks alone say nothing; past the last column read, a cell is left
     // out with the empty ones before it.
-    if (QStringView(text).trimmed().isEmpty() || column() >= kMaxColumns) {
+    if (blank || column() >= kMaxColumns) {
         m_emptyCells = saturated(m_emptyCells, repeat, kMaxColumns);
         return;
     }
@@ -47,6 +106,24 @@ void SheetBuilder::addCell(const QString &text, qsizetype repeat)
         m_row.append(cell);
 }
 
+void SheetBuilder::addError(qsizetype repeat)
+{
+    if (repeat <= 0 || m_rowHidden)
+        return;
+    const qsizetype first = column();
+    const qsizetype end = std::min(first + std::min(repeat, kMaxColumns), kMaxColumns);
+    if (end > m_sheet.errorsInColumn.size())
+        m_sheet.errorsInColumn.resize(end);
+    for (qsizetype c = first; c < end; ++c)
+        ++m_sheet.errorsInColumn[c];
+    m_emptyCells = saturated(m_emptyCells, repeat, kMaxColumns);
+}
+
+void SheetBuilder::hideRow()
+{
+    m_rowHidden = true;
+}
+
 void SheetBuilder::skipToColumn(qsizetype column)
 {
     if (column > this->column())
@@ -56,6 +133,13 @@ void SheetBuilder::skipToColumn(qsizetype column)
 void SheetBuilder::endRow(qsizetype repeat)
 {
     m_emptyCells = 0;
+    if (m_rowHidden) {
+        if (m_hiddenRowHasText)
+            m_sheet.hiddenRows = saturated(m_sheet.hiddenRows, repeat, kMaxRows);
+        m_rowsLeftOut = saturated(m_rowsLeftOut, repeat, kMaxRows);
+        m_rowHidden = m_hiddenRowHasText = false;
+        return;
+    }
     if (repeat <= 0)
         return;
     if (m_row.isEmpty()) {
@@ -75,8 +159,9 @@ void SheetBuilder::endRow(qsizetype repeat)
     m_sheet.rows.append(std::exchange(m_row, QStringList()));
 }
 
-void SheetBuilder::skipToRow(qsizetype row)
+void SheetBuilder::skipToRow(qsizetype fileRow)
 {
+    const qsizetype row = fileRow - m_rowsLeftOut;
     if (row > this->row())
         m_emptyRows = saturated(m_emptyRows, row - this->row(), kMaxRows);
 }

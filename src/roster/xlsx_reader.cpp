@@ -1,6 +1,7 @@
 #include "roster/xlsx_reader.h"
 
 #include "core/app_error.h"
+#include "roster/number_format.h"
 #include "roster/refusals.h"
 #include "roster/xml_text.h"
 #include "roster/zip_archive.h"
@@ -9,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -32,7 +34,7 @@ QHash<QString, Relationship> relationships(ZipArchive &zip, const QString &part)
     QHash<QString, Relationship> found;
     if (!zip.contains(rels))
         return found;
-    XmlPart xml(zip.read(rels));
+    XmlPart xml(zip.open(rels));
     while (xml.next())
         if (xml.isStart() && xml.is(QLatin1StringView("Relationship")))
             found.insert(xml.attribute(QLatin1StringView("Id")).toString(),
@@ -58,6 +60,32 @@ std::optional<QString> targetOfType(const QHash<QString, Relationship> &rels, QL
     return std::nullopt;
 }
 
+// Excel writes the characters XML cannot hold (line ends and other control
+// characters) as _xHHHH_, the code in hexadecimal, and an underscore that
+// would start such a code as _x005F_.
+QString excelUnescaped(const QString &text)
+{
+    qsizetype at = text.indexOf(QLatin1StringView("_x"));
+    if (at < 0)
+        return text;
+    QString decoded;
+    qsizetype done = 0;
+    for (; at >= 0; at = text.indexOf(QLatin1StringView("_x"), at)) {
+        const QStringView hex = QStringView(text).sliced(at + 2, std::min<qsizetype>(4, text.size() - at - 2));
+        if (hex.size() < 4 || at + 6 >= text.size() || text[at + 6] != u'_' ||
+            !std::all_of(hex.cbegin(), hex.cend(),
+                         [](QChar c) { return c.unicode() < 128 && isxdigit(c.unicode()); })) {
+            ++at;
+            continue;
+        }
+        decoded += QStringView(text).sliced(done, at - done);
+        decoded += QChar(hex.toUShort(nullptr, 16));
+        at += 7;
+        done = at;
+    }
+    return decoded.append(QStringView(text).sliced(done));
+}
+
 // The text of a shared or inline string: its runs, without the phonetic
 // guide that Japanese sheets add to names.
 QString richText(XmlPart &xml)
@@ -70,7 +98,7 @@ QString richText(XmlPart &xml)
             if (xml.is(QLatin1StringView("rPh")))
                 --phonetic;
         } else if (xml.is(QLatin1StringView("t")) && phonetic == 0) {
-            appendCapped(text, xml.text()); // reads to its end
+            appendCapped(text, excelUnescaped(xml.text())); // reads to its end
         } else {
             ++depth;
             if (xml.is(QLatin1StringView("rPh")))
@@ -85,11 +113,40 @@ QStringList sharedStrings(ZipArchive &zip, const QString &part)
     QStringList strings;
     if (!zip.contains(part))
         return strings;
-    XmlPart xml(zip.read(part));
+    XmlPart xml(zip.open(part));
     while (xml.next())
         if (xml.isStart() && xml.is(QLatin1StringView("si")))
             strings.append(richText(xml));
     return strings;
+}
+
+bool isTrue(QStringView value)
+{
+    return value == QLatin1StringView("1") || value == QLatin1StringView("true");
+}
+
+// The number format of each cell style (a cell's s attribute), as codes:
+// the workbook's own formats by their ids, the built-in ones otherwise.
+QStringList numberFormats(ZipArchive &zip, const std::optional<QString> &part)
+{
+    QStringList formats;
+    if (!part || !zip.contains(*part))
+        return formats;
+    QHash<int, QString> own;
+    XmlPart xml(zip.open(*part));
+    bool inCellStyles = false;
+    while (xml.next()) {
+        if (xml.is(QLatin1StringView("cellXfs"))) {
+            inCellStyles = xml.isStart();
+        } else if (xml.isStart() && xml.is(QLatin1StringView("numFmt"))) {
+            own.insert(xml.attribute(QLatin1StringView("numFmtId")).toInt(),
+                       xml.attribute(QLatin1StringView("formatCode")).toString());
+        } else if (xml.isStart() && xml.is(QLatin1StringView("xf")) && inCellStyles) {
+            const int id = xml.attribute(QLatin1StringView("numFmtId")).toInt();
+            formats.append(own.contains(id) ? own.value(id) : builtInNumberFormat(id));
+        }
+    }
+    return formats;
 }
 
 // "C5" as its column (2) and row (4) from zero; nothing for what is no cell
@@ -115,40 +172,56 @@ CellReference cellReference(QStringView text)
     return reference;
 }
 
-// A number as the sheet stores it, whole numbers (student numbers) without
-// the ".0" or exponent a writer may give them.
-QString numberText(const QString &value)
+// What the workbook holds for its cells' text.
+struct Strings
 {
-    // Digits alone are already as shown.
-    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }))
+    QStringList shared;
+    QStringList formats; // by cell style
+    bool date1904 = false;
+};
+
+// A number as the cell's format shows it.
+QString numberText(const QString &value, qsizetype style, const Strings &strings)
+{
+    // Digits alone under General (most cells) are already as shown.
+    const QString code = strings.formats.value(style, QStringLiteral("General"));
+    const bool general = code.compare(QLatin1StringView("General"), Qt::CaseInsensitive) == 0;
+    if (general && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }))
         return value;
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (ok && std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
-        return QString::number(qint64(number));
-    return value;
+    return ok ? shownNumber(number, code, strings.date1904) : value;
 }
 
-QString cellText(QStringView type, const QString &value, const QStringList &shared)
+// A cell's text by its type; nothing for an error.
+std::optional<QString> cellText(QStringView type, const QString &value, qsizetype style, const Strings &strings)
 {
     if (type == QLatin1StringView("s")) {
+        // A shared string cell without a value is an empty one, as Excel
+        // and LibreOffice read it.
+        if (value.trimmed().isEmpty())
+            return QString();
         bool ok = false;
         const qsizetype index = value.toLongLong(&ok);
-        if (!ok || index < 0 || index >= shared.size())
+        if (!ok || index < 0 || index >= strings.shared.size())
             throw AppError(damagedReason());
-        return shared[index];
+        return strings.shared[index];
     }
+    if (type == QLatin1StringView("e"))
+        return std::nullopt;
     if (type == QLatin1StringView("b"))
         return value == QLatin1StringView("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     if (type.isEmpty() || type == QLatin1StringView("n"))
-        return numberText(value);
-    return value; // str (a formula's text), e (an error), d (a date as text)
+        return numberText(value, style, strings);
+    if (type == QLatin1StringView("str"))
+        return excelUnescaped(value);
+    return value; // d (a date as text)
 }
 
-Sheet readSheet(ZipArchive &zip, const QString &name, const QString &part, const QStringList &shared)
+Sheet readSheet(ZipArchive &zip, const QString &name, const QString &part, const Strings &strings)
 {
     SheetBuilder sheet(name);
-    XmlPart xml(zip.read(part));
+    XmlPart xml(zip.open(part));
     bool inRow = false;
     while (xml.next()) {
         if (xml.isStart() && xml.is(QLatin1StringView("row"))) {
@@ -156,6 +229,8 @@ Sheet readSheet(ZipArchive &zip, const QString &name, const QString &part, const
             const qlonglong row = xml.attribute(QLatin1StringView("r")).toLongLong(&ok);
             if (ok && row >= 1 && row <= 1048576)
                 sheet.skipToRow(qsizetype(row) - 1);
+            if (isTrue(xml.attribute(QLatin1StringView("hidden"))))
+                sheet.hideRow();
             inRow = true;
         } else if (xml.isEnd() && xml.is(QLatin1StringView("row"))) {
             sheet.endRow();
@@ -163,6 +238,7 @@ Sheet readSheet(ZipArchive &zip, const QString &name, const QString &part, const
         } else if (xml.isStart() && xml.is(QLatin1StringView("c")) && inRow) {
             const CellReference reference = cellReference(xml.attribute(QLatin1StringView("r")));
             const QString type = xml.attribute(QLatin1StringView("t")).toString();
+            const qsizetype style = xml.attribute(QLatin1StringView("s")).toLongLong();
             QString value;
             for (int depth = 1; depth > 0 && xml.next();) {
                 if (xml.isEnd())
@@ -175,7 +251,12 @@ Sheet readSheet(ZipArchive &zip, const QString &name, const QString &part, const
                     xml.skip(); // a formula, an extension
             }
             sheet.skipToColumn(reference.column);
-            sheet.addCell(type == QLatin1StringView("inlineStr") ? value : cellText(type, value, shared));
+            const std::optional<QString> text =
+                type == QLatin1StringView("inlineStr") ? value : cellText(type, value, style, strings);
+            if (text)
+                sheet.addCell(*text);
+            else
+                sheet.addError();
         }
     }
     return sheet.take();
@@ -188,23 +269,46 @@ Workbook readXlsx(ZipArchive &zip)
     const QString workbookPart =
         resolve(QString(), targetOfType(relationships(zip, QString()), QLatin1StringView("/officeDocument"))
                                .value_or(QStringLiteral("xl/workbook.xml")));
+    // Excel's binary workbook has the same container, with binary parts.
+    if (workbookPart.endsWith(QLatin1StringView(".bin"), Qt::CaseInsensitive))
+        throw AppError(binaryWorkbookReason());
     const QHash<QString, Relationship> rels = relationships(zip, workbookPart);
-    const std::optional<QString> sharedTarget = targetOfType(rels, QLatin1StringView("/sharedStrings"));
-    const QStringList shared = sharedTarget ? sharedStrings(zip, resolve(workbookPart, *sharedTarget)) : QStringList();
+    const auto partOfType = [&](QLatin1StringView type) -> std::optional<QString> {
+        const std::optional<QString> target = targetOfType(rels, type);
+        return target ? std::optional<QString>(resolve(workbookPart, *target)) : std::nullopt;
+    };
+    Strings strings;
+    if (const std::optional<QString> shared = partOfType(QLatin1StringView("/sharedStrings")))
+        strings.shared = sharedStrings(zip, *shared);
+    strings.formats = numberFormats(zip, partOfType(QLatin1StringView("/styles")));
 
     Workbook workbook;
-    XmlPart xml(zip.read(workbookPart));
-    QList<std::pair<QString, QString>> sheets; // name, part
+    XmlPart xml(zip.open(workbookPart));
+    struct SheetPart
+    {
+        QString name;
+        QString part;
+        bool hidden;
+    };
+    QList<SheetPart> sheets;
     while (xml.next()) {
+        if (xml.isStart() && xml.is(QLatin1StringView("workbookPr")))
+            strings.date1904 = isTrue(xml.attribute(QLatin1StringView("date1904")));
         if (!xml.isStart() || !xml.is(QLatin1StringView("sheet")))
             continue;
         const auto rel = rels.constFind(xml.attribute(QLatin1StringView("id")).toString());
         if (rel == rels.cend() || !rel->type.endsWith(QLatin1StringView("/worksheet")))
             continue; // a chart sheet holds no cells
-        sheets.append({xml.attribute(QLatin1StringView("name")).toString(), resolve(workbookPart, rel->target)});
+        // "hidden", or "veryHidden" (only a macro can show it again).
+        const QStringView state = xml.attribute(QLatin1StringView("state"));
+        const bool hidden = state == QLatin1StringView("hidden") || state == QLatin1StringView("veryHidden");
+        sheets.append(
+            {xml.attribute(QLatin1StringView("name")).toString(), resolve(workbookPart, rel->target), hidden});
     }
-    for (const auto &[name, part] : sheets)
-        workbook.append(readSheet(zip, name, part, shared));
+    for (const SheetPart &sheet : sheets) {
+        workbook.append(readSheet(zip, sheet.name, sheet.part, strings));
+        workbook.last().hidden = sheet.hidden;
+    }
     return workbook;
 }
 

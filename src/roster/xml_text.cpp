@@ -4,41 +4,45 @@
 #include "roster/reading_scope.h"
 #include "roster/refusals.h"
 #include "roster/sheet.h"
+#include "roster/zip_archive.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 namespace roster {
 
-namespace {
-
-// The XML reader turns all the bytes it is given into text at once: handed
-// a part in pieces, it holds a piece's text, not the whole part's twice over.
-constexpr qsizetype kPieceBytes = 256 * 1024;
-
-} // namespace
-
-XmlPart::XmlPart(const QByteArray &xml)
-    : m_xml(xml)
+XmlPart::XmlPart(std::unique_ptr<ZipMember> member)
+    : m_source(std::move(member))
+    , m_member(static_cast<ZipMember *>(m_source.get()))
+    , m_reader(m_source.get())
 {
 }
 
+XmlPart::XmlPart(QByteArrayView xml)
+    : m_source(std::make_unique<QBuffer>())
+    , m_reader(m_source.get())
+{
+    auto *buffer = static_cast<QBuffer *>(m_source.get());
+    buffer->setData(QByteArray::fromRawData(xml.data(), xml.size()));
+    buffer->open(QIODevice::ReadOnly);
+}
+
+XmlPart::~XmlPart() = default;
+
 void XmlPart::check() const
 {
-    if (m_reader.hasError())
-        throw AppError(damagedReason());
+    if (!m_reader.hasError())
+        return;
+    if (m_member && !m_member->failure().isEmpty())
+        throw AppError(m_member->failure());
+    throw AppError(damagedReason());
 }
 
 QXmlStreamReader::TokenType XmlPart::readNext()
 {
     if (const ReadingScope *reading = ReadingScope::current())
         reading->checkCancelled();
-    QXmlStreamReader::TokenType token = m_reader.readNext();
-    while (token == QXmlStreamReader::Invalid && m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError &&
-           m_fed < m_xml.size()) {
-        m_reader.addData(m_xml.sliced(m_fed, std::min(kPieceBytes, m_xml.size() - m_fed)));
-        m_fed += kPieceBytes;
-        token = m_reader.readNext();
-    }
+    const QXmlStreamReader::TokenType token = m_reader.readNext();
     if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxXmlDepth)
         throw AppError(
             QCoreApplication::translate("RosterRefusals", "文件内部的层次嵌套超过 %1 层，不像是电子表格程序保存的表格")
@@ -67,7 +71,10 @@ bool XmlPart::next()
 
 QStringView XmlPart::attribute(QLatin1StringView name) const
 {
-    for (const QXmlStreamAttribute &attribute : m_reader.attributes())
+    // Looked through as const: a loop over the list itself would copy it
+    // for each cell.
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
         if (attribute.name() == name)
             return attribute.value();
     return {};
@@ -84,6 +91,7 @@ QString XmlPart::text()
             break;
         case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::Invalid:
+            check();
             throw AppError(damagedReason());
         default:
             break;
@@ -96,8 +104,10 @@ void XmlPart::skip()
 {
     for (const int end = m_depth - 1; m_depth > end;) {
         const QXmlStreamReader::TokenType token = readNext();
-        if (token == QXmlStreamReader::EndDocument || token == QXmlStreamReader::Invalid)
+        if (token == QXmlStreamReader::EndDocument || token == QXmlStreamReader::Invalid) {
+            check();
             throw AppError(damagedReason());
+        }
     }
 }
 

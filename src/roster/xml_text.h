@@ -1,24 +1,34 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 namespace roster {
+
+class ZipMember;
 
 // How deep elements nest in a part read: a sheet nests them less than ten
 // deep, a cell's rich text a few more. Deeper is refused at once, before the
 // XML reader's stack of open elements grows with the file.
 inline constexpr int kMaxXmlDepth = 256;
 
-// A spreadsheet's XML part being read; a part that is not well-formed XML
-// throws AppError (the file is damaged), as does one nested deeper than
-// kMaxXmlDepth. Each step heeds the cancellation of the reading under way
+// A spreadsheet's XML part being read, a piece at a time; a part that is not
+// well-formed XML throws AppError (the file is damaged), as does one nested
+// deeper than kMaxXmlDepth, and one whose unpacking fails throws the reason
+// it did. Each step heeds the cancellation of the reading under way
 // (ReadingScope).
 class XmlPart
 {
 public:
-    explicit XmlPart(const QByteArray &xml);
+    explicit XmlPart(std::unique_ptr<ZipMember> member);
+    // A file of XML in memory (a flat OpenDocument file); the bytes stay the
+    // caller's and must outlive the part.
+    explicit XmlPart(QByteArrayView xml);
+    ~XmlPart();
 
     // The next token, text included.
     QXmlStreamReader::TokenType readNext();
@@ -30,8 +40,7 @@ public:
     bool is(QLatin1StringView name) const { return m_reader.name() == name; }
     // An attribute by its local name, whatever its prefix.
     QStringView attribute(QLatin1StringView name) const;
-    // The text of the current element and everything in it, up to
-    // kMaxCellLength.
+    // The text of the current element and everything in it.
     QString text();
     // Leaves out the current element and everything in it.
     void skip();
@@ -40,10 +49,10 @@ public:
 private:
     void check() const;
 
+    std::unique_ptr<QIODevice> m_source;
+    ZipMember *m_member = nullptr; // the source when it is one
     QXmlStreamReader m_reader;
-    QByteArray m_xml;
-    qsizetype m_fed = 0; // the bytes handed to the reader so far
-    int m_depth = 0;
+    int m_depth = 0; // of the elements open
 };
 
 // Appends text to a cell's text, which stops growing at kMaxCellLength.

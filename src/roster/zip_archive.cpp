@@ -6,23 +6,47 @@
 
 #include <zip.h>
 
-#include <memory>
-
 namespace roster {
 
 namespace {
 
-struct FileCloser
-{
-    void operator()(zip_file_t *file) const { zipLibrary().fclose(file); }
-};
-
 zip_int64_t locate(zip_t *zip, const QString &member)
 {
-    return zipLibrary().nameLocate(zip, member.toUtf8().constData(), 0);
+    // Excel and the programs that write its files do not agree on the case
+    // of part names ("xl/SharedStrings.xml"); Excel reads them either way.
+    return zipLibrary().nameLocate(zip, member.toUtf8().constData(), ZIP_FL_NOCASE);
 }
 
 } // namespace
+
+ZipMember::ZipMember(ZipArchive &archive, zip_file_t *file)
+    : m_archive(archive)
+    , m_file(file)
+{
+    QIODevice::open(QIODevice::ReadOnly);
+}
+
+ZipMember::~ZipMember()
+{
+    zipLibrary().fclose(m_file);
+}
+
+qint64 ZipMember::readData(char *data, qint64 maxSize)
+{
+    if (!m_failure.isEmpty())
+        return -1;
+    const zip_int64_t read = zipLibrary().fread(m_file, data, zip_uint64_t(maxSize));
+    if (read < 0) {
+        m_failure = damagedReason();
+        return -1;
+    }
+    if (read > m_archive.m_budget) {
+        m_failure = unpackedTooLargeReason(ZipArchive::kMaxUnpackedBytes);
+        return -1;
+    }
+    m_archive.m_budget -= read;
+    return read;
+}
 
 ZipArchive::ZipArchive(QByteArrayView bytes)
 {
@@ -50,7 +74,7 @@ bool ZipArchive::contains(const QString &member) const
     return locate(m_zip, member) >= 0;
 }
 
-QByteArray ZipArchive::read(const QString &member)
+std::unique_ptr<ZipMember> ZipArchive::open(const QString &member)
 {
     const ZipLibrary &zip = zipLibrary();
     const zip_int64_t index = locate(m_zip, member);
@@ -63,26 +87,11 @@ QByteArray ZipArchive::read(const QString &member)
     // The size in the directory is a claim: the reading stops at the
     // budget whatever it says.
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(m_budget))
-        throw AppError(tooLargeReason(ZipArchive::kMaxUnpackedBytes));
-    const std::unique_ptr<zip_file_t, FileCloser> file(zip.fopenIndex(m_zip, zip_uint64_t(index), 0));
+        throw AppError(unpackedTooLargeReason(kMaxUnpackedBytes));
+    zip_file_t *file = zip.fopenIndex(m_zip, zip_uint64_t(index), 0);
     if (!file)
         throw AppError(damagedReason());
-    QByteArray bytes;
-    if (stat.valid & ZIP_STAT_SIZE)
-        bytes.reserve(qsizetype(stat.size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const zip_int64_t read = zip.fread(file.get(), chunk, sizeof chunk);
-        if (read < 0)
-            throw AppError(damagedReason());
-        if (read == 0)
-            break;
-        if (read > m_budget)
-            throw AppError(tooLargeReason(ZipArchive::kMaxUnpackedBytes));
-        m_budget -= read;
-        bytes.append(chunk, qsizetype(read));
-    }
-    return bytes;
+    return std::unique_ptr<ZipMember>(new ZipMember(*this, file));
 }
 
 } // namespace roster
