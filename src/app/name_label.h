@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/click_or_drag.h"
+
 #include <QLabel>
-#include <QPoint>
 
 // The label that shows the called name; a text of several lines (the names
-// of a pick) is shown as a grid that fills the label. A press and release without moving
-// is a click; moving with the button held asks for the window to be dragged
-// instead, and then no click follows. Each drag step goes from the previous
-// position of the pointer (the press position for the first) to the new one.
+// of a pick) is shown as a grid that fills the label. A click on it, or a
+// drag of the window by it, as ClickOrDrag tells them apart.
 class NameLabel : public QLabel
 {
     Q_OBJECT
@@ -32,7 +31,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint m_lastPos; // global, where the previous press or drag step ended
-    bool m_pressed = false;
-    bool m_dragging = false;
+    ClickOrDrag m_press;
 };
