@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <xcb/xinerama.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -172,6 +173,19 @@ bool XClient::viewable(xcb_window_t window) const
     const auto answer = xcbReply(
         xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QList<QRect> XClient::heads() const
+{
+    QList<QRect> heads;
+    const auto answer =
+        xcbReply(xcb_xinerama_query_screens_reply(m_connection, xcb_xinerama_query_screens(m_connection), nullptr));
+    if (!answer)
+        return heads;
+    const xcb_xinerama_screen_info_t *screens = xcb_xinerama_query_screens_screen_info(answer.get());
+    for (int i = 0; i < xcb_xinerama_query_screens_screen_info_length(answer.get()); ++i)
+        heads.append(QRect(screens[i].x_org, screens[i].y_org, screens[i].width, screens[i].height));
+    return heads;
 }
 
 QList<xcb_window_t> XClient::viewableTopLevels() const

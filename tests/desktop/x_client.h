@@ -4,6 +4,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <QList>
+#include <QRect>
 
 #include <initializer_list>
 #include <memory>
@@ -49,6 +50,10 @@ public:
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
+
+    // The monitors the desktop spans (Xinerama), left to right as the server
+    // lists them; none where the server does not tell.
+    QList<QRect> heads() const;
 
     bool viewable(xcb_window_t window) const;
     // The windows on the screen, bottom to top (frames and windows the
