@@ -116,6 +116,26 @@ TEST_F(FullScreenDesktopTest, AClickOnTheNameAboveTheSlideShowCallsTheNext)
     expectKeysStillReachTheProgramInFront();
 }
 
+TEST_F(FullScreenDesktopTest, UnderXWaylandTheNameGoesWhileAWaylandWindowHasTheKeyboard)
+{
+    // The program learns from the session that its X server is XWayland.
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    services.fullScreenFront = platform::createFullScreenFront();
+    qunsetenv("WAYLAND_DISPLAY");
+    MainWindow &w = startBehindSlides();
+    other.tap({XK_F4});
+    ASSERT_TRUE(waitForName("first"));
+    ASSERT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    QWidget *over = nameOverFullScreen();
+
+    // A native Wayland window, which the X server does not know, takes the
+    // keyboard from the X11 slides: it may be in front of them all.
+    other.clearActiveWindow();
+    clock.advance(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.viewable(static_cast<xcb_window_t>(over->winId())); }))
+        << "gone within a second";
+}
+
 TEST_F(FullScreenDesktopTest, WithoutAFullScreenWindowTheWindowsAreAsBefore)
 {
     start("[set]\nshunxu=1\n");

@@ -45,8 +45,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const QPoint onScreen = x11::screenPosition(w);
             return projector.contains(onScreen) && w.mapToGlobal(QPoint(0, 0)) == onScreen;
-        })) << x11::screenPosition(w).x() << "," << x11::screenPosition(w).y() << " Qt "
-            << w.mapToGlobal(QPoint(0, 0)).x() << "," << w.mapToGlobal(QPoint(0, 0)).y();
+        })) << "the window is at "
+            << x11::screenPosition(w).x() << "," << x11::screenPosition(w).y();
         EXPECT_TRUE(slides.open(true, projector.topLeft() + QPoint(100, 100)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return other.stackedAbove(slides.window(), programWindow()); }))
             << "the slides cover the program";
@@ -131,8 +131,9 @@ TEST_F(TwoHeadsDesktopTest, OnTheNameAboveTheSlidesThePointerDoesWhatItDoesOnThe
     auto *menu = w.findChild<QWidget *>(QStringLiteral("menu"));
     ASSERT_NE(menu, nullptr);
     const auto menuId = [&] { return static_cast<xcb_window_t>(menu->winId()); };
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return menu->isVisible() && other.viewable(menuId()) && other.stackedAbove(menuId(), slides.window()); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return menu->isVisible() && other.viewable(menuId()) && other.stackedAbove(menuId(), slides.window());
+    }));
     other.tap({XK_Escape});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
     EXPECT_EQ(Drive::nameText(w), "first") << "no call";
@@ -141,8 +142,8 @@ TEST_F(TwoHeadsDesktopTest, OnTheNameAboveTheSlidesThePointerDoesWhatItDoesOnThe
     const QPoint before = x11::screenPosition(w);
     const QPoint step(-60, 40);
     const QPoint to = centre + step;
-    ASSERT_TRUE(x11::xdotool({"mousedown", "1", "mousemove", QString::number(to.x()), QString::number(to.y()),
-                              "mouseup", "1"}));
+    ASSERT_TRUE(x11::xdotool(
+        {"mousedown", "1", "mousemove", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11::screenPosition(w) == before + step; }))
         << "the window is at " << x11::screenPosition(w).x() << "," << x11::screenPosition(w).y();
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11::screenPosition(over) == x11::screenPosition(w); }));
@@ -152,8 +153,8 @@ TEST_F(TwoHeadsDesktopTest, OnTheNameAboveTheSlidesThePointerDoesWhatItDoesOnThe
     // Dragged onto the laptop's screen, away from the slides, the window
     // shows the name itself.
     const QPoint onLaptop = laptop.center();
-    ASSERT_TRUE(x11::xdotool({"mousedown", "1", "mousemove", QString::number(onLaptop.x()),
-                              QString::number(onLaptop.y()), "mouseup", "1"}));
+    ASSERT_TRUE(x11::xdotool(
+        {"mousedown", "1", "mousemove", QString::number(onLaptop.x()), QString::number(onLaptop.y()), "mouseup", "1"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return laptop.contains(x11::screenPosition(w)); }));
     clock.advance(1000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !other.viewable(overId); })) << "gone within a second";
@@ -176,8 +177,8 @@ TEST_F(TwoHeadsDesktopTest, AfterTheSlideShowTheNameIsTheWindowsAgain)
     ASSERT_TRUE(x11::xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "3"}));
     auto *menu = w.findChild<QWidget *>(QStringLiteral("menu"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return menu->isVisible() && other.viewable(static_cast<xcb_window_t>(menu->winId())); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu->isVisible() && other.viewable(static_cast<xcb_window_t>(menu->winId())); }));
     other.tap({XK_Escape});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
 }

@@ -70,6 +70,14 @@ xcb_window_t XClient::activeWindow() const
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
 }
 
+void XClient::clearActiveWindow()
+{
+    const xcb_window_t none = XCB_NONE;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &none);
+    xcb_flush(m_connection);
+}
+
 bool XClient::openTopPanel(int height)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;

@@ -47,6 +47,10 @@ public:
     bool holdsFocus(xcb_window_t window) const;
     // The window the window manager calls active (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const;
+    // Says on the root that no window the X server knows is active, as the
+    // window manager of XWayland does while a native Wayland window has the
+    // keyboard (this one says so until its next change of focus).
+    void clearActiveWindow();
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
