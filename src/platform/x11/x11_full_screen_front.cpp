@@ -30,6 +30,11 @@ public:
         // XWayland names itself by an extension from 23.1 on; an older one
         // is told by the session, as where the program chose X11 on Wayland.
         , m_xwayland(hasExtension("XWAYLAND") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        , m_activeWindow(atom("_NET_ACTIVE_WINDOW"))
+        , m_stacking(atom("_NET_CLIENT_LIST_STACKING"))
+        , m_state(atom("_NET_WM_STATE"))
+        , m_fullScreen(atom("_NET_WM_STATE_FULLSCREEN"))
+        , m_hidden(atom("_NET_WM_STATE_HIDDEN"))
     {
     }
 
@@ -48,7 +53,7 @@ public:
         // lacks it), and the active one, which some window managers let the
         // window come above for a while: the name is shown above it all the
         // same, where a click on it leaves the slide show the keyboard.
-        const QList<std::uint32_t> stacking = values(m_root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+        const QList<std::uint32_t> stacking = values(m_root, m_stacking, XCB_ATOM_WINDOW);
         const auto own = static_cast<xcb_window_t>(window.winId());
         QList<xcb_window_t> candidates(stacking.crbegin(), stacking.crend());
         if (const qsizetype ownAt = candidates.indexOf(own); ownAt >= 0)
@@ -82,11 +87,11 @@ private:
     }
 
     // The 32-bit values of a property (windows, atoms).
-    QList<std::uint32_t> values(xcb_window_t window, const char *property, xcb_atom_t type)
+    QList<std::uint32_t> values(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
     {
         constexpr std::uint32_t kMostValues = 4096;
         const auto answer = xcbReply(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, atom(property), type, 0, kMostValues), nullptr));
+            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, kMostValues), nullptr));
         if (!answer || answer->format != 32)
             return {};
         const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));
@@ -95,7 +100,7 @@ private:
 
     xcb_window_t activeWindow()
     {
-        const QList<std::uint32_t> active = values(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        const QList<std::uint32_t> active = values(m_root, m_activeWindow, XCB_ATOM_WINDOW);
         return active.isEmpty() ? xcb_window_t(XCB_NONE) : active.first();
     }
 
@@ -103,8 +108,8 @@ private:
     // desktop (the window manager unmaps those).
     bool isShownFullScreen(xcb_window_t window)
     {
-        const QList<std::uint32_t> state = values(window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-        if (!state.contains(atom("_NET_WM_STATE_FULLSCREEN")) || state.contains(atom("_NET_WM_STATE_HIDDEN")))
+        const QList<std::uint32_t> state = values(window, m_state, XCB_ATOM_ATOM);
+        if (!state.contains(m_fullScreen) || state.contains(m_hidden))
             return false;
         const auto attributes = xcbReply(
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
@@ -134,6 +139,11 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
     bool m_xwayland; // the X server of a Wayland session
+    xcb_atom_t m_activeWindow;
+    xcb_atom_t m_stacking;
+    xcb_atom_t m_state;
+    xcb_atom_t m_fullScreen;
+    xcb_atom_t m_hidden;
 };
 
 } // namespace
