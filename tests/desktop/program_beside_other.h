@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The program on the test's X display with its real platform services
 // (message dialogs recorded), beside another program, a terminal, that holds
@@ -46,15 +47,16 @@ protected:
     }
 
     // Starts the program with the given set.ini, shows it and puts the focus
-    // on the other program, full screen if asked.
-    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false)
+    // on the other program, full screen if asked, at a place if given.
+    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false,
+                      std::optional<QPoint> frontPlace = std::nullopt)
     {
         dir.write("set.ini", setIni);
         dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path(), clock);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(front.open(fullScreenInFront));
+        EXPECT_TRUE(front.open(fullScreenInFront, frontPlace));
         return *window;
     }
 

@@ -37,21 +37,28 @@ protected:
     // teacher clicks it in the task bar.
     MainWindow &startWithSlidesOnTheProjector()
     {
-        MainWindow &w = start("[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n");
+        MainWindow &w = start("[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n", false,
+                              laptop.topLeft() + QPoint(100, 300));
         EXPECT_TRUE(laptop.contains(x11::screenPosition(w))) << "the program starts on the laptop's screen";
-        // Both put where the teacher wants them.
-        EXPECT_TRUE(moveTo(front.window(), laptop.topLeft() + QPoint(100, 300)));
         EXPECT_TRUE(moveTo(programWindow(), projector.topLeft() + QPoint(200, 150)));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             const QPoint onScreen = x11::screenPosition(w);
             return projector.contains(onScreen) && w.mapToGlobal(QPoint(0, 0)) == onScreen;
         })) << "the window is at "
             << x11::screenPosition(w).x() << "," << x11::screenPosition(w).y();
-        EXPECT_TRUE(slides.open(true, projector.topLeft() + QPoint(100, 100)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return other.stackedAbove(slides.window(), programWindow()); }))
-            << "the slides cover the program";
+        // The slide show starts in a window on the projector and goes full
+        // screen there (xterm -fullscreen is sometimes made full screen on the
+        // first monitor before its place is taken).
+        EXPECT_TRUE(slides.open(false, projector.topLeft() + QPoint(100, 100)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return projector.contains(other.geometry(slides.window())); }));
+        other.makeFullScreen(slides.window());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return other.geometry(slides.window()) == projector && other.stackedAbove(slides.window(), programWindow());
+        })) << "the slides cover the program on the projector";
         other.activate(front.window());
         EXPECT_TRUE(QTest::qWaitFor([&] { return other.holdsFocus(front.window()); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.stackedAbove(slides.window(), programWindow()); }))
+            << "the slides still cover the program";
         // The teacher's hand is on the laptop.
         const QPoint pointer = laptop.topLeft() + QPoint(20, 20);
         EXPECT_TRUE(x11::xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())}));
@@ -90,7 +97,9 @@ protected:
             return ::testing::AssertionSuccess();
         QWidget *over = nameOverFullScreen();
         if (!over)
-            return ::testing::AssertionFailure() << "no window over the slides";
+            return ::testing::AssertionFailure() << "no window over the slides; the window above them "
+                                                 << other.stackedAbove(programWindow(), slides.window()) << ", "
+                                                 << nameColoredPixels() << " pixels of the name";
         const QRect at = over->geometry();
         return ::testing::AssertionFailure()
                << "over the slides: viewable " << overFullScreenViewable() << ", above them "

@@ -36,16 +36,33 @@ bool XClient::connected() const
 
 void XClient::activate(xcb_window_t window)
 {
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", {2 /* from a pager */, XCB_CURRENT_TIME});
+}
+
+void XClient::makeFullScreen(xcb_window_t window)
+{
+    askWindowManager(window, "_NET_WM_STATE", {1 /* add */, atom("_NET_WM_STATE_FULLSCREEN"), 0, 2 /* from a pager */});
+}
+
+void XClient::askWindowManager(xcb_window_t window, const char *request, std::initializer_list<std::uint32_t> data)
+{
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2; // from a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.type = atom(request);
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
+}
+
+QRect XClient::geometry(xcb_window_t window) const
+{
+    const auto size = xcbReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto place = xcbReply(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    return size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
 }
 
 xcb_window_t XClient::focus() const

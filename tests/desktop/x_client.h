@@ -26,6 +26,11 @@ public:
     xcb_window_t focus() const;
     // Asks the window manager to activate the window, as a task bar does.
     void activate(xcb_window_t window);
+    // Asks the window manager to show the window full screen on the monitor
+    // it is on, as a slide show's own key does.
+    void makeFullScreen(xcb_window_t window);
+    // Where the window is on the screen, and its size.
+    QRect geometry(xcb_window_t window) const;
 
     // Presses the keys in order and releases them in reverse order.
     void tap(std::initializer_list<xcb_keysym_t> keysyms);
@@ -67,6 +72,9 @@ public:
     bool stackedAbove(xcb_window_t a, xcb_window_t b) const;
 
 private:
+    // A client message to the window manager about the window (up to five
+    // values).
+    void askWindowManager(xcb_window_t window, const char *request, std::initializer_list<std::uint32_t> data);
     xcb_keycode_t keycode(xcb_keysym_t keysym) const;
     xcb_atom_t atom(const char *name) const;
     xcb_window_t topLevel(xcb_window_t window) const;
