@@ -8,12 +8,12 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools
-       libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev x11proto-dev
+       libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shape0-dev libxcb-xinerama0-dev x11proto-dev
        libspeechd-dev libcanberra-dev libzip-dev libicu-dev libdtl-dev)
 run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
-      xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
+      xvfb xserver-xephyr xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
       at-spi2-core libatspi2.0-dev
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)

@@ -4,16 +4,25 @@
 # speech-dispatcher (espeak-ng), each with its state under a fresh
 # XDG_RUNTIME_DIR. Everything started here is stopped again when the command
 # ends.
-# Usage: scripts/with-desktop.sh [--wm openbox|xfwm4|metacity] command...
+# Usage: scripts/with-desktop.sh [--wm openbox|xfwm4|metacity] [--heads 1|2] command...
 #   xfwm4 is Xfce's window manager, metacity that of GNOME Flashback and
 #   MATE's ancestor; both run without compositing, as on a plain X11 desktop.
+#   --heads 2: two monitors of 1280x800 side by side, a laptop's screen and a
+#   projector, as one desktop (Xinerama) on which the window manager keeps
+#   full-screen windows to their monitor: Xephyr's two screens shown on a
+#   bare Xvfb. Xephyr's RandR tells of one output only, so that Qt sees the
+#   first monitor alone.
 set -uo pipefail
 
 wm=openbox
-if [ "${1:-}" = --wm ]; then
-    wm=$2
-    shift 2
-fi
+heads=1
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --wm) wm=$2; shift 2 ;;
+        --heads) heads=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
 case "$wm" in
     openbox) wm_command=(openbox) ;;
     # xfwm4 reads its settings over D-Bus (xfconfd) and does not start
@@ -21,6 +30,10 @@ case "$wm" in
     xfwm4) wm_command=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
     metacity) wm_command=(metacity --no-composite --sm-disable) ;;
     *) echo "$0: unknown window manager $wm (openbox, xfwm4 or metacity)" >&2; exit 2 ;;
+esac
+case "$heads" in
+    1 | 2) ;;
+    *) echo "$0: --heads takes 1 or 2, not $heads" >&2; exit 2 ;;
 esac
 
 runtime=$(mktemp -d /tmp/rolvex-session.XXXXXX)
@@ -42,15 +55,26 @@ cleanup() {
 trap cleanup EXIT
 
 # X server and window manager.
-# The server takes a free display and names it once it accepts clients, so
-# that sessions started side by side never meet on one.
-exec {displayfd}>"$runtime/display"
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
-pids+=($!)
-exec {displayfd}>&-
-for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-[ -s "$runtime/display" ] || { echo "$0: Xvfb did not start: $(tail -3 "$runtime/xvfb.log")" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$runtime/display")
+# Each server takes a free display and names it once it accepts clients, so
+# that sessions started side by side never meet on one; the last one started
+# is the session's.
+start_x_server() {
+    local name=$1
+    shift
+    exec {displayfd}>"$runtime/$name.display"
+    "$@" -displayfd "$displayfd" -nolisten tcp >"$runtime/$name.log" 2>&1 &
+    pids+=($!)
+    exec {displayfd}>&-
+    for _ in $(seq 300); do [ -s "$runtime/$name.display" ] && break; sleep 0.1; done
+    [ -s "$runtime/$name.display" ] || { echo "$0: $name did not start: $(tail -3 "$runtime/$name.log")" >&2; exit 1; }
+    export DISPLAY=:$(head -1 "$runtime/$name.display")
+}
+if [ "$heads" = 1 ]; then
+    start_x_server xvfb Xvfb -screen 0 1280x800x24
+else
+    start_x_server xvfb Xvfb -screen 0 2600x900x24
+    start_x_server xephyr Xephyr -screen 1280x800 -screen 1280x800 +xinerama
+fi
 if [ "$wm" = xfwm4 ]; then
     dbus-daemon --session --nofork --address="unix:path=$runtime/wm-bus" >"$runtime/dbus.log" 2>&1 &
     pids+=($!)

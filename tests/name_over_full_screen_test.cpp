@@ -1,6 +1,8 @@
+#include "app/name_over_full_screen.h"
 #include "support/main_window_fixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 namespace {
@@ -165,4 +167,78 @@ TEST_F(NameOverFullScreenTest, ShowsOnTheFullScreenWindowsScreen)
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(projector.contains(over->geometry()));
     EXPECT_EQ(over->size(), w.size());
+}
+
+TEST_F(NameOverFullScreenTest, GoesAtTheNextCheckOnceNoFullScreenWindowCoversTheWindow)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    ASSERT_TRUE(mirror() && mirror()->isVisible());
+    clock.advance(NameOverFullScreen::kCheckMs);
+    EXPECT_TRUE(mirror()->isVisible()) << "the slide show is still there";
+
+    recorded.fullScreenFront->fullScreen.reset();
+    clock.advance(NameOverFullScreen::kCheckMs - 1);
+    EXPECT_TRUE(mirror()->isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(mirror()->isVisible());
+    EXPECT_LE(NameOverFullScreen::kCheckMs, 1000) << "gone within a second";
+}
+
+TEST_F(NameOverFullScreenTest, MovesOntoTheFullScreenWindowWhereItIsNow)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    const QRect projector(1280, 0, 1024, 768);
+    recorded.fullScreenFront->fullScreen = projector;
+    clock.advance(NameOverFullScreen::kCheckMs);
+    EXPECT_TRUE(projector.contains(mirror()->geometry()));
+}
+
+TEST_F(NameOverFullScreenTest, FollowsTheMainWindow)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    w.move(300, 240);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mirror()->pos() == w.mapToGlobal(QPoint(0, 0)); }));
+    expectMirrored(w);
+}
+
+TEST_F(NameOverFullScreenTest, ADragOnItMovesTheMainWindowWithoutACall)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    QWidget *over = mirror();
+    const QPoint before = w.pos();
+    // Where the pointer is on the screen, as the window under it moves.
+    const QPoint press = over->mapToGlobal(over->rect().center());
+    QTest::mousePress(over, Qt::LeftButton, {}, over->mapFromGlobal(press));
+    QTest::mouseMove(over, over->mapFromGlobal(press + QPoint(30, 0)));
+    QTest::mouseMove(over, over->mapFromGlobal(press + QPoint(40, 25)));
+    QTest::mouseRelease(over, Qt::LeftButton, {}, over->mapFromGlobal(press + QPoint(40, 25)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.pos() == before + QPoint(40, 25); }))
+        << w.pos().x() << "," << w.pos().y();
+    EXPECT_EQ(Drive::nameText(w), "甲") << "no call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return over->pos() == w.mapToGlobal(QPoint(0, 0)); }));
+}
+
+TEST_F(NameOverFullScreenTest, ARightClickOnItOpensTheMenu)
+{
+    MainWindow &w = startShown();
+    recorded.fullScreenFront->fullScreen = kSlides;
+    w.callName();
+    QWidget *over = mirror();
+    // What Qt makes of a right click.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, over->rect().center(),
+                                 over->mapToGlobal(over->rect().center()));
+    QCoreApplication::sendEvent(over, &rightClick);
+    auto *menu = w.findChild<QWidget *>(QStringLiteral("menu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    EXPECT_EQ(Drive::nameText(w), "甲") << "no call";
+    menu->hide();
 }

@@ -27,6 +27,7 @@
 MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &clock)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
+    , m_clock(clock)
     , m_directory(std::move(directory))
     , m_nameArea(*this)
     , m_autoMinimize(m_options, clock, [this] { m_platform.application->minimize(); })
@@ -406,9 +407,11 @@ void MainWindow::bringUp()
         return;
     }
     if (!m_overFullScreen) {
-        m_overFullScreen = std::make_unique<NameOverFullScreen>(*this);
+        m_overFullScreen = std::make_unique<NameOverFullScreen>(*this, *m_platform.fullScreenFront, m_clock);
         connect(m_overFullScreen.get(), &NameOverFullScreen::clicked, this,
                 [this] { guarded([this] { callName(); }); });
+        connect(m_overFullScreen.get(), &NameOverFullScreen::menuRequested, m_menu,
+                [this](const QPoint &globalPos) { m_menu->popup(globalPos); });
     }
     m_overFullScreen->showOver(*fullScreen);
 }

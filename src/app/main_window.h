@@ -136,6 +136,7 @@ private:
     bool applyOptions(const OptionsDialog::Change &change);
 
     platform::Services &m_platform;
+    Clock &m_clock;
     QString m_directory;
     Options m_options;
 

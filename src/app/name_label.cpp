@@ -5,11 +5,8 @@
 #include "app/name_text.h"
 #include "core/options_file.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <utility>
 
 NameLabel::NameLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -23,33 +20,22 @@ void NameLabel::mousePressEvent(QMouseEvent *event)
         QLabel::mousePressEvent(event);
         return;
     }
-    m_pressed = true;
-    m_dragging = false;
-    m_lastPos = event->globalPosition().toPoint();
+    m_press.press(event->globalPosition().toPoint());
 }
 
 void NameLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint pos = event->globalPosition().toPoint();
-    if (!m_dragging && (pos - m_lastPos).manhattanLength() < QApplication::startDragDistance())
-        return;
-    m_dragging = true;
-    const QPoint from = std::exchange(m_lastPos, pos);
-    emit dragRequested(from, pos);
+    if (const auto step = m_press.moveTo(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton))
+        emit dragRequested(step->first, step->second);
 }
 
 void NameLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed) {
+    if (event->button() != Qt::LeftButton || !m_press.isPressed()) {
         QLabel::mouseReleaseEvent(event);
         return;
     }
-    const bool click = !m_dragging && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    m_dragging = false;
-    if (click)
+    if (m_press.release(rect().contains(event->position().toPoint())))
         emit clicked();
 }
 
@@ -89,6 +75,5 @@ void NameLabel::paintEvent(QPaintEvent *)
 
 void NameLabel::abandonPress()
 {
-    m_pressed = false;
-    m_dragging = false;
+    m_press.abandon();
 }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "app/click_or_drag.h"
+
 #include <QLabel>
-#include <QPoint>
 
 // The label that shows the called name, always whole: in its font, or as
 // much smaller as the label's width takes, on two lines when one would be
 // too small to read. Growing with the window, the font is the size at the
 // window's first size (473 by 149), and larger or smaller by as much as the
 // window is. A text of several lines (the names of a pick) is shown as a
-// grid that fills the label. A press and release without moving
-// is a click; moving with the button held asks for the window to be dragged
-// instead, and then no click follows. Each drag step goes from the previous
-// position of the pointer (the press position for the first) to the new one.
+// grid that fills the label. A click on it, or a drag of the window by it,
+// as ClickOrDrag tells them apart.
 class NameLabel : public QLabel
 {
     Q_OBJECT
@@ -41,8 +40,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint m_lastPos; // global, where the previous press or drag step ended
-    bool m_pressed = false;
-    bool m_dragging = false;
+    ClickOrDrag m_press;
     bool m_growsWithWindow = true;
 };

@@ -1,15 +1,20 @@
 #include "app/name_over_full_screen.h"
 
+#include "platform/full_screen_front.h"
+
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-NameOverFullScreen::NameOverFullScreen(QWidget &mirrored)
+NameOverFullScreen::NameOverFullScreen(QWidget &mirrored, platform::FullScreenFront &front, Clock &clock)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus)
     , m_mirrored(mirrored)
+    , m_front(front)
+    , m_check(clock.makeAlarm([this] { checkStillCovered(); }))
 {
     setObjectName(QStringLiteral("nameOverFullScreen"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -27,13 +32,10 @@ NameOverFullScreen::NameOverFullScreen(QWidget &mirrored)
 
 void NameOverFullScreen::showOver(const QRect &fullScreenArea)
 {
-    QRect place(m_mirrored.mapToGlobal(QPoint(0, 0)), m_mirrored.size());
-    place.moveLeft(std::clamp(place.left(), fullScreenArea.left(),
-                              std::max(fullScreenArea.left(), fullScreenArea.right() - place.width() + 1)));
-    place.moveTop(std::clamp(place.top(), fullScreenArea.top(),
-                             std::max(fullScreenArea.top(), fullScreenArea.bottom() - place.height() + 1)));
-    setGeometry(place);
+    m_fullScreenArea = fullScreenArea;
+    place();
     m_wanted = true;
+    m_check->start(kCheckMs);
     // Shown once it has the content: the call that asked for it is changing
     // the name now.
     m_pending.start();
@@ -42,8 +44,30 @@ void NameOverFullScreen::showOver(const QRect &fullScreenArea)
 void NameOverFullScreen::withdraw()
 {
     m_wanted = false;
+    m_check->stop();
     m_pending.stop();
+    m_press.abandon();
     hide();
+}
+
+void NameOverFullScreen::place()
+{
+    const QRect &area = m_fullScreenArea;
+    QRect place(m_mirrored.mapToGlobal(QPoint(0, 0)), m_mirrored.size());
+    place.moveLeft(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() - place.width() + 1)));
+    place.moveTop(std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() - place.height() + 1)));
+    setGeometry(place);
+}
+
+void NameOverFullScreen::checkStillCovered()
+{
+    const std::optional<QRect> area = m_front.fullScreenOver(m_mirrored);
+    if (!area) {
+        withdraw();
+    } else if (*area != m_fullScreenArea) {
+        m_fullScreenArea = *area;
+        place();
+    }
 }
 
 void NameOverFullScreen::refresh()
@@ -74,10 +98,33 @@ void NameOverFullScreen::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
+void NameOverFullScreen::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_press.press(event->globalPosition().toPoint());
+    m_dragTo = m_mirrored.pos();
+}
+
+// The main window moves with the pointer and takes this window along. Its
+// place is counted here: the window manager tells the new one only later.
+void NameOverFullScreen::mouseMoveEvent(QMouseEvent *event)
+{
+    if (const auto step = m_press.moveTo(event->globalPosition().toPoint(), event->buttons() & Qt::LeftButton)) {
+        m_dragTo += step->second - step->first;
+        m_mirrored.move(m_dragTo);
+    }
+}
+
 void NameOverFullScreen::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && m_press.release(rect().contains(event->position().toPoint())))
         emit clicked();
+}
+
+void NameOverFullScreen::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit menuRequested(event->globalPos());
 }
 
 bool NameOverFullScreen::eventFilter(QObject *watched, QEvent *event)
@@ -94,6 +141,10 @@ bool NameOverFullScreen::eventFilter(QObject *watched, QEvent *event)
             withdraw();
         else
             m_pending.start();
+        break;
+    case QEvent::Move:
+        if (watched == &m_mirrored)
+            place();
         break;
     case QEvent::Paint:
     case QEvent::Show:

@@ -8,6 +8,7 @@ class NoFullScreenFront final : public FullScreenFront
 {
 public:
     std::optional<QRect> bringAbove(QWidget &) override { return std::nullopt; }
+    std::optional<QRect> fullScreenOver(const QWidget &) override { return std::nullopt; }
 };
 
 } // namespace

@@ -12,7 +12,8 @@ namespace platform {
 // A full-screen window of another program in front of the program's window,
 // as a slide show is. The desktop standards let a window manager keep the
 // active full-screen window above every always-on-top window, so at the
-// moments the name must be seen the program asks here what hides it.
+// moments the name must be seen the program asks here what hides it, and
+// while it shows the name over such a window, whether it still does.
 class FullScreenFront
 {
 public:
@@ -21,9 +22,17 @@ public:
     // Brings the window up as far as the system lets a window go without
     // taking the keyboard focus, and returns the area (global coordinates) of
     // a full-screen window of another program that covers it still, over
-    // which the program shows the name itself; nothing when none does (on
-    // Windows never: there the window itself goes above the slides).
+    // which the program shows the name itself (as fullScreenOver); nothing
+    // when none does (on Windows never: there the window itself goes above
+    // the slides).
     virtual std::optional<QRect> bringAbove(QWidget &window) = 0;
+
+    // The area of a full-screen window of another program that overlaps the
+    // window now and is stacked above it, whichever window has the keyboard
+    // (a slide show on the projector while the presenter view on the
+    // laptop's screen has it), or is the active one; nothing when none is.
+    // It changes nothing.
+    virtual std::optional<QRect> fullScreenOver(const QWidget &window) = 0;
 };
 
 std::unique_ptr<FullScreenFront> createFullScreenFront();

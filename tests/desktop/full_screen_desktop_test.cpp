@@ -33,13 +33,7 @@ protected:
     // widget is.
     static int nameColoredPixels(const QWidget &widget)
     {
-        const QImage shot = x11::screenshot(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
-        int count = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x)
-                count += shot.pixel(x, y) == kNameColor;
-        }
-        return count;
+        return pixelsOfColor(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()), kNameColor);
     }
 
     // The name's window over the slides: on screen and above them, showing
@@ -55,25 +49,6 @@ protected:
             return other.viewable(id) && other.stackedAbove(id, front.window()) && nameColoredPixels(part) > 50;
         });
     }
-
-    static QWidget *nameOverFullScreen()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("nameOverFullScreen"))
-                return widget;
-        }
-        return nullptr;
-    }
-
-    // The slide show still has the keyboard and takes the next key.
-    void expectKeysStillReachTheSlides()
-    {
-        expectFocusStaysInFront();
-        other.tap({XK_k});
-        other.tap({XK_Return});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return front.typedLine() == "k"; }))
-            << "typed: " << front.typedLine().toStdString();
-    }
 };
 
 } // namespace
@@ -84,7 +59,7 @@ TEST_F(FullScreenDesktopTest, CallIsSeenAboveTheSlideShowWhichKeepsTheKeyboard)
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
     EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
-    expectKeysStillReachTheSlides();
+    expectKeysStillReachTheProgramInFront();
 }
 
 TEST_F(FullScreenDesktopTest, TransparentNameAboveTheSlideShowHasTheWindowsShape)
@@ -95,7 +70,7 @@ TEST_F(FullScreenDesktopTest, TransparentNameAboveTheSlideShowHasTheWindowsShape
     EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11::boundingShape(*nameOverFullScreen()) == x11::boundingShape(w); }));
     EXPECT_LT(x11::boundingShape(w).boundingRect().width(), w.width()) << "cut to the name";
-    expectKeysStillReachTheSlides();
+    expectKeysStillReachTheProgramInFront();
 }
 
 TEST_F(FullScreenDesktopTest, PickOfFourIsSeenAboveTheSlideShow)
@@ -108,7 +83,7 @@ TEST_F(FullScreenDesktopTest, PickOfFourIsSeenAboveTheSlideShow)
     other.tap({XK_F7});
     EXPECT_TRUE(QTest::qWaitFor([&] { return Drive::nameText(w).split('\n').size() == 4; }));
     EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
-    expectKeysStillReachTheSlides();
+    expectKeysStillReachTheProgramInFront();
 }
 
 TEST_F(FullScreenDesktopTest, CountdownsLastSecondsAreSeenAboveTheSlideShow)
@@ -126,7 +101,7 @@ TEST_F(FullScreenDesktopTest, CountdownsLastSecondsAreSeenAboveTheSlideShow)
                   AutoMinimize::kAfterCountdownCommandMs);
     EXPECT_EQ(Drive::countdownLabel(w)->text(), "3");
     EXPECT_TRUE(waitSeen(*Drive::countdownLabel(w)));
-    expectKeysStillReachTheSlides();
+    expectKeysStillReachTheProgramInFront();
 }
 
 TEST_F(FullScreenDesktopTest, AClickOnTheNameAboveTheSlideShowCallsTheNext)
@@ -138,7 +113,27 @@ TEST_F(FullScreenDesktopTest, AClickOnTheNameAboveTheSlideShowCallsTheNext)
     const QPoint centre = Drive::nameLabel(w)->mapToGlobal(Drive::nameLabel(w)->rect().center());
     ASSERT_TRUE(x11::xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
     EXPECT_TRUE(waitForName("second"));
-    expectKeysStillReachTheSlides();
+    expectKeysStillReachTheProgramInFront();
+}
+
+TEST_F(FullScreenDesktopTest, UnderXWaylandTheNameGoesWhileAWaylandWindowHasTheKeyboard)
+{
+    // The program learns from the session that its X server is XWayland.
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    services.fullScreenFront = platform::createFullScreenFront();
+    qunsetenv("WAYLAND_DISPLAY");
+    MainWindow &w = startBehindSlides();
+    other.tap({XK_F4});
+    ASSERT_TRUE(waitForName("first"));
+    ASSERT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    QWidget *over = nameOverFullScreen();
+
+    // A native Wayland window, which the X server does not know, takes the
+    // keyboard from the X11 slides: it may be in front of them all.
+    other.clearActiveWindow();
+    clock.advance(1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.viewable(static_cast<xcb_window_t>(over->winId())); }))
+        << "gone within a second";
 }
 
 TEST_F(FullScreenDesktopTest, WithoutAFullScreenWindowTheWindowsAreAsBefore)

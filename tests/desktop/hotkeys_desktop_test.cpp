@@ -105,10 +105,15 @@ TEST_F(HotKeysDesktopTest, TheUndoHotKeyTakesBackACall)
     ASSERT_TRUE(waitForName("first"));
     other.tap({XK_F4});
     ASSERT_TRUE(waitForName("second"));
+    // Each time, what was taken back shows for a moment first.
     other.tap({XK_F9});
+    ASSERT_TRUE(waitForName("已撤销：second"));
+    clock.advance(TakenBackNotice::kShownMs);
     EXPECT_TRUE(waitForName("first"));
     EXPECT_EQ(w.rollCall().position(), 1);
     other.tap({XK_F9});
+    ASSERT_TRUE(waitForName("已撤销：first"));
+    clock.advance(TakenBackNotice::kShownMs);
     EXPECT_TRUE(waitForName("ready"));
     EXPECT_EQ(w.rollCall().position(), 0);
     expectUpWithoutTheFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "desktop/x11_probe.h"
 #include "desktop/x_client.h"
 #include "desktop/xterm_program.h"
 #include "support/manual_clock.h"
@@ -8,11 +9,15 @@
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
 
+#include <QApplication>
 #include <QTest>
+
+#include <X11/keysym.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The program on the test's X display with its real platform services
 // (message dialogs recorded), beside another program, a terminal, that holds
@@ -42,15 +47,16 @@ protected:
     }
 
     // Starts the program with the given set.ini, shows it and puts the focus
-    // on the other program, full screen if asked.
-    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false)
+    // on the other program, full screen if asked, at a place if given.
+    MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false,
+                      std::optional<QPoint> frontPlace = std::nullopt)
     {
         dir.write("set.ini", setIni);
         dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path(), clock);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(front.open(fullScreenInFront));
+        EXPECT_TRUE(front.open(fullScreenInFront, frontPlace));
         return *window;
     }
 
@@ -74,6 +80,40 @@ protected:
         QTest::qWait(300);
         EXPECT_TRUE(other.holdsFocus(front.window())) << "the program in front keeps the keyboard";
         EXPECT_EQ(other.activeWindow(), front.window());
+    }
+
+    // The program in front still has the keyboard and takes the next key.
+    void expectKeysStillReachTheProgramInFront()
+    {
+        expectFocusStaysInFront();
+        other.tap({XK_k});
+        other.tap({XK_Return});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return front.typedLine() == "k"; }))
+            << "typed: " << front.typedLine().toStdString();
+    }
+
+    // The window that shows the name above a full-screen window of another
+    // program, once one was needed.
+    static QWidget *nameOverFullScreen()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("nameOverFullScreen"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // How many pixels of the colour the screen shows in the area (global
+    // coordinates).
+    static int pixelsOfColor(const QRect &area, QRgb color)
+    {
+        const QImage shot = x11::screenshot(area);
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == color;
+        }
+        return count;
     }
 
     // The window is up, on top of the other program, which kept the focus.

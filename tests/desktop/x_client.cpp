@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <xcb/xinerama.h>
 #include <xcb/xtest.h>
 
 #include <algorithm>
@@ -35,16 +36,33 @@ bool XClient::connected() const
 
 void XClient::activate(xcb_window_t window)
 {
+    askWindowManager(window, "_NET_ACTIVE_WINDOW", {2 /* from a pager */, XCB_CURRENT_TIME});
+}
+
+void XClient::makeFullScreen(xcb_window_t window)
+{
+    askWindowManager(window, "_NET_WM_STATE", {1 /* add */, atom("_NET_WM_STATE_FULLSCREEN"), 0, 2 /* from a pager */});
+}
+
+void XClient::askWindowManager(xcb_window_t window, const char *request, std::initializer_list<std::uint32_t> data)
+{
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2; // from a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.type = atom(request);
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
+}
+
+QRect XClient::geometry(xcb_window_t window) const
+{
+    const auto size = xcbReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto place = xcbReply(xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+    return size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
 }
 
 xcb_window_t XClient::focus() const
@@ -67,6 +85,14 @@ xcb_window_t XClient::activeWindow() const
     if (!answer || xcb_get_property_value_length(answer.get()) != sizeof(xcb_window_t))
         return XCB_NONE;
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
+}
+
+void XClient::clearActiveWindow()
+{
+    const xcb_window_t none = XCB_NONE;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1,
+                        &none);
+    xcb_flush(m_connection);
 }
 
 bool XClient::openTopPanel(int height)
@@ -172,6 +198,19 @@ bool XClient::viewable(xcb_window_t window) const
     const auto answer = xcbReply(
         xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return answer && answer->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+QList<QRect> XClient::heads() const
+{
+    QList<QRect> heads;
+    const auto answer =
+        xcbReply(xcb_xinerama_query_screens_reply(m_connection, xcb_xinerama_query_screens(m_connection), nullptr));
+    if (!answer)
+        return heads;
+    const xcb_xinerama_screen_info_t *screens = xcb_xinerama_query_screens_screen_info(answer.get());
+    for (int i = 0; i < xcb_xinerama_query_screens_screen_info_length(answer.get()); ++i)
+        heads.append(QRect(screens[i].x_org, screens[i].y_org, screens[i].width, screens[i].height));
+    return heads;
 }
 
 QList<xcb_window_t> XClient::viewableTopLevels() const

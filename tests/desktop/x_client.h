@@ -4,6 +4,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <QList>
+#include <QRect>
 
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,11 @@ public:
     xcb_window_t focus() const;
     // Asks the window manager to activate the window, as a task bar does.
     void activate(xcb_window_t window);
+    // Asks the window manager to show the window full screen on the monitor
+    // it is on, as a slide show's own key does.
+    void makeFullScreen(xcb_window_t window);
+    // Where the window is on the screen, and its size.
+    QRect geometry(xcb_window_t window) const;
 
     // Presses the keys in order and releases them in reverse order.
     void tap(std::initializer_list<xcb_keysym_t> keysyms);
@@ -46,9 +52,17 @@ public:
     bool holdsFocus(xcb_window_t window) const;
     // The window the window manager calls active (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const;
+    // Says on the root that no window the X server knows is active, as the
+    // window manager of XWayland does while a native Wayland window has the
+    // keyboard (this one says so until its next change of focus).
+    void clearActiveWindow();
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
+
+    // The monitors the desktop spans (Xinerama), left to right as the server
+    // lists them; none where the server does not tell.
+    QList<QRect> heads() const;
 
     bool viewable(xcb_window_t window) const;
     // The windows on the screen, bottom to top (frames and windows the
@@ -58,6 +72,9 @@ public:
     bool stackedAbove(xcb_window_t a, xcb_window_t b) const;
 
 private:
+    // A client message to the window manager about the window (up to five
+    // values).
+    void askWindowManager(xcb_window_t window, const char *request, std::initializer_list<std::uint32_t> data);
     xcb_keycode_t keycode(xcb_keysym_t keysym) const;
     xcb_atom_t atom(const char *name) const;
     xcb_window_t topLevel(xcb_window_t window) const;

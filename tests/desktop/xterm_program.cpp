@@ -11,11 +11,16 @@ XtermProgram::XtermProgram(XClient &display)
 
 XtermProgram::~XtermProgram()
 {
+    close();
+}
+
+void XtermProgram::close()
+{
     m_process.kill();
     m_process.waitForFinished();
 }
 
-bool XtermProgram::open(bool fullScreen)
+bool XtermProgram::open(bool fullScreen, std::optional<QPoint> place)
 {
     // xterm tells its shell its window in WINDOWID.
     const QString script =
@@ -24,6 +29,8 @@ bool XtermProgram::open(bool fullScreen)
     QStringList arguments{QStringLiteral("-T"), QStringLiteral("slides")};
     if (fullScreen)
         arguments << QStringLiteral("-fullscreen");
+    if (place)
+        arguments << QStringLiteral("-geometry") << QStringLiteral("+%1+%2").arg(place->x()).arg(place->y());
     arguments << QStringLiteral("-e") << QStringLiteral("sh") << QStringLiteral("-c") << script;
     m_process.start(QStringLiteral("xterm"), arguments);
     if (!m_process.waitForStarted() ||

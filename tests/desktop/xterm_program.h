@@ -2,9 +2,12 @@
 
 #include "support/temp_dir.h"
 
+#include <QPoint>
 #include <QProcess>
 
 #include <xcb/xcb.h>
+
+#include <optional>
 
 class XClient;
 
@@ -19,9 +22,13 @@ public:
     XtermProgram(const XtermProgram &) = delete;
     XtermProgram &operator=(const XtermProgram &) = delete;
 
-    // Starts it (full screen if asked), has the window manager activate it,
-    // as a task bar does, and waits until it holds the keyboard focus.
-    bool open(bool fullScreen = false);
+    // Starts it (full screen if asked, at a place of the screen if given:
+    // there, on a desktop of two monitors, the one it fills), has the window
+    // manager activate it, as a task bar does, and waits until it holds the
+    // keyboard focus.
+    bool open(bool fullScreen = false, std::optional<QPoint> place = std::nullopt);
+    // Ends it, as a slide show ends: its window goes.
+    void close();
     // Its top-level window, the one the window manager manages.
     xcb_window_t window() const { return m_window; }
     // The line the shell has read, once Return came.

@@ -75,6 +75,7 @@ struct RecordingFullScreenFront final : platform::FullScreenFront
         ++asked;
         return fullScreen;
     }
+    std::optional<QRect> fullScreenOver(const QWidget &) override { return fullScreen; }
 };
 
 struct RecordingHotKeys final : platform::HotKeys

@@ -23,6 +23,8 @@ public:
                      SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
         return std::nullopt;
     }
+
+    std::optional<QRect> fullScreenOver(const QWidget &) override { return std::nullopt; }
 };
 
 } // namespace

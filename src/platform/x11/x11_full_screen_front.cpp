@@ -15,30 +15,69 @@ namespace platform {
 
 namespace {
 
-// Asks the X server, when asked, which window the window manager has made
-// active and whether it is full screen (_NET_ACTIVE_WINDOW,
-// _NET_WM_STATE_FULLSCREEN). Nothing is watched in between.
+// Asks the X server, when asked, which windows the window manager stacks
+// above the program's window (_NET_CLIENT_LIST_STACKING) and whether one of
+// them is full screen (_NET_WM_STATE_FULLSCREEN), shown and over the window:
+// a slide show on the projector covers the window there while the presenter
+// view on the laptop's screen has the keyboard. Nothing is watched in
+// between.
 class X11FullScreenFront final : public FullScreenFront
 {
 public:
     explicit X11FullScreenFront(xcb_connection_t *connection)
         : m_connection(connection)
         , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
+        // XWayland names itself by an extension from 23.1 on; an older one
+        // is told by the session, as where the program chose X11 on Wayland.
+        , m_xwayland(hasExtension("XWAYLAND") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        , m_activeWindow(atom("_NET_ACTIVE_WINDOW"))
+        , m_stacking(atom("_NET_CLIENT_LIST_STACKING"))
+        , m_state(atom("_NET_WM_STATE"))
+        , m_fullScreen(atom("_NET_WM_STATE_FULLSCREEN"))
+        , m_hidden(atom("_NET_WM_STATE_HIDDEN"))
     {
     }
 
-    std::optional<QRect> bringAbove(QWidget &window) override
+    std::optional<QRect> bringAbove(QWidget &window) override { return fullScreenOver(window); }
+
+    std::optional<QRect> fullScreenOver(const QWidget &window) override
     {
+        // XWayland knows only the X11 windows: while the keyboard is with a
+        // native Wayland window, which may be a slide show of its own in
+        // front of them all, nothing the X server knows tells what is on
+        // top, and a window over the X11 slides could stand above it.
         const xcb_window_t active = activeWindow();
-        if (active == XCB_NONE || isOwnWindow(active) || !isFullScreen(active))
+        if (m_xwayland && active == XCB_NONE)
             return std::nullopt;
-        const std::optional<QRect> area = rootGeometry(active, window.devicePixelRatioF());
-        if (!area || !area->intersects(window.frameGeometry()))
-            return std::nullopt;
-        return area;
+        // Those stacked above the window, top first (all where the list
+        // lacks it), and the active one, which some window managers let the
+        // window come above for a while: the name is shown above it all the
+        // same, where a click on it leaves the slide show the keyboard.
+        const QList<std::uint32_t> stacking = values(m_root, m_stacking, XCB_ATOM_WINDOW);
+        const auto own = static_cast<xcb_window_t>(window.winId());
+        QList<xcb_window_t> candidates(stacking.crbegin(), stacking.crend());
+        if (const qsizetype ownAt = candidates.indexOf(own); ownAt >= 0)
+            candidates.resize(ownAt);
+        candidates.append(active);
+        for (const xcb_window_t other : std::as_const(candidates)) {
+            if (other == XCB_NONE || isOwnWindow(other) || !isShownFullScreen(other))
+                continue;
+            const std::optional<QRect> area = rootGeometry(other, window.devicePixelRatioF());
+            if (area && area->intersects(window.frameGeometry()))
+                return area;
+        }
+        return std::nullopt;
     }
 
 private:
+    bool hasExtension(const char *name)
+    {
+        const auto answer = xcbReply(xcb_query_extension_reply(
+            m_connection, xcb_query_extension(m_connection, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr));
+        return answer && answer->present;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         const auto answer = xcbReply(xcb_intern_atom_reply(
@@ -48,10 +87,11 @@ private:
     }
 
     // The 32-bit values of a property (windows, atoms).
-    QList<std::uint32_t> values(xcb_window_t window, const char *property, xcb_atom_t type)
+    QList<std::uint32_t> values(xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
     {
+        constexpr std::uint32_t kMostValues = 4096;
         const auto answer = xcbReply(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, atom(property), type, 0, 64), nullptr));
+            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, kMostValues), nullptr));
         if (!answer || answer->format != 32)
             return {};
         const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));
@@ -60,13 +100,20 @@ private:
 
     xcb_window_t activeWindow()
     {
-        const QList<std::uint32_t> active = values(m_root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+        const QList<std::uint32_t> active = values(m_root, m_activeWindow, XCB_ATOM_WINDOW);
         return active.isEmpty() ? xcb_window_t(XCB_NONE) : active.first();
     }
 
-    bool isFullScreen(xcb_window_t window)
+    // Full screen, and on the screen: neither minimised nor on another
+    // desktop (the window manager unmaps those).
+    bool isShownFullScreen(xcb_window_t window)
     {
-        return values(window, "_NET_WM_STATE", XCB_ATOM_ATOM).contains(atom("_NET_WM_STATE_FULLSCREEN"));
+        const QList<std::uint32_t> state = values(window, m_state, XCB_ATOM_ATOM);
+        if (!state.contains(m_fullScreen) || state.contains(m_hidden))
+            return false;
+        const auto attributes = xcbReply(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
     static bool isOwnWindow(xcb_window_t window)
@@ -91,6 +138,12 @@ private:
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
+    bool m_xwayland; // the X server of a Wayland session
+    xcb_atom_t m_activeWindow;
+    xcb_atom_t m_stacking;
+    xcb_atom_t m_state;
+    xcb_atom_t m_fullScreen;
+    xcb_atom_t m_hidden;
 };
 
 } // namespace
