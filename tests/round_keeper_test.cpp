@@ -34,6 +34,7 @@ protected:
         .reportAllAbsent = [] {},
         .roundChanged = [this] { keeper.save(roll); },
         .callTakenBack = nullptr,
+        .flashCancelled = nullptr,
     }};
 
     void useNames(const QByteArray &list)

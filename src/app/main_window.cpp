@@ -32,7 +32,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     , m_rollCall({
           .options = m_options,
           .clock = clock,
-          .callStarting = [this] { beforeCall(); },
+          .callStarting =
+              [this] {
+                  beforeCall();
+                  refreshUndo(); // a flash may have begun
+              },
           .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
@@ -44,6 +48,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
               },
           .callTakenBack = [this](const QString &,
                                   const std::optional<QString> &shownBefore) { callTakenBack(shownBefore); },
+          .flashCancelled =
+              [this](const std::optional<QString> &shownBefore) {
+                  showAgain(shownBefore);
+                  refreshUndo();
+              },
       })
     , m_session(m_directory, m_rollCall, m_options, clock,
                 {
@@ -347,18 +356,23 @@ void MainWindow::undoCall()
 void MainWindow::callTakenBack(const std::optional<QString> &shownBefore)
 {
     beforeCall();
+    showAgain(shownBefore);
+    guarded([this] { m_session.takeBackCall(); });
+}
+
+void MainWindow::showAgain(const std::optional<QString> &shownBefore)
+{
     if (!shownBefore) {
         m_nameArea.showReady();
     } else {
         m_nameArea.showNames(*shownBefore);
         m_autoMinimize.afterName();
     }
-    guarded([this] { m_session.takeBackCall(); });
 }
 
 void MainWindow::refreshUndo()
 {
-    m_undoAction->setEnabled(m_rollCall.callsToTakeBack() > 0);
+    m_undoAction->setEnabled(m_rollCall.canUndo());
 }
 
 void MainWindow::beforeCall()
@@ -532,6 +546,7 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
 {
     m_autoMinimize.holdBack();
     m_rollCall.pauseFlash();
+    refreshUndo();
     if (m_countdown.isRunning()) {
         m_countdown.cancel();
         m_nameArea.showReady();

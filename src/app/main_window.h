@@ -114,6 +114,8 @@ private:
     void bringUp();
     void nameShown(const QString &name);
     void callTakenBack(const std::optional<QString> &shownBefore);
+    // The call before shows again, or "ready" when there was none.
+    void showAgain(const std::optional<QString> &shownBefore);
     void refreshUndo();
     void reportEmptyList();
     void reportAllAbsent();
