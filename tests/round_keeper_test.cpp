@@ -193,3 +193,15 @@ TEST_F(RoundKeeperTest, APickPastTheRoundsEndSavesTheOrderAsCalled)
     EXPECT_EQ(saved->names.toStringList(), inOrder);
     EXPECT_EQ(saved->names[0], shown.split('\n').last());
 }
+
+// The round file's first name is a name like the others: one that begins
+// with a byte-order mark reads back with it, and the round goes on.
+TEST_F(RoundKeeperTest, AFirstNameThatBeginsWithAByteOrderMarkReadsBack)
+{
+    const QString marked = QChar(0xFEFF) + QStringLiteral("乙");
+    keeper.save(rollcall::SavedRound{rollcall::NameList{marked, QStringLiteral("甲")}, 1});
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->names, (QStringList{marked, "甲"}));
+    EXPECT_EQ(saved->called, 1);
+}

@@ -80,6 +80,10 @@
         <source>班级名称太长，请缩短后再试。</source>
         <translation>The class name is too long. Please shorten it and try again.</translation>
     </message>
+    <message>
+        <source>班级名称里有无法保存的字符，请换一个名称。</source>
+        <translation>The class name holds a character that cannot be saved. Please choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>ColorSwatch</name>

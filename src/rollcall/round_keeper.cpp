@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "core/atomic_write.h"
+#include "core/system_text.h"
 #include "rollcall/roll_call.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,9 @@ std::optional<SavedRound> RoundKeeper::read() const
     if (id.isEmpty() || !called || !count)
         return std::nullopt;
 
-    SavedRound round{NameList::fromBytes(QByteArrayView(bytes).sliced(headerEnd + 1)), *called};
+    // Written as UTF-8 and read as such: the round's first name is a name like
+    // the others, byte-order mark and all.
+    SavedRound round{NameList::fromText(decodeUtf8Text(QByteArrayView(bytes).sliced(headerEnd + 1))), *called};
     if (round.names.size() != *count || round.called > *count)
         return std::nullopt;
     // The position file is newer than the round's own count when it names
