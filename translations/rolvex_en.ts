@@ -168,6 +168,25 @@ From now on, the name list, settings, classes and call history are read from and
     </message>
 </context>
 <context>
+    <name>FileBounds</name>
+    <message>
+        <source>今日缺席的记录文件太大，不像是 Rolvex 写的，没有读取：今天还没有人记为缺席。下次在“今日缺席…”里确定时，这个文件会被替换。</source>
+        <translation>The file of today&apos;s absences is far too large to be one Rolvex wrote and was not read: nobody is marked absent today yet. The next time Absent today… is confirmed, this file is replaced.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB，Rolvex 写的这种文件最多 %3 MB)</source>
+        <translation>%1 (%2 MB; Rolvex writes at most %3 MB to such a file)</translation>
+    </message>
+    <message>
+        <source>设置文件太大，不像是 Rolvex 写的，没有读取：Rolvex 用默认设置运行，也不会改写它（窗口的位置和大小这次不保存）。请检查后删除或换掉它。</source>
+        <translation>The settings file is far too large to be one Rolvex wrote and was not read: Rolvex runs with the default settings and will not change the file (the window&apos;s position and size are not saved this time). Please check it, then delete or replace it.</translation>
+    </message>
+    <message>
+        <source>保存的这一轮太大，不像是 Rolvex 写的，没有读取：点名从新的一轮开始，这个文件已换成新的一轮。</source>
+        <translation>The saved round is far too large to be one Rolvex wrote and was not read: calling starts a new round, which now replaces the file.</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>Unable to remove %1</source>

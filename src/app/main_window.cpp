@@ -7,6 +7,7 @@
 #include "app/translations.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
+#include "core/app_error.h"
 #include "core/options_file.h"
 #include "dialogs/absence_dialog.h"
 #include "dialogs/error_box.h"
@@ -249,6 +250,8 @@ void MainWindow::startUp()
         m_autoMinimize.setDelaySeconds(stored.minimizeSeconds);
         hotkeys = stored.hotkeys;
         m_pickCount = file.readPickCount();
+        if (!file.refusal().isEmpty()) // told; start-up goes on with the defaults
+            throw AppError(file.refusal());
     });
     applyLanguage(m_options.language);
 

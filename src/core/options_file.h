@@ -64,6 +64,10 @@ public:
     // The window's size until one is stored.
     static QSize defaultWindowSize();
 
+    // Why the file was not read: its keys then read as their defaults, and
+    // every write throws this. Empty when it was read.
+    const QString &refusal() const { return m_file.refusal(); }
+
 private:
     void writeHotKeys(const HotKeyCombinations &combinations);
 
