@@ -961,6 +961,10 @@ so “%2” reads the names instead.</translation>
         <source>该语音库不能正常工作！可能该语音库不存在或语音引擎有问题。</source>
         <translation>This voice does not work! It may not exist, or the speech engine has a problem.</translation>
     </message>
+    <message>
+        <source>您勾选了“启用语音点名”，但语音服务 speech-dispatcher 没有应答（它已经安装，不需要再安装）。语音点名已关闭，可以在“其它设置”里重新勾选再试；如果一直这样，请注销后重新登录。</source>
+        <translation>“Read names aloud” is ticked, but the speech service speech-dispatcher does not answer (it is installed; there is nothing to install). Speech is off now; tick it again in Options to try again. If this persists, log out and log in again.</translation>
+    </message>
 </context>
 <context>
     <name>VoiceBox</name>

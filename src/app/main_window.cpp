@@ -82,7 +82,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
     , m_speaker(platform.speech, platform.voiceCache, *platform.messages,
-                [this] { guarded([this] { speech::speechFailed(m_options, m_directory, *m_platform.messages); }); })
+                [this](bool serviceSilent) {
+                    guarded([this, serviceSilent] {
+                        speech::speechFailed(m_options, m_directory, *m_platform.messages, serviceSilent);
+                    });
+                })
     , m_hotKeys({
           .service = *platform.hotkeys,
           .desktopShortcuts = *platform.desktopShortcuts,
