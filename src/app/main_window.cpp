@@ -7,7 +7,6 @@
 #include "app/translations.h"
 #include "app/window_modes.h"
 #include "app/window_placement.h"
-#include "core/app_error.h"
 #include "core/options_file.h"
 #include "dialogs/absence_dialog.h"
 #include "dialogs/error_box.h"
@@ -246,7 +245,8 @@ void MainWindow::readWindowSettings(const WindowState &state)
 void MainWindow::startUp()
 {
     HotKeyCombinations hotkeys{};
-    guarded([this, &hotkeys] {
+    bool settingsRefused = false;
+    guarded([this, &hotkeys, &settingsRefused] {
         const OptionsFile file(m_directory);
         readWindowSettings(file.readWindowState());
         const StoredOptions stored = file.read();
@@ -254,10 +254,12 @@ void MainWindow::startUp()
         m_autoMinimize.setDelaySeconds(stored.minimizeSeconds);
         hotkeys = stored.hotkeys;
         m_pickCount = file.readPickCount();
-        if (!file.refusal().isEmpty()) // told; start-up goes on with the defaults
-            throw AppError(file.refusal());
+        settingsRefused = !file.refusal().isEmpty();
     });
     applyLanguage(m_options.language);
+    // Told in the language now in force; start-up goes on with the defaults.
+    if (settingsRefused)
+        m_platform.messages->errorBox(OptionsFile(m_directory).refusal());
 
     guarded([this] { m_session.readClasses(); });
     guarded([this] { m_session.enterCurrentClass(); });
