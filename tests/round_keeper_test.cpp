@@ -1,4 +1,5 @@
 // The round kept in the program folder between runs of the program.
+#include "core/file_bounds.h"
 #include "core/options.h"
 #include "rollcall/roll_call.h"
 #include "rollcall/round_keeper.h"
@@ -204,4 +205,18 @@ TEST_F(RoundKeeperTest, AFirstNameThatBeginsWithAByteOrderMarkReadsBack)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->names, (QStringList{marked, "甲"}));
     EXPECT_EQ(saved->called, 1);
+}
+
+// A position file far larger than one is passed over unread, as a damaged
+// one is: the round's own count holds.
+TEST_F(RoundKeeperTest, APositionFileFarTooLargeIsPassedOver)
+{
+    keeper.save(rollcall::SavedRound{rollcall::NameList{"甲", "乙", "丙"}, 1});
+    const QByteArray id = keeper.savedRoundId().toLatin1();
+    dir.write("round-position.txt", id + " 2" + QByteArray(bounds::kRoundPositionBytes, ' ') + "\n");
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->called, 1);
+    dir.write("round-position.txt", id + " 2\n");
+    EXPECT_EQ(keeper.read()->called, 2) << "one of its size is read";
 }
