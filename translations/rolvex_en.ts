@@ -61,6 +61,10 @@
         <translation>The call history cannot be written to. Calling names goes on as usual, but calls are not recorded until it can be written to again.
 %1</translation>
     </message>
+    <message>
+        <source>点名记录太大，没有读取；新的点名照常记在它后面。把它移走后，Rolvex 会重新开始记录。</source>
+        <translation>The call history is too large and was not read; new calls are still added to it. Once it is moved away, Rolvex starts a new history.</translation>
+    </message>
 </context>
 <context>
     <name>ClassNames</name>

@@ -20,6 +20,8 @@ inline constexpr qint64 kAbsencesBytes = 8 * kMiB;
 inline constexpr qint64 kRoundBytes = 64 * kMiB;
 // An id and a number.
 inline constexpr qint64 kRoundPositionBytes = 4096;
+// A line of about thirty bytes a call: eight million calls.
+inline constexpr qint64 kHistoryBytes = 256 * kMiB;
 
 // The file's size when it is larger than maxBytes; nothing otherwise, and
 // for a missing file.
