@@ -1,9 +1,12 @@
 // The settings text: reading any bytes, then setting a key, must keep every
-// other key's value and read back the value that was set.
+// other key's value and read back the value that was set. The value is made
+// of raw UTF-16 code units, so that it may begin with a byte-order mark or
+// hold half of a surrogate pair, as no decoder would give it.
 #include "core/profile_text.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -16,6 +19,10 @@ bool readsBackUnchanged(const QString &value)
     // or a NUL, are not expected back verbatim.
     if (value.isEmpty())
         return true;
+    // Half of a surrogate pair is no character and has no bytes to be
+    // written as (the class names refuse one at naming).
+    if (!value.isValidUtf16())
+        return false;
     if (value.contains(u'\n') || value.contains(u'\r') || value.contains(QChar(0)))
         return false;
     const QChar first = value.front();
@@ -36,8 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::size_t keyIndex = data[0] % std::size(kKeys);
     const std::size_t split = data[1] % (size - 1);
     const QByteArray file(reinterpret_cast<const char *>(data) + 2, static_cast<qsizetype>(size - 2 - split));
-    const QString value =
-        QString::fromUtf8(reinterpret_cast<const char *>(data) + size - split, static_cast<qsizetype>(split)).left(64);
+    QString value(static_cast<qsizetype>(std::min<std::size_t>(split / 2, 64)), Qt::Uninitialized);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const std::uint8_t *unit = data + size - split + 2 * i;
+        value[i] = QChar(char16_t(unit[0] | unit[1] << 8));
+    }
     const char *written = kKeys[keyIndex];
 
     ProfileText text(file);

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each on its seed corpus: a fixed
 # number of inputs from a fixed seed (FUZZ_RUNS, default 30000; the targets
-# that write files take a hundredth of it, the round's model a thousandth),
+# that write files take a hundredth of it, the class names, which write files
+# for the names they take, a tenth, the round's model a thousandth),
 # so that the test command is repeatable; FUZZ_SECONDS instead runs each that
 # long, for longer searches. A finding stops the script non-zero.
 set -euo pipefail
@@ -14,6 +15,7 @@ budget() {
     else
         case $1 in
         round_files) echo -runs=$((runs / 100 + 1)) -seed=1 ;;
+        class_names) echo -runs=$((runs / 10 + 1)) -seed=1 ;;
         round) echo -runs=$((runs / 1000 + 1)) -seed=1 ;;
         *) echo -runs="$runs" -seed=1 ;;
         esac

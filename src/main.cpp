@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
 
     platform::Services services = platform::createServices();
     const DataDirectory data = dataDirectory();
+    removeLeftoverTemporaries(data.path, QDateTime::currentDateTime());
     MainWindow mainWindow(services, data.path);
     mainWindow.show();
     if (!data.carriedOverFrom.isEmpty())

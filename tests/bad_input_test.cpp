@@ -3,6 +3,7 @@
 // shutdown never leaves a file truncated.
 #include "app/name_label.h"
 #include "core/data_directory.h"
+#include "core/file_bounds.h"
 #include "dialogs/name_list_editor.h"
 #include "support/find_widget.h"
 #include "support/main_window_fixture.h"
@@ -118,6 +119,79 @@ TEST_F(BadInputTest, HugeSettingsFileIsReadAndKept)
     const QByteArray after = dir.read("set.ini");
     EXPECT_TRUE(after.startsWith(file.left(file.size() - 4)));
     EXPECT_TRUE(after.contains("formwidth=501\n"));
+}
+
+// Files far larger than the program ever writes are not read, and said so
+// once; the program calls all the same, and what such a file holds is never
+// replaced without the teacher having been told: set.ini is not written at
+// all (not even the window's state at shutdown, which says so), the marks
+// and the round are replaced by the next ones, as the message says.
+TEST_F(BadInputTest, SideFilesFarTooLargeAreRefusedAndToldAndKept)
+{
+    const struct
+    {
+        const char *file;
+        qint64 size;
+        QByteArray setIni;
+        const char *told; // the start of the message
+        int errorsAtShutdown;
+        bool keptAfterACall;
+    } cases[] = {
+        {"set.ini",
+         2 * bounds::kSettingsBytes,
+         {},
+         "设置文件太大，不像是 Rolvex 写的，没有读取：Rolvex 用默认设置运行",
+         1,
+         true},
+        {"absent.json", 2 * bounds::kAbsencesBytes, "[set]\nshunxu=1\n",
+         "今日缺席的记录文件太大，不像是 Rolvex 写的，没有读取：今天还没有人记为缺席。", 0, true},
+        {"round.txt", 2 * bounds::kRoundBytes, "[set]\nshunxu=1\nkeepround=1\n",
+         "保存的这一轮太大，不像是 Rolvex 写的，没有读取：点名从新的一轮开始", 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir here;
+        const QString path = here.file(QString::fromLatin1(c.file));
+        here.write("data.bak", "甲\n乙\n");
+        if (!c.setIni.isEmpty())
+            here.write("set.ini", c.setIni);
+        {
+            // Its text first, then zeros (a sparse file, made at once).
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Append));
+            file.write("[set]\nformwidth=501\n");
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        // Its start and its size, rather than all of it.
+        const auto stamp = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.read(64) + ' ' + QByteArray::number(file.size())
+                                                  : QByteArray();
+        };
+        const QByteArray before = stamp();
+        recorded.messages->errors.clear();
+        window = std::make_unique<MainWindow>(recorded.services, here.path(), clock);
+        ASSERT_EQ(recorded.messages->errors.size(), 1);
+        const QString told = recorded.messages->errors[0];
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told))) << told.toStdString();
+        const QString sizes = QString::number(c.size / bounds::kMiB) + " MB，Rolvex 写的这种文件最多 " +
+                              QString::number(c.size / bounds::kMiB / 2) + " MB)";
+        EXPECT_TRUE(told.endsWith(u'\n' + QDir::toNativeSeparators(path) + " (" + sizes)) << told.toStdString();
+        EXPECT_EQ(window->width(), 473) << "nothing of the file was read";
+        QStringList called = call(2);
+        called.sort();
+        EXPECT_EQ(called, (QStringList{"乙", "甲"})) << "the program calls all the same";
+        EXPECT_EQ(stamp() == before, c.keptAfterACall);
+        window->close();
+        EXPECT_EQ(recorded.messages->errors.size(), 1 + c.errorsAtShutdown);
+        if (c.errorsAtShutdown) {
+            EXPECT_EQ(recorded.messages->errors.last(), told) << "the window's state is not saved over it";
+        }
+        if (c.keptAfterACall) {
+            EXPECT_EQ(stamp(), before);
+        }
+        window.reset();
+    }
 }
 
 TEST_F(BadInputTest, BadNameLists)

@@ -121,6 +121,11 @@ TEST_F(ClassListTest, NamesThatAreRefused)
         {QString(197, u'a'), "", "班级名称太长"},
         {QString(196, u'/'), "", "班级名称太长"}, // each is %2F in the file name
         {"a/b", "", ""},
+        {QString(QChar(0xFEFF)) + u'C', "", ""},
+        {QString(QChar(0xD800)) + u'y', "", "班级名称里有无法保存的字符"},
+        {QString(QChar(0xDBFF)), "", "班级名称里有无法保存的字符"},
+        {u'a' + QString(QChar(0xDC00)) + u'b', "", "班级名称里有无法保存的字符"},
+        {QString::fromUtf16(u"\U0001F600"), "", ""}, // a whole pair
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -57,6 +57,7 @@ protected:
             .reportAllAbsent = [] {},
             .roundChanged = [this] { session->saveRound(); },
             .callTakenBack = [this](const QString &, const std::optional<QString> &) { session->takeBackCall(); },
+            .flashCancelled = nullptr,
         });
         session = std::make_unique<ClassSession>(
             dir.path(), *roll, options, clock,

@@ -1,5 +1,6 @@
 // Several classes in the running program: the 班级 menu, calls and rounds
 // per class, what is stored, and the class commands of 名单设置.
+#include "core/system_text.h"
 #include "dialogs/name_list_editor.h"
 #include "support/find_widget.h"
 #include "support/main_window_fixture.h"
@@ -385,7 +386,7 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
     NameListEditor editor(w.nameListEditorContext());
     const struct
     {
-        const char *typed;
+        QString typed;
         bool rename;
         const char *message;
     } cases[] = {
@@ -396,9 +397,13 @@ TEST_F(ClassesTest, RefusedNamesChangeNothing)
         // set.ini keeps a name on one line.
         {"a\nb", false, "班级名称里不能有换行"},
         {"a\rb", true, "班级名称里不能有换行"},
+        // Half of a surrogate pair is no character: neither set.ini nor a
+        // file name could give it back.
+        {QString(QChar(0xD800)) + u'y', false, "班级名称里有无法保存的字符"},
+        {u'y' + QString(QChar(0xDC00)), true, "班级名称里有无法保存的字符"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.toStdString());
         recorded.messages->plain.clear();
         c.rename ? renameClass(editor, c.typed) : addClass(editor, c.typed);
         ASSERT_EQ(recorded.messages->plain.size(), 1);
@@ -585,6 +590,12 @@ const AwkwardName kAwkwardNames[] = {
     {"GbkBytesAlsoUtf8", "实"},
     {"OutsideGbk", "한국어반"},
     {"Emoji", "😀班"},
+    // A byte-order mark is a character of a name like any other.
+    {"ByteOrderMarkFirst", "\xEF\xBB\xBF"
+                           "C"},
+    {"ByteOrderMarkOnly", "\xEF\xBB\xBF"},
+    {"ByteOrderMarkInside", "C\xEF\xBB\xBF"
+                            "D"},
 };
 
 class AwkwardNames : public ClassesTest, public ::testing::WithParamInterface<std::tuple<AwkwardName, bool>>
@@ -593,7 +604,7 @@ class AwkwardNames : public ClassesTest, public ::testing::WithParamInterface<st
 
 TEST_P(AwkwardNames, ComeBackAfterARestart)
 {
-    const QString name = QString::fromUtf8(std::get<0>(GetParam()).name);
+    const QString name = decodeUtf8Text(std::get<0>(GetParam()).name);
     const bool first = std::get<1>(GetParam());
     MainWindow &w = start("[set]\r\n", "甲\r\n");
     {

@@ -151,6 +151,7 @@ TEST(RoundCrashChild, CallsUntilKilled)
         .reportAllAbsent = [] {},
         .roundChanged = [&] { keeper.save(roll); },
         .callTakenBack = nullptr,
+        .flashCancelled = nullptr,
     });
     roll.load(QDir(directory).filePath(QStringLiteral("data.bak")));
     keeper.resume(roll);

@@ -142,3 +142,57 @@ TEST(DataDirectory, ReadOnlyProgramFolderMovesToTheUsersFolder)
         EXPECT_EQ(rc, 0);
     }
 }
+
+// What a kill during an atomic write leaves (the new file, named after the
+// one it was to replace and Qt's six letters) goes at the next start once it
+// is old enough that no running copy can still be writing it; nothing else
+// in the folder is touched.
+TEST(DataDirectory, LeftoverTemporariesOfTheProgramsOwnFilesAreRemoved)
+{
+    TempDir dir;
+    QDir(dir.path()).mkdir("classes");
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime stale = now.addSecs(-kLeftoverAgeSeconds - 60);
+    const QDateTime fresh = now.addSecs(-30);
+    const struct
+    {
+        const char *name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"round-position.txt.aBcDeF", true, true},
+        {"set.ini.QsESpe", true, true},
+        {"data.bak.MJjnFJ", true, true},
+        {"round.txt.kZfSuq", true, true},
+        {"history.txt.nKhjlX", true, true},
+        {"absent.json.WsIsex", true, true},
+        {".rolvex-write-test-dZWsbd", true, true},
+        {"classes/三年级二班.txt.fiBFIy", true, true},
+        {"classes/三年级二班.round-position.txt.NMkVXN", true, true},
+        // Being written by a second copy of the program at this moment.
+        {"round-position.txt.AbCdEf", false, false},
+        {"classes/二班.history.txt.AbCdEf", false, false},
+        // The program's files themselves, and files that are not its own.
+        {"round-position.txt", true, false},
+        {"classes/二班.txt", true, false},
+        {"notes.txt.aBcDeF", true, false},
+        {"set.ini.aBcDe", true, false},
+        {"set.ini.aBcDeFg", true, false},
+        {"set.ini.aBc1eF", true, false},
+        {"set.ini-aBcDeF", true, false},
+        {".txt.aBcDeF", true, false},
+        {"classes/.txt.aBcDeF", true, false},
+        {"classes/notes.doc.aBcDeF", true, false},
+        {"other/set.ini.aBcDeF", true, false},
+    };
+    QDir(dir.path()).mkdir("other");
+    for (const auto &c : cases) {
+        dir.write(QString::fromUtf8(c.name), "x");
+        QFile file(dir.file(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(c.old ? stale : fresh, QFileDevice::FileModificationTime));
+    }
+    removeLeftoverTemporaries(dir.path(), now);
+    for (const auto &c : cases)
+        EXPECT_EQ(QFile::exists(dir.file(QString::fromUtf8(c.name))), !c.removed) << c.name;
+}

@@ -1,3 +1,4 @@
+#include "core/file_bounds.h"
 #include "dialogs/call_chart.h"
 #include "dialogs/history_dialog.h"
 #include "history/call_tally.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -288,6 +291,35 @@ TEST_F(HistoryDialogTest, AnUnreadableHistoryStillListsTheNames)
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file"))
         << recorded.messages->errors[0].toStdString();
     EXPECT_EQ(d.tableText().size(), 5);
+}
+
+// A history far larger than any class calls is not read: the table lists
+// the names, the teacher is told, calls are still recorded after it, and an
+// undo says why its line stays.
+TEST_F(HistoryDialogTest, AHistoryFarTooLargeIsToldAndKeptAndGrows)
+{
+    {
+        QFile file(dir.file("history.txt")); // zeros, sparse: made at once
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(2 * bounds::kHistoryBytes));
+    }
+    MainWindow &w = startWith(QByteArray());
+    HistoryDialog &d = open();
+    ASSERT_EQ(recorded.messages->errors.size(), 1);
+    EXPECT_TRUE(recorded.messages->errors[0].startsWith("点名记录太大，没有读取；新的点名照常记在它后面。"))
+        << recorded.messages->errors[0].toStdString();
+    EXPECT_TRUE(recorded.messages->errors[0].endsWith(QDir::toNativeSeparators(dir.file("history.txt")) +
+                                                      " (512 MB，Rolvex 写的这种文件最多 256 MB)"));
+    EXPECT_EQ(d.tableText().size(), 5) << "the names, each with 0";
+    dialog.reset();
+
+    EXPECT_EQ(call(1), QStringList{"张三"});
+    EXPECT_GT(QFileInfo(dir.file("history.txt")).size(), 2 * bounds::kHistoryBytes) << "the call's line added";
+    Drive::action(w, "undo")->trigger();
+    ASSERT_EQ(recorded.messages->errors.size(), 2);
+    EXPECT_TRUE(
+        recorded.messages->errors[1].startsWith("点名记录无法改写，撤销的点名仍留在点名记录里。\n点名记录太大"));
+    EXPECT_EQ(w.rollCall().position(), 0) << "the call is taken back all the same";
 }
 
 TEST_F(HistoryDialogTest, OffByDefaultNothingIsWritten)

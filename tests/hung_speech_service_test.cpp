@@ -1,7 +1,7 @@
 // speech-dispatcher's client library waits for its server without limit. A
 // fake server socket that accepts and then stops answering shows that every
-// call still ends in time, that the program treats such a server as a
-// missing one, and that quitting does not wait for it.
+// call still ends in time, that the program tells such a server as one that
+// does not answer, and that quitting does not wait for it.
 #include "app/name_label.h"
 #include "speech/speech_messages.h"
 #include "support/main_window_fixture.h"
@@ -168,7 +168,9 @@ protected:
     void SetUp() override { recorded.services.speech = platform::createSpeech; }
 };
 
-TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
+// Told once, as a service that does not answer: it is installed (the test
+// speaks to its socket).
+TEST_F(HungServiceProgram, IsToldOnceAsAServiceThatDoesNotAnswer)
 {
     const SilentServer server(dir.file("speechd.sock"), 0);
     const ScopedSpeechAddress address(dir.file("speechd.sock"));
@@ -181,7 +183,7 @@ TEST_F(HungServiceProgram, IsTreatedAsAMissingServiceOnce)
     EXPECT_LT(elapsed.elapsed(), 2 * kCallEndsMs);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !w.speaker().voices().isListing() && !w.speaker().speaking(); }, kCallEndsMs));
-    EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::missingVoiceMessage()});
+    EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + speech::serviceSilentMessage()});
     EXPECT_FALSE(w.options().speakNames);
     EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
     EXPECT_EQ(Drive::nameText(w), "李四");

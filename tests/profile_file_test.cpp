@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<QString> readValue(const QByteArray &file, const char *section, const char *key)
@@ -46,6 +48,19 @@ TEST(ProfileFile, Reading)
         {"[set]\nformwidth=1\nformwidth=2\n", "formwidth", "1"},
         {"[set]\nlabelfontname=" + systemText("宋体") + "\n", "labelfontname", "宋体"},
         {"", "formwidth", std::nullopt},
+        // A byte-order mark that begins a value is a character of it; one
+        // that begins the file is the file's mark.
+        {"[set]\nk=\xEF\xBB\xBF"
+         "C\n",
+         "k", u"\uFEFFC"_s},
+        {"[set]\nk=\"\xEF\xBB\xBF\"\n", "k", u"\uFEFF"_s},
+        {"[set]\nk=\xEF\xBB\xBF\xEF\xBB\xBF\n", "k", u"\uFEFF\uFEFF"_s},
+        {"\xEF\xBB\xBF[set]\r\nk=C\r\n", "k", "C"},
+        {"\xEF\xBB\xBF[set]\r\nk=\xEF\xBB\xBF"
+         "C\r\n",
+         "k", u"\uFEFFC"_s},
+        // In GB18030, as a file from elsewhere may hold it, followed by 你.
+        {"[set]\nk=\x84\x31\x95\x33\xC4\xE3\n", "k", u"\uFEFF你"_s},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readValue(c.file, "set", c.key), c.value) << c.file.toStdString();
@@ -93,14 +108,27 @@ TEST(ProfileFile, WritingKeepsEveryOtherLine)
         {"[set]\n", "c", " a\t", "[set]\nc=\" a\t\"\n"},
         {"[set]\n", "c", "\"A", "[set]\nc=\"A\n"},
         {"[set]\n", "c", "a\"b'", "[set]\nc=a\"b'\n"},
+        // A value that begins with a byte-order mark keeps it, beside the
+        // file's own mark too.
+        {"[set]\n", "c",
+         "\xEF\xBB\xBF"
+         "C",
+         "[set]\nc=\xEF\xBB\xBF"
+         "C\n"},
+        {"", "c", "\xEF\xBB\xBF", systemLineEnds("[set]\nc=\xEF\xBB\xBF\n")},
+        {"\xEF\xBB\xBF[set]\r\n", "c",
+         "\xEF\xBB\xBF"
+         "C",
+         "\xEF\xBB\xBF[set]\r\nc=\xEF\xBB\xBF"
+         "C\r\n"},
     };
     for (const auto &c : cases) {
         TempDir dir;
         dir.write("set.ini", c.before);
         ProfileFile file(dir.file("set.ini"));
-        file.write("set", c.key, QString::fromUtf8(c.value));
+        file.write("set", c.key, decodeUtf8Text(c.value));
         EXPECT_EQ(dir.read("set.ini"), c.after) << c.before.toStdString();
-        EXPECT_EQ(ProfileFile(dir.file("set.ini")).read("set", c.key), QString::fromUtf8(c.value));
+        EXPECT_EQ(ProfileFile(dir.file("set.ini")).read("set", c.key), decodeUtf8Text(c.value));
     }
 }
 

@@ -28,6 +28,7 @@ protected:
     QStringList shownNames; // each call's names
     QStringList takenBack; // each undo's names taken back
     QStringList shownAgain; // each undo's call before it, "-" for none
+    QStringList cancelledFlashes; // the same for each flash an undo stopped
     RollCall roll{{
         .options = settings,
         .clock = clock,
@@ -41,6 +42,10 @@ protected:
             [this](const QString &names, const std::optional<QString> &before) {
                 takenBack.append(names);
                 shownAgain.append(before.value_or(QStringLiteral("-")));
+            },
+        .flashCancelled =
+            [this](const std::optional<QString> &before) {
+                cancelledFlashes.append(before.value_or(QStringLiteral("-")));
             },
     }};
 
@@ -523,17 +528,23 @@ TEST_F(RollCallTest, AChangedOrderLeavesNothingToTakeBack)
     }
 }
 
-// Undo during a flash stops it: the call it led to never shows, and the
-// call before it is taken back. With nothing to take back the flash goes on.
-TEST_F(RollCallTest, UndoStopsARunningFlash)
+// Undo during a flash stops the flash and nothing else: the call it led to
+// never shows, and the call before it stays called. The next call flashes
+// from the start.
+TEST_F(RollCallTest, UndoDuringAFlashStopsTheFlashOnly)
 {
     settings.flashBeforeCall = true;
     settings.listOrder = true;
     useNames({"a", "b", "c"});
     roll.call();
     ASSERT_TRUE(roll.isFlashing());
+    EXPECT_TRUE(roll.canUndo());
     roll.undo();
-    EXPECT_TRUE(roll.isFlashing()) << "nothing to take back";
+    EXPECT_FALSE(roll.isFlashing()) << "also with no call to take back";
+    EXPECT_FALSE(roll.canUndo());
+    EXPECT_EQ(cancelledFlashes, QStringList{"-"});
+
+    roll.call();
     for (int tick = 0; tick < RollCall::kFlashTicks; ++tick)
         roll.flashTick();
     ASSERT_EQ(shownNames, QStringList{"a"});
@@ -542,15 +553,16 @@ TEST_F(RollCallTest, UndoStopsARunningFlash)
     roll.flashTick();
     roll.undo();
     EXPECT_FALSE(roll.isFlashing());
-    EXPECT_EQ(takenBack, QStringList{"a"});
-    EXPECT_EQ(shownAgain, QStringList{"-"});
-    EXPECT_EQ(roll.position(), 0);
+    EXPECT_EQ(cancelledFlashes, (QStringList{"-", "a"}));
+    EXPECT_TRUE(takenBack.isEmpty()) << "the call before stays";
+    EXPECT_EQ(roll.position(), 1);
+    EXPECT_EQ(roll.callsToTakeBack(), 1);
     roll.call();
     for (int tick = 1; tick < RollCall::kFlashTicks; ++tick)
         roll.flashTick();
     EXPECT_TRUE(roll.isFlashing()) << "the next call flashes from the start";
     roll.flashTick();
-    EXPECT_EQ(shownNames, (QStringList{"a", "a"}));
+    EXPECT_EQ(shownNames, (QStringList{"a", "b"}));
 }
 
 // A call that passed over an absent name changed the order, but not the

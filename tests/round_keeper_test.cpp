@@ -1,4 +1,5 @@
 // The round kept in the program folder between runs of the program.
+#include "core/file_bounds.h"
 #include "core/options.h"
 #include "rollcall/roll_call.h"
 #include "rollcall/round_keeper.h"
@@ -34,6 +35,7 @@ protected:
         .reportAllAbsent = [] {},
         .roundChanged = [this] { keeper.save(roll); },
         .callTakenBack = nullptr,
+        .flashCancelled = nullptr,
     }};
 
     void useNames(const QByteArray &list)
@@ -191,4 +193,30 @@ TEST_F(RoundKeeperTest, APickPastTheRoundsEndSavesTheOrderAsCalled)
         inOrder.append(roll.names()[index]);
     EXPECT_EQ(saved->names.toStringList(), inOrder);
     EXPECT_EQ(saved->names[0], shown.split('\n').last());
+}
+
+// The round file's first name is a name like the others: one that begins
+// with a byte-order mark reads back with it, and the round goes on.
+TEST_F(RoundKeeperTest, AFirstNameThatBeginsWithAByteOrderMarkReadsBack)
+{
+    const QString marked = QChar(0xFEFF) + QStringLiteral("乙");
+    keeper.save(rollcall::SavedRound{rollcall::NameList{marked, QStringLiteral("甲")}, 1});
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->names, (QStringList{marked, "甲"}));
+    EXPECT_EQ(saved->called, 1);
+}
+
+// A position file far larger than one is passed over unread, as a damaged
+// one is: the round's own count holds.
+TEST_F(RoundKeeperTest, APositionFileFarTooLargeIsPassedOver)
+{
+    keeper.save(rollcall::SavedRound{rollcall::NameList{"甲", "乙", "丙"}, 1});
+    const QByteArray id = keeper.savedRoundId().toLatin1();
+    dir.write("round-position.txt", id + " 2" + QByteArray(bounds::kRoundPositionBytes, ' ') + "\n");
+    const std::optional<rollcall::SavedRound> saved = keeper.read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->called, 1);
+    dir.write("round-position.txt", id + " 2\n");
+    EXPECT_EQ(keeper.read()->called, 2) << "one of its size is read";
 }

@@ -5,6 +5,7 @@
 #include "support/main_window_fixture.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace {
 
@@ -184,4 +185,57 @@ TEST_F(UndoCallTest, ARefusedHistoryRewriteIsToldAndTheUndoStands)
     EXPECT_EQ(w.rollCall().position(), 1);
     EXPECT_EQ(Drive::nameText(w), "甲");
     EXPECT_EQ(call(1), QStringList{"乙"});
+}
+
+// The undo hotkey during a flash stops the flash a second call began, and
+// nothing else: the call before stays on show, in the round and in the
+// history, and can still be taken back.
+TEST_F(UndoCallTest, AnUndoDuringTheFlashCancelsTheFlashOnly)
+{
+    constexpr quint16 F4 = 0x73, F8 = 0x77;
+    const struct
+    {
+        const char *what;
+        int callsBefore; // completed calls before the stray one
+        QString shown;
+        bool enabled;
+        QStringList next;
+    } cases[] = {
+        {"a call before", 1, "甲", true, {"乙", "丙"}},
+        {"the run's first call", 0, "ready", false, {"甲", "乙"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(dir.file("history.txt"));
+        MainWindow &w = start("[set]\nshunxu=1\ncanrun=1\nsavehistory=1\nHotKey_Key5=119\n", kNames);
+        for (int i = 0; i < c.callsBefore; ++i) {
+            recorded.hotkeys->press(0, F4);
+            for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+                flashTick();
+        }
+        const QByteArray history = dir.read("history.txt");
+        recorded.hotkeys->press(0, F4); // by mistake
+        flashTick();
+        ASSERT_TRUE(w.rollCall().isFlashing());
+        EXPECT_TRUE(undoEnabled()) << "the flash can be stopped";
+        recorded.hotkeys->press(0, F8);
+        EXPECT_FALSE(w.rollCall().isFlashing());
+        EXPECT_EQ(Drive::nameText(w), c.shown);
+        for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+            flashTick();
+        EXPECT_EQ(Drive::nameText(w), c.shown) << "no call comes after the flash";
+        EXPECT_EQ(w.rollCall().position(), c.callsBefore);
+        EXPECT_EQ(undoEnabled(), c.enabled);
+        EXPECT_EQ(dir.read("history.txt"), history);
+
+        QStringList next;
+        while (next.size() < c.next.size()) {
+            recorded.hotkeys->press(0, F4);
+            for (int tick = 0; tick < rollcall::RollCall::kFlashTicks; ++tick)
+                flashTick();
+            next.append(Drive::nameText(w));
+        }
+        EXPECT_EQ(next, c.next) << "a whole flash again, then the next name";
+        EXPECT_TRUE(recorded.messages->errors.isEmpty());
+    }
 }

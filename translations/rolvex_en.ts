@@ -73,6 +73,10 @@
         <translation>The call history cannot be written to. Calling names goes on as usual, but calls are not recorded until it can be written to again.
 %1</translation>
     </message>
+    <message>
+        <source>点名记录太大，没有读取；新的点名照常记在它后面。把它移走后，Rolvex 会重新开始记录。</source>
+        <translation>The call history is too large and was not read; new calls are still added to it. Once it is moved away, Rolvex starts a new history.</translation>
+    </message>
 </context>
 <context>
     <name>ClassNames</name>
@@ -91,6 +95,10 @@
     <message>
         <source>班级名称太长，请缩短后再试。</source>
         <translation>The class name is too long. Please shorten it and try again.</translation>
+    </message>
+    <message>
+        <source>班级名称里有无法保存的字符，请换一个名称。</source>
+        <translation>The class name holds a character that cannot be saved. Please choose another name.</translation>
     </message>
 </context>
 <context>
@@ -173,6 +181,25 @@ From now on, the name list, settings, classes and call history are read from and
     <message>
         <source>Rolvex 需要图形桌面（X11，或带 XWayland 的 Wayland）才能运行。</source>
         <translation>Rolvex needs a graphical desktop (X11, or Wayland with XWayland).</translation>
+    </message>
+</context>
+<context>
+    <name>FileBounds</name>
+    <message>
+        <source>今日缺席的记录文件太大，不像是 Rolvex 写的，没有读取：今天还没有人记为缺席。下次在“今日缺席…”里确定时，这个文件会被替换。</source>
+        <translation>The file of today&apos;s absences is far too large to be one Rolvex wrote and was not read: nobody is marked absent today yet. The next time Absent today… is confirmed, this file is replaced.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB，Rolvex 写的这种文件最多 %3 MB)</source>
+        <translation>%1 (%2 MB; Rolvex writes at most %3 MB to such a file)</translation>
+    </message>
+    <message>
+        <source>设置文件太大，不像是 Rolvex 写的，没有读取：Rolvex 用默认设置运行，也不会改写它（窗口的位置和大小这次不保存）。请检查后删除或换掉它。</source>
+        <translation>The settings file is far too large to be one Rolvex wrote and was not read: Rolvex runs with the default settings and will not change the file (the window&apos;s position and size are not saved this time). Please check it, then delete or replace it.</translation>
+    </message>
+    <message>
+        <source>保存的这一轮太大，不像是 Rolvex 写的，没有读取：点名从新的一轮开始，这个文件已换成新的一轮。</source>
+        <translation>The saved round is far too large to be one Rolvex wrote and was not read: calling starts a new round, which now replaces the file.</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1177,10 @@ so “%2” reads the names instead.</translation>
     <message>
         <source>该语音库不能正常工作！可能该语音库不存在或语音引擎有问题。</source>
         <translation>This voice does not work! It may not exist, or the speech engine has a problem.</translation>
+    </message>
+    <message>
+        <source>您勾选了“启用语音点名”，但语音服务 speech-dispatcher 没有应答（它已经安装，不需要再安装）。语音点名已关闭，可以在“其它设置”里重新勾选再试；如果一直这样，请注销后重新登录。</source>
+        <translation>“Read names aloud” is ticked, but the speech service speech-dispatcher does not answer (it is installed; there is nothing to install). Speech is off now; tick it again in Options to try again. If this persists, log out and log in again.</translation>
     </message>
 </context>
 <context>

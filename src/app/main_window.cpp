@@ -35,7 +35,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     , m_rollCall({
           .options = m_options,
           .clock = clock,
-          .callStarting = [this] { beforeCall(); },
+          .callStarting =
+              [this] {
+                  beforeCall();
+                  refreshUndo(); // a flash may have begun
+              },
           .flashShown = [this](const QString &names) { m_nameArea.showNames(names); },
           .nameShown = [this](const QString &name) { nameShown(name); },
           .reportEmptyList = [this] { reportEmptyList(); },
@@ -47,6 +51,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
               },
           .callTakenBack = [this](const QString &takenBack,
                                   const std::optional<QString> &shownBefore) { callTakenBack(takenBack, shownBefore); },
+          .flashCancelled =
+              [this](const std::optional<QString> &shownBefore) {
+                  showAgain(shownBefore);
+                  refreshUndo();
+              },
       })
     , m_session(m_directory, m_rollCall, m_options, clock,
                 {
@@ -77,7 +86,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
     , m_speaker(platform.speech, platform.voiceCache, *platform.messages,
-                [this] { guarded([this] { speech::speechFailed(m_options, m_directory, *m_platform.messages); }); })
+                [this](bool serviceSilent) {
+                    guarded([this, serviceSilent] {
+                        speech::speechFailed(m_options, m_directory, *m_platform.messages, serviceSilent);
+                    });
+                })
     , m_hotKeys({
           .service = *platform.hotkeys,
           .desktopShortcuts = *platform.desktopShortcuts,
@@ -243,7 +256,8 @@ void MainWindow::readWindowSettings(const WindowState &state)
 void MainWindow::startUp()
 {
     HotKeyCombinations hotkeys{};
-    guarded([this, &hotkeys] {
+    bool settingsRefused = false;
+    guarded([this, &hotkeys, &settingsRefused] {
         const OptionsFile file(m_directory);
         readWindowSettings(file.readWindowState());
         const StoredOptions stored = file.read();
@@ -252,8 +266,12 @@ void MainWindow::startUp()
         m_autoMinimize.setDelaySeconds(stored.minimizeSeconds);
         hotkeys = stored.hotkeys;
         m_pickCount = file.readPickCount();
+        settingsRefused = !file.refusal().isEmpty();
     });
     applyLanguage(m_options.language);
+    // Told in the language now in force; start-up goes on with the defaults.
+    if (settingsRefused)
+        m_platform.messages->errorBox(OptionsFile(m_directory).refusal());
 
     guarded([this] { m_session.readClasses(); });
     guarded([this] { m_session.enterCurrentClass(); });
@@ -360,20 +378,23 @@ void MainWindow::undoCall()
 void MainWindow::callTakenBack(const QString &takenBack, const std::optional<QString> &shownBefore)
 {
     beforeCall();
-    m_takenBackNotice.show(takenBack, [this, shownBefore] {
-        if (!shownBefore) {
-            m_nameArea.showReady();
-        } else {
-            m_nameArea.showNames(*shownBefore);
-            m_autoMinimize.afterName();
-        }
-    });
+    m_takenBackNotice.show(takenBack, [this, shownBefore] { showAgain(shownBefore); });
     guarded([this] { m_session.takeBackCall(); });
+}
+
+void MainWindow::showAgain(const std::optional<QString> &shownBefore)
+{
+    if (!shownBefore) {
+        m_nameArea.showReady();
+    } else {
+        m_nameArea.showNames(*shownBefore);
+        m_autoMinimize.afterName();
+    }
 }
 
 void MainWindow::refreshUndo()
 {
-    m_undoAction->setEnabled(m_rollCall.callsToTakeBack() > 0);
+    m_undoAction->setEnabled(m_rollCall.canUndo());
 }
 
 void MainWindow::beforeCall()
@@ -572,6 +593,7 @@ void MainWindow::runDialog(const std::function<std::unique_ptr<QDialog>()> &crea
 {
     m_autoMinimize.holdBack();
     m_rollCall.pauseFlash();
+    refreshUndo();
     if (m_countdown.isRunning()) {
         m_countdown.cancel();
         m_nameArea.showReady();

@@ -118,6 +118,8 @@ private:
     void showClassInTitle();
     void nameShown(const QString &name);
     void callTakenBack(const QString &takenBack, const std::optional<QString> &shownBefore);
+    // The call before shows again, or "ready" when there was none.
+    void showAgain(const std::optional<QString> &shownBefore);
     void refreshUndo();
     void reportEmptyList();
     void reportAllAbsent();

@@ -1,8 +1,11 @@
 #include "classes/absences.h"
 
+#include "core/app_error.h"
 #include "core/atomic_write.h"
 #include "core/clock.h"
+#include "core/file_bounds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +56,12 @@ void Absences::read()
 {
     m_marks.clear();
     m_day = m_clock.now().date();
+    if (const auto size = bounds::sizeAbove(m_path, bounds::kAbsencesBytes))
+        throw AppError(bounds::tooLargeText(
+            QCoreApplication::translate("FileBounds",
+                                        "今日缺席的记录文件太大，不像是 Rolvex 写的，没有读取：今天还没有人记为缺席。"
+                                        "下次在“今日缺席…”里确定时，这个文件会被替换。"),
+            m_path, *size, bounds::kAbsencesBytes));
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -22,6 +22,8 @@ public:
 
     // The marks in the file, when they are today's. A file that does not
     // read is no marks: they are a day's, and the next mark writes it anew.
+    // One far too large to be the program's is not read, and said so (an
+    // AppError) before the next mark replaces it.
     void read();
     // The class's entries marked today.
     rollcall::ListEntries of(const QString &className) const;

@@ -1,5 +1,7 @@
 #include "classes/class_file_name.h"
 
+#include "core/system_text.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -50,7 +52,8 @@ QString fileBaseName(const QString &className)
     QString base;
     for (qsizetype i = 0; i < size; ++i) {
         // A surrogate pair is one character and is never refused.
-        const qsizetype length = className[i].isHighSurrogate() && i + 1 < size ? 2 : 1;
+        const qsizetype length =
+            className[i].isHighSurrogate() && i + 1 < size && className[i + 1].isLowSurrogate() ? 2 : 1;
         const QChar c = className[i];
         const bool atEnd = i == 0 || i + length == size;
         const bool encode = refusedAnywhere(c) || (atEnd && (c == u' ' || c == u'.')) || i == sideDot ||
@@ -64,7 +67,7 @@ QString fileBaseName(const QString &className)
 
 QString classNameOf(const QString &fileBaseName)
 {
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(fileBaseName.toUtf8()));
+    return decodeUtf8Text(QByteArray::fromPercentEncoding(fileBaseName.toUtf8()));
 }
 
 bool isSideFileBase(const QString &fileBaseName)

@@ -3,6 +3,7 @@
 #include "classes/class_file_name.h"
 #include "core/app_error.h"
 #include "core/atomic_write.h"
+#include "core/profile_text.h"
 #include "core/settings_file.h"
 
 #include <QCollator>
@@ -46,6 +47,19 @@ void moveFile(const QString &from, const QString &to)
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A class's name is kept in set.ini (the first class's, the current one's)
+// and as a file name (the others'): it must come back from both as it was.
+// Half of a surrogate pair, for one, is no character and would come back as
+// "?".
+bool storable(const QString &name)
+{
+    if (!name.isValidUtf16() || classNameOf(fileBaseName(name)) != name)
+        return false;
+    ProfileText stored;
+    stored.set(key::kSection, key::firstclass.name, name);
+    return ProfileText(stored.bytes()).read(key::kSection, key::firstclass.name) == name;
 }
 
 } // namespace
@@ -139,6 +153,8 @@ QString ClassList::refusal(const QString &typed, const QString &renamed) const
         return QCoreApplication::translate("ClassNames", "班级名称里不能有换行。");
     if ((fileBaseName(name) + kListSuffix).toUtf8().size() > kMaxFileNameBytes)
         return QCoreApplication::translate("ClassNames", "班级名称太长，请缩短后再试。");
+    if (!storable(name))
+        return QCoreApplication::translate("ClassNames", "班级名称里有无法保存的字符，请换一个名称。");
     return {};
 }
 

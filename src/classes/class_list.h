@@ -46,8 +46,10 @@ public:
     // Why the typed text cannot name a new class, or rename the class
     // `renamed`: empty when it can. Names are trimmed; equal names in other
     // case are one name, as in Windows file names. Any other name, quotes
-    // and characters of any script included, comes back from set.ini as it
-    // was; one with a line break could not, and is refused.
+    // and characters of any script included, comes back from set.ini and
+    // from its file name as it was; one with a line break or a character
+    // that cannot be stored (half of a surrogate pair) could not, and is
+    // refused.
     QString refusal(const QString &typed, const QString &renamed = {}) const;
 
     // Each of these throws AppError when a file or set.ini is refused; the

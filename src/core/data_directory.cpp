@@ -1,11 +1,14 @@
 #include "core/data_directory.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,10 +19,46 @@ const QString kSideFiles[] = {QStringLiteral("round.txt"), QStringLiteral("round
 // The other classes' files.
 const QString kClassesFolder = QStringLiteral("classes");
 
+const QString kProbePrefix = QStringLiteral(".rolvex-write-test-");
+
 bool takesNewFiles(const QString &directory)
 {
-    QTemporaryFile probe(QDir(directory).filePath(QStringLiteral(".rolvex-write-test-XXXXXX")));
+    QTemporaryFile probe(QDir(directory).filePath(kProbePrefix + QStringLiteral("XXXXXX")));
     return probe.open();
+}
+
+// The six letters Qt puts after a temporary file's template.
+bool isTemporarySuffix(QStringView suffix)
+{
+    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+               return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+           });
+}
+
+// A file of the program's (one of `names`, or any of `suffix` in the
+// classes folder) with a dot and six letters after it: what an atomic write
+// leaves when the program is killed during it. Qt makes such a file beside
+// the file being replaced (on Windows, and on Linux file systems without
+// unnamed temporaries).
+bool isLeftover(const QString &fileName, const QStringList &names, const QString &suffix)
+{
+    const qsizetype dot = fileName.size() - 7;
+    if (dot < 1 || fileName[dot] != u'.' || !isTemporarySuffix(QStringView(fileName).sliced(dot + 1)))
+        return false;
+    const QStringView file = QStringView(fileName).first(dot);
+    return names.contains(file) || (!suffix.isEmpty() && file.endsWith(suffix) && file.size() > suffix.size());
+}
+
+void removeLeftovers(const QDir &folder, const QStringList &names, const QString &suffix, const QString &prefix,
+                     const QDateTime &before)
+{
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = file.fileName();
+        const bool probe =
+            !prefix.isEmpty() && name.startsWith(prefix) && isTemporarySuffix(QStringView(name).sliced(prefix.size()));
+        if ((probe || isLeftover(name, names, suffix)) && file.lastModified() < before)
+            QFile::remove(file.filePath());
+    }
 }
 
 // Both files are there and can be written in place, so that the program
@@ -76,6 +115,20 @@ DataDirectory chooseDataDirectory(const QString &programDirectory, const QString
     if (filesHere && !config.exists(kFiles[0]) && !config.exists(kFiles[1]))
         return {userConfigDirectory, programDirectory, carryOver(program, config)};
     return {userConfigDirectory, {}, {}};
+}
+
+void removeLeftoverTemporaries(const QString &directory, const QDateTime &now)
+{
+    const QDateTime before = now.addSecs(-kLeftoverAgeSeconds);
+    QStringList names;
+    for (const QString &name : kFiles)
+        names.append(name);
+    for (const QString &name : kSideFiles)
+        names.append(name);
+    const QDir folder(directory);
+    removeLeftovers(folder, names, {}, kProbePrefix, before);
+    // Every file of a class there ends in ".txt".
+    removeLeftovers(QDir(folder.filePath(kClassesFolder)), {}, QStringLiteral(".txt"), {}, before);
 }
 
 DataDirectory dataDirectory()

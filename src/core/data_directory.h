@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,16 @@ DataDirectory chooseDataDirectory(const QString &programDirectory, const QString
 
 // The choice for this process.
 DataDirectory dataDirectory();
+
+// Removes what writes of the program's files left in its data folder and
+// the classes folder when the program was killed part-way: the new file,
+// named after the one it was to replace and six letters, never renamed into
+// place, and the probe of a folder's write access. Only such files older
+// than kLeftoverAgeSeconds go: no write of the program takes that long, so a
+// file that a second copy of the program is writing at this moment stays.
+// Nothing else is touched; a file that cannot be removed stays.
+inline constexpr int kLeftoverAgeSeconds = 10 * 60;
+void removeLeftoverTemporaries(const QString &directory, const QDateTime &now);
 
 // What the user is told once when the files have been carried over: where
 // they now live, and each file left behind.

@@ -66,6 +66,10 @@ public:
     // The hotkeys until others are stored.
     static HotKeyCombinations defaultHotKeys();
 
+    // Why the file was not read: its keys then read as their defaults, and
+    // every write throws this. Empty when it was read.
+    const QString &refusal() const { return m_file.refusal(); }
+
 private:
     void writeHotKeys(const HotKeyCombinations &combinations);
 

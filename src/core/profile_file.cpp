@@ -1,7 +1,10 @@
 #include "core/profile_file.h"
 
+#include "core/app_error.h"
 #include "core/atomic_write.h"
+#include "core/file_bounds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -18,8 +21,16 @@ QByteArray readAll(const QString &path)
 
 ProfileFile::ProfileFile(QString path)
     : m_path(std::move(path))
-    , m_text(readAll(m_path))
 {
+    if (const auto size = bounds::sizeAbove(m_path, bounds::kSettingsBytes)) {
+        m_refusal = bounds::tooLargeText(
+            QCoreApplication::translate(
+                "FileBounds", "设置文件太大，不像是 Rolvex 写的，没有读取：Rolvex 用默认设置运行，也不会改写它"
+                              "（窗口的位置和大小这次不保存）。请检查后删除或换掉它。"),
+            m_path, *size, bounds::kSettingsBytes);
+        return;
+    }
+    m_text = ProfileText(readAll(m_path));
 }
 
 std::optional<QString> ProfileFile::read(QByteArrayView section, QByteArrayView key) const
@@ -29,6 +40,8 @@ std::optional<QString> ProfileFile::read(QByteArrayView section, QByteArrayView 
 
 void ProfileFile::write(QByteArrayView section, QByteArrayView key, const QString &value)
 {
+    if (!m_refusal.isEmpty())
+        throw AppError(m_refusal);
     ProfileText changed = m_text;
     changed.set(section, key, value);
     writeFileAtomically(m_path, changed.bytes());

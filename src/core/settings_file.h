@@ -32,6 +32,9 @@ public:
     void writeInt(const char *key, int value);
     void writeBool(const char *key, bool value);
 
+    // Why the file was not read (it is far too large); empty when it was.
+    const QString &refusal() const { return m_file.refusal(); }
+
 private:
     std::optional<QString> read(const char *key) const;
 

@@ -7,7 +7,8 @@
 // Text that people write by hand or copy between machines, read the same
 // way wherever the program meets it: UTF-8 when the bytes are valid UTF-8,
 // otherwise the legacy Chinese encoding of files written on Windows (the
-// system's ANSI code page there, GB18030 elsewhere).
+// system's ANSI code page there, GB18030 elsewhere). A byte-order mark at
+// the start is kept as the character it is.
 struct DecodedText
 {
     QString text;
@@ -16,6 +17,10 @@ struct DecodedText
     bool doubtful = false;
 };
 DecodedText decodeSystemText(QByteArrayView bytes);
+
+// UTF-8 bytes as text, a byte-order mark at the start kept as the character
+// it is (QString::fromUtf8 drops it).
+QString decodeUtf8Text(QByteArrayView bytes);
 
 // The bytes that decodeSystemText reads back as exactly the text: the text
 // in the system's 8-bit encoding (which other programs on Windows read)

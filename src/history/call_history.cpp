@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "core/atomic_write.h"
+#include "core/file_bounds.h"
 #include "history/call_tally.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,11 @@ QByteArray CallHistory::read() const
     QFile file(m_path);
     if (!file.exists())
         return {};
+    if (const auto size = bounds::sizeAbove(m_path, bounds::kHistoryBytes))
+        throw AppError(bounds::tooLargeText(
+            QCoreApplication::translate("CallHistory", "点名记录太大，没有读取；新的点名照常记在它后面。"
+                                                       "把它移走后，Rolvex 会重新开始记录。"),
+            m_path, *size, bounds::kHistoryBytes));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QCoreApplication::translate("FileErrors", "Cannot open file \"%1\". %2")
                            .arg(QDir::toNativeSeparators(m_path), file.errorString()));

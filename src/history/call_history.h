@@ -25,7 +25,9 @@ public:
     // when refused.
     void append(const QDateTime &when, const QString &name) const;
     // The file's bytes; none while there is no file. Throws AppError with the
-    // system's reason when it cannot be read.
+    // system's reason when it cannot be read, and saying so when it is
+    // larger than bounds::kHistoryBytes (reading it would cost more time and
+    // memory than a table is worth); append() goes on all the same.
     QByteArray read() const;
     // Takes lines out, each given without its line end: for each, the last
     // whole line equal to it that is not taken already (a line given twice,

@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The service is installed but does not answer: nothing listens where it
+// should, or nothing replies there. Installing anything would not help.
+class SpeechServiceSilent : public SpeechError
+{
+public:
+    using SpeechError::SpeechError;
+};
+
 // A voice the service offers.
 struct SpeechVoice
 {

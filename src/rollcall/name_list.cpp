@@ -96,10 +96,15 @@ NameList::NameList(const QStringList &names)
 
 NameList NameList::fromBytes(QByteArrayView bytes)
 {
-    NameList list;
-    list.m_text = decodeNameList(bytes);
+    return fromText(decodeNameList(bytes));
+}
 
-    list.m_entries.reserve(std::size_t(bytes.count('\n')) + 1);
+NameList NameList::fromText(QString decoded)
+{
+    NameList list;
+    list.m_text = std::move(decoded);
+
+    list.m_entries.reserve(std::size_t(list.m_text.count(u'\n')) + 1);
     const QChar *text = list.m_text.constData();
     const qsizetype size = list.m_text.size();
     qsizetype start = 0;

@@ -28,6 +28,9 @@ public:
     // A line ends at CR LF, a lone LF or a lone CR; a line end at the very
     // end adds no entry.
     static NameList fromBytes(QByteArrayView bytes);
+    // The same for a text already decoded (a file this program wrote, whose
+    // first name may begin with a byte-order mark as any other may).
+    static NameList fromText(QString text);
 
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }

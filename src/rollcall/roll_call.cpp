@@ -210,9 +210,15 @@ void RollCall::showNextNames()
 
 void RollCall::undo()
 {
+    if (isFlashing()) {
+        cancelFlash();
+        if (m_host.flashCancelled)
+            m_host.flashCancelled(m_lastShown);
+        return;
+    }
     if (m_undo.empty())
         return;
-    cancelFlash();
+    cancelFlash(); // the ticks a paused flash had left
     UndoRecord record = std::move(m_undo.back());
     m_undo.pop_back();
     if (record.order) {
@@ -246,10 +252,12 @@ void RollCall::pick(int count)
         return;
     }
     m_pickSize = std::max(count, 1);
-    m_host.callStarting();
+    // The flash runs before the host hears of the call: an undo from now on
+    // stops it.
     if (m_host.options.flashBeforeCall)
         m_flashTimer.setEnabled(true);
-    else
+    m_host.callStarting();
+    if (!m_host.options.flashBeforeCall)
         showNextNames();
 }
 

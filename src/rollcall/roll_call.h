@@ -48,6 +48,10 @@ struct RollCallHost
     // show again, as they were shown (nothing when there was none). May be
     // empty.
     std::function<void(const QString &takenBack, const std::optional<QString> &shownBefore)> callTakenBack;
+    // An undo stopped a flash before its call: nothing was called, and the
+    // call before it in this run is to show again (nothing when there was
+    // none). May be empty.
+    std::function<void(const std::optional<QString> &shownBefore)> flashCancelled;
 };
 
 // The name list, the order of calling, the position in it and the flash of
@@ -129,10 +133,14 @@ public:
     // the start of the round being called (and the call that ended the
     // round before, while no call has been made in the new one).
     int callsToTakeBack() const { return static_cast<int>(m_undo.size()); }
-    // Takes back the last call or pick: its names go back into the round as
-    // not yet called, each at its place in list order, or among the names
-    // still to come in a shuffled round. A running flash stops first.
-    // Nothing when there is no call to take back.
+    // Whether undo() has something to do: a running flash or a call.
+    bool canUndo() const { return isFlashing() || !m_undo.empty(); }
+    // During a flash, stops it for good and nothing else: the call it leads
+    // to is the one a mistaken command began, the call before stays.
+    // Otherwise takes back the last call or pick: its names go back into the
+    // round as not yet called, each at its place in list order, or among the
+    // names still to come in a shuffled round. Nothing when there is no call
+    // to take back.
     void undo();
 
     // The round as far as it has been called (continueRound takes it back);

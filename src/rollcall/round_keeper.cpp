@@ -2,6 +2,8 @@
 
 #include "core/app_error.h"
 #include "core/atomic_write.h"
+#include "core/file_bounds.h"
+#include "core/system_text.h"
 #include "rollcall/roll_call.h"
 
 #include <QCoreApplication>
@@ -26,10 +28,11 @@ std::optional<int> parseCount(const QByteArray &text)
     return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
 }
 
-QByteArray readFile(const QString &path)
+// Empty when missing, unreadable or larger than maxBytes.
+QByteArray readFile(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return !bounds::sizeAbove(path, maxBytes) && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void removeFile(const QString &path)
@@ -49,7 +52,13 @@ RoundKeeper::RoundKeeper(QString roundFilePath, QString positionFilePath)
 
 std::optional<SavedRound> RoundKeeper::read() const
 {
-    const QByteArray bytes = readFile(roundFilePath());
+    if (const auto size = bounds::sizeAbove(roundFilePath(), bounds::kRoundBytes))
+        throw AppError(bounds::tooLargeText(
+            QCoreApplication::translate("FileBounds",
+                                        "保存的这一轮太大，不像是 Rolvex 写的，没有读取：点名从新的一轮开始，"
+                                        "这个文件已换成新的一轮。"),
+            roundFilePath(), *size, bounds::kRoundBytes));
+    const QByteArray bytes = readFile(roundFilePath(), bounds::kRoundBytes);
     const qsizetype headerEnd = bytes.indexOf('\n');
     if (headerEnd < 0)
         return std::nullopt;
@@ -62,13 +71,15 @@ std::optional<SavedRound> RoundKeeper::read() const
     if (id.isEmpty() || !called || !count)
         return std::nullopt;
 
-    SavedRound round{NameList::fromBytes(QByteArrayView(bytes).sliced(headerEnd + 1)), *called};
+    // Written as UTF-8 and read as such: the round's first name is a name like
+    // the others, byte-order mark and all.
+    SavedRound round{NameList::fromText(decodeUtf8Text(QByteArrayView(bytes).sliced(headerEnd + 1))), *called};
     if (round.names.size() != *count || round.called > *count)
         return std::nullopt;
     // The position file is newer than the round's own count when it names
     // this round; one that names another round (a crash between the two
     // writes) or makes no sense is passed over.
-    const QList<QByteArray> position = readFile(positionFilePath()).trimmed().split(' ');
+    const QList<QByteArray> position = readFile(positionFilePath(), bounds::kRoundPositionBytes).trimmed().split(' ');
     if (position.size() == 2 && position[0] == id) {
         const std::optional<int> positionCalled = parseCount(position[1]);
         if (positionCalled && *positionCalled <= *count)
@@ -79,7 +90,14 @@ std::optional<SavedRound> RoundKeeper::read() const
 
 void RoundKeeper::resume(RollCall &rollCall) const
 {
-    if (const std::optional<SavedRound> saved = read())
+    std::optional<SavedRound> saved;
+    try {
+        saved = read();
+    } catch (const AppError &) {
+        rollCall.reorder(); // the calls go on; the refusal is told
+        throw;
+    }
+    if (saved)
         rollCall.continueRound(saved->names, saved->called);
     else
         rollCall.reorder();

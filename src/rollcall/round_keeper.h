@@ -28,9 +28,13 @@ public:
 
     // The saved round; nothing when there is none or its files are damaged
     // (calling then starts a new round, which is all a lost round costs).
+    // A round file far larger than bounds::kRoundBytes is not read: throws
+    // AppError saying so. A position file too large to be one is passed
+    // over as a damaged one is.
     std::optional<SavedRound> read() const;
     // Calling goes on where the saved round stands, in the roll call's list
-    // as it is now; a new round begins when none is saved.
+    // as it is now; a new round begins when none is saved, or when read()
+    // refused the file, whose AppError then propagates.
     void resume(RollCall &rollCall) const;
     // Saves the roll call's round: all of it when it is not the round saved
     // last, otherwise how far it has been called. A roll call whose list did

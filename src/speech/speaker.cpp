@@ -8,7 +8,7 @@
 namespace speech {
 
 Speaker::Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile, platform::Messages &messages,
-                 std::function<void()> failed)
+                 std::function<void(bool serviceSilent)> failed)
     : m_createSpeech(createSpeech)
     , m_messages(messages)
     , m_failed(std::move(failed))
@@ -19,7 +19,11 @@ Speaker::Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile,
 
 void Speaker::speak(const QString &name, const QString &voiceName)
 {
-    speakName(m_callVoice, m_catalog, name, voiceName, m_language, m_failed);
+    speakName(m_callVoice, m_catalog, name, voiceName, m_language, [this] {
+        // The voice or the listing whose failure this is; the other's last
+        // job, should it have failed too, failed the same way.
+        m_failed(m_callVoice.foundServiceSilent() || m_catalog.foundServiceSilent());
+    });
 }
 
 void Speaker::getReady(const QString &voiceName)

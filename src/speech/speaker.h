@@ -23,9 +23,10 @@ class Speaker
 {
 public:
     // cacheFile keeps the voice listing between runs; failed runs when a
-    // called name cannot be spoken (see speakName).
+    // called name cannot be spoken (see speakName), and says whether the
+    // service, installed, did not answer.
     Speaker(const platform::SpeechFactory &createSpeech, QString cacheFile, platform::Messages &messages,
-            std::function<void()> failed);
+            std::function<void(bool serviceSilent)> failed);
 
     VoiceCatalog &voices() { return m_catalog; }
     const VoiceCatalog &voices() const { return m_catalog; }
@@ -51,7 +52,7 @@ public:
 private:
     platform::SpeechFactory m_createSpeech;
     platform::Messages &m_messages;
-    std::function<void()> m_failed;
+    std::function<void(bool serviceSilent)> m_failed;
     VoiceCatalog m_catalog;
     Voice m_callVoice;
     std::unique_ptr<Voice> m_previewVoice;

@@ -41,6 +41,13 @@ QString missingVoiceMessage(platform::SpeechSystem system, const QString &suppor
         .arg(supportUrl);
 }
 
+QString serviceSilentMessage()
+{
+    return QCoreApplication::translate(
+        "SpeechMessages", "您勾选了“启用语音点名”，但语音服务 speech-dispatcher 没有应答（它已经安装，不需要再安装）。"
+                          "语音点名已关闭，可以在“其它设置”里重新勾选再试；如果一直这样，请注销后重新登录。");
+}
+
 QString standInMessage(const QString &configured, const QString &standIn)
 {
     return QCoreApplication::translate("SpeechMessages", "语音库“%1”没有安装，\n现在改用“%2”朗读。")

@@ -15,6 +15,8 @@ QString missingVoiceMessage();
 // README explains voices; on Windows it keeps the program's original text.
 // An empty supportUrl leaves the sentence about the support page out.
 QString missingVoiceMessage(platform::SpeechSystem system, const QString &supportUrl);
+// Speech is on, the service is installed but does not answer.
+QString serviceSilentMessage();
 // The configured voice is not installed and another speaks instead.
 QString standInMessage(const QString &configured, const QString &standIn);
 // A voice picked in the settings dialog could not speak.

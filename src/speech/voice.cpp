@@ -21,13 +21,16 @@ struct Voice::Worker
 
 namespace {
 
-bool run(VoiceConnection &connection, const Voice::Job &job)
+// The caller's done tells the user of a failure in the program's words.
+Voice::Outcome run(VoiceConnection &connection, const Voice::Job &job)
 {
     try {
         job(connection);
-        return true;
+        return Voice::Outcome::Succeeded;
+    } catch (const platform::SpeechServiceSilent &) {
+        return Voice::Outcome::ServiceSilent;
     } catch (const std::exception &) {
-        return false; // the caller's done tells the user in the program's words
+        return Voice::Outcome::Failed;
     }
 }
 
@@ -77,18 +80,20 @@ void Voice::start(Request request)
         m_worker->working = true;
     }
     m_thread = std::thread([worker = m_worker, job = std::move(request.job)] {
-        const bool succeeded = run(worker->connection, job);
+        const Outcome outcome = run(worker->connection, job);
         const std::lock_guard lock(worker->mutex);
         worker->working = false;
         worker->ended.notify_all();
         if (Voice *voice = worker->owner)
             QMetaObject::invokeMethod(
-                voice, [voice, succeeded] { voice->finished(succeeded); }, Qt::QueuedConnection);
+                voice, [voice, outcome] { voice->finished(outcome); }, Qt::QueuedConnection);
     });
 }
 
-void Voice::finished(bool succeeded)
+void Voice::finished(Outcome outcome)
 {
+    const bool succeeded = outcome == Outcome::Succeeded;
+    m_serviceSilent = outcome == Outcome::ServiceSilent;
     m_running = false;
     const Done done = std::move(m_runningDone);
     if (m_waiting) {

@@ -24,6 +24,12 @@ public:
     // A job throws when the service fails.
     using Job = std::function<void(VoiceConnection &)>;
     using Done = std::function<void(bool succeeded)>;
+    enum class Outcome
+    {
+        Succeeded,
+        Failed,
+        ServiceSilent, // platform::SpeechServiceSilent
+    };
 
     // How long destroying a voice, as the program ends, waits for a job.
     static constexpr std::chrono::milliseconds kEndWait{300};
@@ -45,6 +51,9 @@ public:
     bool isLatest(quint64 request) const { return request == m_requests; }
     // What the service can do, as it said when the voice was made.
     const platform::SpeechCapabilities &capabilities() const { return m_capabilities; }
+    // The last job that ended failed for a service that is installed but
+    // does not answer.
+    bool foundServiceSilent() const { return m_serviceSilent; }
 
 signals:
     // A job has ended and none runs or waits.
@@ -61,13 +70,14 @@ private:
     struct Worker;
 
     void start(Request request);
-    void finished(bool succeeded);
+    void finished(Outcome outcome);
 
     std::shared_ptr<Worker> m_worker;
     platform::SpeechCapabilities m_capabilities;
     std::thread m_thread;
     Done m_runningDone;
     bool m_running = false;
+    bool m_serviceSilent = false;
     std::optional<Request> m_waiting;
     quint64 m_requests = 0;
 };

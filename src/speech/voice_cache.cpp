@@ -1,5 +1,7 @@
 #include "speech/voice_cache.h"
 
+#include "core/system_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ std::optional<VoiceListing> readVoiceCache(const QString &path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     VoiceListing voices;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString &line : decodeUtf8Text(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(u'\t');
         if (fields.size() != kFields || fields[0].isEmpty())
             return std::nullopt;

@@ -40,6 +40,8 @@ public:
     // The latest listing was made in this run, not read from the cache.
     bool isFresh() const { return m_fresh; }
     bool isListing() const { return m_voice.busy(); }
+    // The last listing failed for a service that does not answer.
+    bool foundServiceSilent() const { return m_voice.foundServiceSilent(); }
     const platform::SpeechCapabilities &capabilities() const { return m_voice.capabilities(); }
 
     // Lists the voices in the background: now, or once a listing still

@@ -176,7 +176,7 @@ void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &v
         {});
 }
 
-void speechFailed(Options &settings, const QString &directory, platform::Messages &messages)
+void speechFailed(Options &settings, const QString &directory, platform::Messages &messages, bool serviceSilent)
 {
     if (!settings.speakNames)
         return; // an earlier call has already switched speech off and said so
@@ -190,7 +190,7 @@ void speechFailed(Options &settings, const QString &directory, platform::Message
     } catch (const AppError &error) {
         refusedWrite = error;
     }
-    messages.messageBox(missingVoiceMessage(), messageCaption());
+    messages.messageBox(serviceSilent ? serviceSilentMessage() : missingVoiceMessage(), messageCaption());
     if (refusedWrite)
         throw *refusedWrite;
 }

@@ -51,7 +51,7 @@ void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &v
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.
-void speechFailed(Options &settings, const QString &directory, platform::Messages &messages);
+void speechFailed(Options &settings, const QString &directory, platform::Messages &messages, bool serviceSilent);
 
 // Speaks "语音库" with the voice of the settings dialog's selected entry,
 // unless nothing is selected (position -1) or the entry is blank. A failure,

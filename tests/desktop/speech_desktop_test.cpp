@@ -301,17 +301,47 @@ struct ScopedSpeechAddress
     ~ScopedSpeechAddress() { qunsetenv("SPEECHD_ADDRESS"); }
 };
 
-TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOff)
+// Puts the search path for programs in place while it lives.
+struct ScopedPath
 {
-    const ScopedSpeechAddress nowhere("unix_socket:" + dir.file("no-server.sock"));
-    MainWindow &w = startSpeaking("张三\n");
-    w.callName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, kServiceMs));
+    explicit ScopedPath(const QByteArray &path)
+        : saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", path);
+    }
+    ~ScopedPath() { qputenv("PATH", saved); }
+    QByteArray saved;
+};
 
-    EXPECT_EQ(recorded.messages->boxes.size(), 1);
-    EXPECT_TRUE(recorded.messages->boxes[0].startsWith("提示|您勾选了“启用语音点名”"));
-    EXPECT_FALSE(w.options().speakNames);
-    EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
+// Nothing listens where the client library looks for the service (its
+// socket is gone): with speech-dispatcher installed, as it is here, the
+// message says that the service does not answer; only where the program
+// finds no speech-dispatcher does it say to install it.
+TEST_F(SpeechDesktopTest, UnreachableServiceSwitchesSpeechOffAndSaysWhy)
+{
+    const struct
+    {
+        const char *what;
+        bool installed;
+        QString message;
+    } cases[] = {
+        {"installed", true, speech::serviceSilentMessage()},
+        {"not found", false, speech::missingVoiceMessage()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        recorded.messages->boxes.clear();
+        const ScopedSpeechAddress nowhere("unix_socket:" + dir.file("no-server.sock"));
+        const ScopedPath path(c.installed ? qgetenv("PATH") : dir.path().toLocal8Bit());
+        MainWindow &w = startSpeaking("张三\n");
+        w.callName();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.messages->boxes.isEmpty(); }, kServiceMs));
+
+        EXPECT_EQ(recorded.messages->boxes, QStringList{"提示|" + c.message});
+        EXPECT_FALSE(w.options().speakNames);
+        EXPECT_TRUE(dir.read("set.ini").contains("cantts=0\n"));
+        window.reset();
+    }
 }
 
 } // namespace

@@ -255,6 +255,7 @@ public:
               .reportAllAbsent = [] {},
               .roundChanged = [this] { m_session.saveRound(); },
               .callTakenBack = nullptr,
+              .flashCancelled = nullptr,
           })
         , m_session(directory, m_rollCall, options, m_clock,
                     {

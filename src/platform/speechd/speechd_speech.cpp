@@ -5,6 +5,8 @@
 
 #include <libspeechd.h>
 
+#include <QStandardPaths>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -40,6 +42,16 @@ constexpr char kMandarin[] = "cmn-latn-pinyin";
 QString fromC(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
+}
+
+// A connection that failed although the server is installed failed for a
+// server that does not answer; without the server, for want of it.
+[[noreturn]] void cannotConnect(const QString &reason)
+{
+    const std::string text = "Cannot connect to speech-dispatcher: " + reason.toStdString();
+    if (!QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
+        throw SpeechServiceSilent(text);
+    throw SpeechError(text);
 }
 
 // speech-dispatcher names the plain form of a voice variant "none".
@@ -85,7 +97,7 @@ public:
         if (!address)
             throw SpeechError("No address for speech-dispatcher: " + reason.toStdString());
         if (probeService(*address, m_guard, kCallBound) == ServiceState::Silent || m_guard.isCut())
-            throw SpeechError("speech-dispatcher does not answer");
+            throw SpeechServiceSilent("speech-dispatcher does not answer");
 
         // Autospawn starts a stopped server, as every speech-dispatcher client
         // does; the program calls this off the window's thread.
@@ -94,12 +106,12 @@ public:
         reason = fromC(error);
         std::free(error);
         if (!m_connection)
-            throw SpeechError("Cannot connect to speech-dispatcher: " + reason.toStdString());
+            cannotConnect(reason);
         // The library leaves a connection whose first request went unanswered
         // without its stream.
         if (!m_connection->stream || !m_guard.guard(m_connection->socket)) {
             disconnect();
-            throw SpeechError("speech-dispatcher does not answer");
+            throw SpeechServiceSilent("speech-dispatcher does not answer");
         }
         m_guard.bound(kCallBound);
     }
