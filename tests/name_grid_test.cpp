@@ -1,6 +1,7 @@
 // The grid that shows the names of a pick: every name whole in its cell,
 // the cells inside the name area and apart, the type as large as fits.
 #include "app/name_grid.h"
+#include "app/name_text.h"
 
 #include <QFontMetricsF>
 #include <QRegion>
@@ -69,7 +70,10 @@ TEST(NameGrid, EveryNameFitsItsCellInsideTheArea)
                 covered += cell;
                 if (sizeOf(grid.font) > 1) {
                     EXPECT_LE(metrics.horizontalAdvance(names[i]), cell.width()) << i;
-                    EXPECT_LE(metrics.height(), cell.height()) << i;
+                    // The line as it is laid out and drawn, in whichever
+                    // faces hold its characters (not the name font's own
+                    // line height, which on Windows is another face's).
+                    EXPECT_LE(textExtent({names[i]}, grid.font).height(), cell.height()) << i;
                 }
             }
         }
