@@ -43,6 +43,9 @@ TEST(ClassFileName, NamesAndTheirFiles)
         {"x.history.y", "x.history.y"},
         {"x.roundy", "x.roundy"},
         {QStringLiteral("班\U0001F600/"), "班\U0001F600%2F"},
+        // A byte-order mark first, which some systems drop from a file name.
+        {QStringLiteral("\uFEFFC"), "%EF%BB%BFC"},
+        {QStringLiteral("C\uFEFF"), "C\uFEFF"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());

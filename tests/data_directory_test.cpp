@@ -170,8 +170,8 @@ TEST(DataDirectory, LeftoverTemporariesOfTheProgramsOwnFilesAreRemoved)
         {"classes/三年级二班.txt.fiBFIy", true, true},
         {"classes/三年级二班.round-position.txt.NMkVXN", true, true},
         // Being written by a second copy of the program at this moment.
-        {"round-position.txt.AbCdEf", false, false},
-        {"classes/二班.history.txt.AbCdEf", false, false},
+        {"round-position.txt.QwErTy", false, false},
+        {"classes/二班.history.txt.QwErTy", false, false},
         // The program's files themselves, and files that are not its own.
         {"round-position.txt", true, false},
         {"classes/二班.txt", true, false},

@@ -59,8 +59,12 @@ TEST(ProfileFile, Reading)
         {"\xEF\xBB\xBF[set]\r\nk=\xEF\xBB\xBF"
          "C\r\n",
          "k", u"\uFEFFC"_s},
-        // In GB18030, as a file from elsewhere may hold it, followed by 你.
+#ifndef Q_OS_WIN
+        // In GB18030, as a file from elsewhere may hold it, followed by 你
+        // (the Windows program reads the ANSI code page, GBK, which has no
+        // byte-order mark).
         {"[set]\nk=\x84\x31\x95\x33\xC4\xE3\n", "k", u"\uFEFF你"_s},
+#endif
     };
     for (const auto &c : cases)
         EXPECT_EQ(readValue(c.file, "set", c.key), c.value) << c.file.toStdString();

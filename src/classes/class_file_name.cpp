@@ -56,8 +56,11 @@ QString fileBaseName(const QString &className)
             className[i].isHighSurrogate() && i + 1 < size && className[i + 1].isLowSurrogate() ? 2 : 1;
         const QChar c = className[i];
         const bool atEnd = i == 0 || i + length == size;
+        // A byte-order mark that begins a file name is taken by some
+        // systems' file name conversions (Wine's) for the mark of the
+        // encoding, and dropped.
         const bool encode = refusedAnywhere(c) || (atEnd && (c == u' ' || c == u'.')) || i == sideDot ||
-                            (i == 0 && isDeviceName(className));
+                            (i == 0 && (isDeviceName(className) || c == QChar::ByteOrderMark));
         base += encode ? percentEncoded(QStringView(className).sliced(i, length))
                        : QStringView(className).sliced(i, length).toString();
         i += length - 1;
