@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "desktop/x11_probe.h"
 #include "desktop/x_client.h"
 #include "desktop/xterm_program.h"
 #include "support/manual_clock.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The program on the test's X display with its real platform services
 // (message dialogs recorded), beside another program, a terminal, that holds
@@ -51,6 +53,8 @@ protected:
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(front.open(fullScreenInFront));
+        // The window manager has done placing and stacking the two.
+        EXPECT_TRUE(x11::waitUntilSteady([this] { return std::optional(other.viewableTopLevels()); }));
         return *window;
     }
 
