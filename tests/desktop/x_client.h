@@ -46,6 +46,9 @@ public:
     bool holdsFocus(xcb_window_t window) const;
     // The window the window manager calls active (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const;
+    // Whether the window manager marks the window as asking for the user's
+    // attention (_NET_WM_STATE_DEMANDS_ATTENTION): task bars flash it.
+    bool demandsAttention(xcb_window_t window) const;
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
