@@ -5,7 +5,7 @@
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
 # and speech-dispatcher started for the run, and the desktop tests of focus,
-# stacking, placement and shape again under xfwm4 and metacity. Before them, a short fuzzing run;
+# stacking, placement and shape again under xfwm4, metacity and KWin. Before them, a short fuzzing run;
 # after them the Windows build, tested under Wine (scripts/windows/test.sh;
 # ROLVEX_SKIP_WINDOWS=1 leaves it out).
 set -euo pipefail
@@ -25,8 +25,8 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 scripts/with-desktop.sh ctest --test-dir build-test --output-on-failure --timeout 300 -LE wm "$@"
 # Focus, stacking, placement and the window's shape are where window managers
-# differ: those desktop tests once more under Xfce's and GNOME's.
-for wm in xfwm4 metacity; do
+# differ: those desktop tests once more under Xfce's, GNOME's and KDE's.
+for wm in xfwm4 metacity kwin; do
     echo "Under $wm:"
     scripts/with-desktop.sh --wm "$wm" ctest --test-dir build-test --output-on-failure --timeout 300 -L wm "$@"
 done

@@ -4,9 +4,10 @@
 # speech-dispatcher (espeak-ng), each with its state under a fresh
 # XDG_RUNTIME_DIR. Everything started here is stopped again when the command
 # ends.
-# Usage: scripts/with-desktop.sh [--wm openbox|xfwm4|metacity] [--heads 1|2] command...
+# Usage: scripts/with-desktop.sh [--wm openbox|xfwm4|metacity|kwin] [--heads 1|2] command...
 #   xfwm4 is Xfce's window manager, metacity that of GNOME Flashback and
-#   MATE's ancestor; both run without compositing, as on a plain X11 desktop.
+#   MATE's ancestor, kwin that of KDE Plasma's X11 session; they run without
+#   compositing, as on a plain X11 desktop.
 #   --heads 2: two monitors of 1280x800 side by side, a laptop's screen and a
 #   projector, as one desktop (Xinerama) on which the window manager keeps
 #   full-screen windows to their monitor: Xephyr's two screens shown on a
@@ -29,7 +30,10 @@ case "$wm" in
     # without them: it gets a session bus of its own below.
     xfwm4) wm_command=(env NO_AT_BRIDGE=1 xfwm4 --compositor=off --sm-client-disable) ;;
     metacity) wm_command=(metacity --no-composite --sm-disable) ;;
-    *) echo "$0: unknown window manager $wm (openbox, xfwm4 or metacity)" >&2; exit 2 ;;
+    # KWin runs on a session bus as in Plasma (its shortcuts' service is
+    # started there), with the Breeze frame of Plasma's X11 session.
+    kwin) wm_command=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
+    *) echo "$0: unknown window manager $wm (openbox, xfwm4, metacity or kwin)" >&2; exit 2 ;;
 esac
 case "$heads" in
     1 | 2) ;;
@@ -44,6 +48,12 @@ mkdir -p "$HOME"
 pids=()
 
 cleanup() {
+    # The window manager goes first, while its display is there: KWin
+    # crashes when the server goes away under it.
+    if [ -n "${wm_pid:-}" ]; then
+        kill "$wm_pid" 2>/dev/null
+        for _ in $(seq 20); do kill -0 "$wm_pid" 2>/dev/null || break; sleep 0.05; done
+    fi
     # speech-dispatcher runs detached; its pid file is under our runtime dir.
     speechd_pid=$(cat "$runtime"/speech-dispatcher/pid/speech-dispatcher.pid 2>/dev/null || true)
     for pid in "${pids[@]}" $speechd_pid; do kill "$pid" 2>/dev/null; done
@@ -75,20 +85,23 @@ else
     start_x_server xvfb Xvfb -screen 0 2600x900x24
     start_x_server xephyr Xephyr -screen 1280x800 -screen 1280x800 +xinerama
 fi
-if [ "$wm" = xfwm4 ]; then
+if [ "$wm" = xfwm4 ] || [ "$wm" = kwin ]; then
     dbus-daemon --session --nofork --address="unix:path=$runtime/wm-bus" >"$runtime/dbus.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do [ -S "$runtime/wm-bus" ] && break; sleep 0.1; done
     wm_command=(env DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/wm-bus" "${wm_command[@]}")
 fi
 "${wm_command[@]}" >"$runtime/$wm.log" 2>&1 &
-pids+=($!)
+wm_pid=$!
+pids+=($wm_pid)
 # The manager is in charge once it names its check window on the root and
 # has worked out the work area (xfwm4 does that after reading its settings).
+# KWin lists the work area among what it supports but never sets it.
 wm_ready=false
 for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q 'window id' \
-        && xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && { wm_ready=true; break; }
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' \
+        && { [ "$wm" = kwin ] || xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; } \
+        && { wm_ready=true; break; }
     sleep 0.1
 done
 $wm_ready || { echo "$0: $wm did not start: $(tail -3 "$runtime/$wm.log")" >&2; exit 1; }

@@ -105,8 +105,9 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    // Coming back for a call must not take the keyboard from the program in front.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // At start the window takes the keyboard, as a program just started does
+    // (KWin marks a new window shown without it as asking for attention); a
+    // call brings it back without (ApplicationWindow::restore).
     resize(473, 149);
     m_platform.messages->setMainWindow(this);
     placement::keepOnScreens(*this);

@@ -23,8 +23,11 @@ void WindowModes::setBorderless(bool borderless)
     m_window.setWindowFlag(Qt::FramelessWindowHint, borderless);
     m_window.move(place);
     m_window.resize(size);
-    if (shown)
+    if (shown) {
+        // Back as it was: the keyboard stays where it is.
+        m_window.setAttribute(Qt::WA_ShowWithoutActivating);
         m_window.show();
+    }
 }
 
 void WindowModes::setTransparent(bool transparent)

@@ -14,7 +14,8 @@ public:
     WindowModes(QWidget &window, NameLabel &nameLabel);
 
     // A window without frame, or with a normal caption and resizable frame.
-    // The window keeps its place and size and, when shown, stays shown.
+    // The window keeps its place and size and, when shown, stays shown,
+    // without taking the keyboard.
     void setBorderless(bool borderless);
 
     // Only what is not in the window's own colour stays visible; the name

@@ -67,7 +67,7 @@ TEST_F(FullScreenDesktopTest, TransparentNameAboveTheSlideShowHasTheWindowsShape
     MainWindow &w = startBehindSlides("FormTransparent=1\n");
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
-    EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
+    ASSERT_TRUE(waitSeen(*Drive::nameLabel(w)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return x11::boundingShape(*nameOverFullScreen()) == x11::boundingShape(w); }));
     EXPECT_LT(x11::boundingShape(w).boundingRect().width(), w.width()) << "cut to the name";
     expectKeysStillReachTheProgramInFront();

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "desktop/x11_probe.h"
 #include "desktop/x_client.h"
 #include "dialogs/options_dialog.h"
 #include "support/find_widget.h"
@@ -80,15 +81,19 @@ protected:
             seen.hasTheKeyboard = QTest::qWaitFor([&] { return x.holdsFocus(id(*box)); }, 2000);
             // Centred across its window with its middle over it, or in the
             // middle of the screen; window managers may then shift it a little.
-            const QRect boxFrame = box->frameGeometry();
+            // The frames are read once the manager has placed the box.
+            const bool settled = x11::waitUntilSettled(*box);
+            const QRect boxFrame = x11::frameGeometry(*box);
+            const QRect windowFrame = x11::frameGeometry(itsWindow);
             const auto centredOn = [&](const QRect &area) {
                 return std::abs(boxFrame.center().x() - area.center().x()) <= 20 && area.contains(boxFrame.center());
             };
-            seen.centred = centredOn(itsWindow.frameGeometry()) || centredOn(box->screen()->availableGeometry());
+            seen.centred = settled && (centredOn(windowFrame) || centredOn(box->screen()->availableGeometry()));
             const auto text = [](const QRect &r) {
                 return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
             };
-            seen.where = text(box->frameGeometry()) + QStringLiteral(" over ") + text(itsWindow.frameGeometry());
+            seen.where = text(boxFrame) + QStringLiteral(" over ") + text(windowFrame) +
+                         (settled ? QString() : QStringLiteral(", still being placed"));
             x.tap({XK_Escape});
             seen.closedByEscape = QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }, 2000);
             if (!seen.closedByEscape)

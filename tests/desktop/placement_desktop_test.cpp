@@ -12,8 +12,7 @@ namespace {
 // frame's top-left corner and the client area.
 QPoint framePosition(const QWidget &w)
 {
-    const QList<int> extents = x11::frameExtents(w);
-    return x11::screenPosition(w) - QPoint(extents.value(0), extents.value(2));
+    return x11::frameGeometry(w).topLeft();
 }
 
 QRect clientArea(const QWidget &w)
@@ -38,7 +37,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         EXPECT_TRUE(QTest::qWaitFor([&] { return x.viewable(static_cast<xcb_window_t>(w.winId())); }));
         // The manager has framed and placed it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return x11::frameExtents(w).size() == 4; }));
+        EXPECT_TRUE(x11::waitUntilSettled(w));
         return w;
     }
 

@@ -57,6 +57,8 @@ protected:
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(front.open(fullScreenInFront, frontPlace));
+        // The window manager has done placing and stacking the two.
+        EXPECT_TRUE(x11::waitUntilSteady([this] { return std::optional(other.viewableTopLevels()); }));
         return *window;
     }
 
@@ -74,12 +76,14 @@ protected:
     }
 
     // The program in front still has the keyboard, a while after the call:
-    // time for the window manager to act on the window's return.
+    // time for the window manager to act on the window's return. Nor does
+    // the program ask for attention, which would flash it on the task bar.
     void expectFocusStaysInFront()
     {
         QTest::qWait(300);
         EXPECT_TRUE(other.holdsFocus(front.window())) << "the program in front keeps the keyboard";
         EXPECT_EQ(other.activeWindow(), front.window());
+        EXPECT_FALSE(other.demandsAttention(programWindow())) << "the window asks for no attention";
     }
 
     // The program in front still has the keyboard and takes the next key.

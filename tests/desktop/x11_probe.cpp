@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace x11 {
 namespace {
@@ -80,6 +81,31 @@ QList<int> frameExtents(const QWidget &window)
     for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
         extents.append(static_cast<int>(values[i]));
     return extents;
+}
+
+QRect frameGeometry(const QWidget &window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr),
+                                                      &std::free);
+    if (!geometry)
+        return {};
+    const QRect client(screenPosition(window), QSize(geometry->width, geometry->height));
+    const QList<int> extents = frameExtents(window);
+    return extents.size() == 4 ? client.adjusted(-extents[0], -extents[2], extents[1], extents[3]) : client;
+}
+
+bool waitUntilSettled(const QWidget &window)
+{
+    return waitUntilSteady([&]() -> std::optional<QRect> {
+        const QList<int> extents = frameExtents(window);
+        const QRect frame = frameGeometry(window);
+        if (extents.size() != 4 ||
+            window.geometry() != frame.adjusted(extents[0], extents[2], -extents[1], -extents[3]))
+            return std::nullopt;
+        return frame;
+    });
 }
 
 QImage screenshot(const QRect &area)

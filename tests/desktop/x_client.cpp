@@ -95,6 +95,17 @@ void XClient::clearActiveWindow()
     xcb_flush(m_connection);
 }
 
+bool XClient::demandsAttention(xcb_window_t window) const
+{
+    const auto answer = xcbReply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (!answer || answer->format != 32)
+        return false;
+    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(answer.get()));
+    const auto *end = states + xcb_get_property_value_length(answer.get()) / sizeof(xcb_atom_t);
+    return std::find(states, end, atom("_NET_WM_STATE_DEMANDS_ATTENTION")) != end;
+}
+
 bool XClient::openTopPanel(int height)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;

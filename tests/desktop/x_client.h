@@ -56,6 +56,9 @@ public:
     // window manager of XWayland does while a native Wayland window has the
     // keyboard (this one says so until its next change of focus).
     void clearActiveWindow();
+    // Whether the window manager marks the window as asking for the user's
+    // attention (_NET_WM_STATE_DEMANDS_ATTENTION): task bars flash it.
+    bool demandsAttention(xcb_window_t window) const;
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);

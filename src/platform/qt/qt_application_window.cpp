@@ -41,6 +41,11 @@ private:
     }
 };
 
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 QList<QWidget *> applicationWindows()
 {
     QList<QWidget *> windows;
@@ -74,7 +79,12 @@ public:
             if (QWindow *handle = window->windowHandle())
                 DeclineFocusUntilExposed::apply(handle);
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->raise();
+            // X11 window managers put a window back from the task bar on top
+            // of its layer. Asked to raise a window that lacks the focus,
+            // KWin refuses and marks it as asking for attention instead, so
+            // Plasma's task bar would flash it at every call.
+            if (!onX11())
+                window->raise();
         }
     }
 
