@@ -35,10 +35,19 @@ public:
 
     // The Response of BindShortcuts: 0 binds, 1 the user cancelled.
     uint bindResponse = 0;
+    // Answers 0 but binds none of them.
+    bool bindsNone = false;
+    // Plasma's way (5.27): CreateSession binds the shortcuts of its options
+    // and lists them in its answer; BindShortcuts binds nothing new, lists
+    // the session's, and opens System Settings.
+    bool bindsAtCreateSession = false;
 
     // What the program asked for.
     QString sessionHandle; // made by CreateSession
-    platform::dbus::PortalShortcutList bound; // by BindShortcuts
+    platform::dbus::PortalShortcutList offered; // in CreateSession's options
+    platform::dbus::PortalShortcutList bound;
+    int bindCalls = 0;
+    int settingsOpened = 0;
     QStringList handleTokens; // of every request
     QMap<QString, QString> appIds; // registered: the caller's unique name and its id
     int responses = 0; // Response signals sent
