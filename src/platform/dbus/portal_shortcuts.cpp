@@ -108,10 +108,13 @@ private:
         });
     }
 
+    // The program makes one session. Plasma's portal lists the shortcuts in
+    // System Settings under the session's token where it knows no
+    // application id (xdg-desktop-portal before 1.19 gives it none).
     void createSession()
     {
         request(QStringLiteral("CreateSession"), {},
-                {{QStringLiteral("session_handle_token"), nextToken()},
+                {{QStringLiteral("session_handle_token"), QStringLiteral("Rolvex")},
                  {QString::fromLatin1(kShortcutsKey), QVariant::fromValue(portalList())}},
                 [this](const QVariantMap &results) {
                     const QString session = sessionHandle(results);
