@@ -13,8 +13,10 @@
 // The global-shortcuts portal of a Wayland desktop, on a connection of its
 // own: the calls the program makes, each answered the portal's way (the
 // method returns a request's path, the result comes by that request's
-// Response signal), and the presses it delivers. A fake, because a real
-// portal needs a running Wayland desktop to bind anything.
+// Response signal), and the presses it delivers. A fake for the portals and
+// answers no desktop here gives at will (a refusal, other releases); the
+// real one of Plasma is tried in a session of its own
+// (desktop/plasma_wayland_desktop_test.cpp).
 class FakePortal : public QObject
 {
     Q_OBJECT
