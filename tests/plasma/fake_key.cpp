@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     wl_registry_add_listener(registry, &kListener, nullptr);
     wl_display_roundtrip(display);
     if (!fakeInput) {
-        std::fprintf(stderr, "%s: the compositor offers no fake input (KWin with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)\n",
+        std::fprintf(stderr,
+                     "%s: the compositor offers no fake input (KWin with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)\n",
                      argv[0]);
         return 1;
     }

@@ -3,7 +3,8 @@
 # virtual output with XWayland, a session bus, and on it the desktop portal
 # with Plasma's backend, everything under a fresh XDG_RUNTIME_DIR and HOME,
 # stopped when the test ends. KWin offers its fake-input protocol to the test
-# (ROLVEX_FAKE_KEY names the tool that presses keys through it). The portal
+# (ROLVEX_FAKE_KEY names the tool that presses keys through it) and its
+# screenshots. The portal
 # must not open System Settings: xdg-open is recorded, and a call fails the
 # run.
 # Usage: tests/plasma/plasma_session.sh FAKE_KEY_TOOL TEST_PROGRAM [ARGUMENTS...]
@@ -54,7 +55,7 @@ kill \$frontend \$plasma 2>/dev/null
 SESSION
 chmod +x "$runtime/session.sh"
 
-KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 timeout 90 dbus-run-session -- kwin_wayland --virtual --xwayland \
+KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 timeout 90 dbus-run-session -- kwin_wayland --virtual --xwayland \
     --socket "rolvex-$$" --width 1280 --height 800 --no-lockscreen \
     --exit-with-session "$runtime/session.sh" >"$runtime/kwin.log" 2>&1
 cat "$runtime/test.log" 2>/dev/null
