@@ -110,7 +110,8 @@ private:
 
     // The program makes one session. Plasma's portal lists the shortcuts in
     // System Settings under the session's token where it knows no
-    // application id (xdg-desktop-portal before 1.19 gives it none).
+    // application id (Debian 12's xdg-desktop-portal, 1.16, gives it none
+    // for a program outside a sandbox).
     void createSession()
     {
         request(QStringLiteral("CreateSession"), {},
