@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Shortcut = platform::DesktopShortcuts::Shortcut;
@@ -50,6 +52,8 @@ struct PortalKind
     const char *name;
     FakePortal::Registry registry;
     bool bindsAtCreateSession;
+
+    friend void PrintTo(const PortalKind &kind, std::ostream *out) { *out << kind.name; }
 };
 
 class PortalBindTest : public PortalShortcutsTest, public ::testing::WithParamInterface<PortalKind>
