@@ -17,7 +17,9 @@ test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       kwin-x11 kwin-style-breeze
       at-spi2-core libatspi2.0-dev
       pulseaudio pulseaudio-utils sox
-      desktop-file-utils appstream dpkg-dev file lintian man-db)
+      desktop-file-utils appstream dpkg-dev file lintian man-db
+      kwin-wayland xwayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5
+      plasma-wayland-protocols libwayland-dev)
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev libdtl-dev
          qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xz-utils libgtest-dev
          wine wine64 xvfb xauth openbox xdotool x11-utils x11-apps

@@ -5,7 +5,9 @@
 # UndefinedBehaviorSanitizer, warnings as errors) and runs them all: unit and
 # widget tests offscreen, desktop tests under Xvfb with openbox, PulseAudio
 # and speech-dispatcher started for the run, and the desktop tests of focus,
-# stacking, placement and shape again under xfwm4, metacity and KWin. Before them, a short fuzzing run;
+# stacking, placement and shape again under xfwm4, metacity and KWin (the
+# hotkeys through the desktop's shortcuts once in a Plasma Wayland session of
+# their own, tests/plasma/plasma_session.sh). Before them, a short fuzzing run;
 # after them the Windows build, tested under Wine (scripts/windows/test.sh;
 # ROLVEX_SKIP_WINDOWS=1 leaves it out).
 set -euo pipefail

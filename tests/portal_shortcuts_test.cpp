@@ -4,9 +4,12 @@
 #include "support/main_window_fixture.h"
 #include "support/private_bus.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -40,9 +43,20 @@ protected:
     }
 };
 
-// A portal without the registry of application ids, and a current one
-// that creates no session for a caller without an id.
-class PortalBindTest : public PortalShortcutsTest, public ::testing::WithParamInterface<FakePortal::Registry>
+// A portal without the registry of application ids, a current one that
+// creates no session for a caller without an id, and Plasma's, which binds
+// the shortcuts given to CreateSession and opens System Settings at
+// BindShortcuts.
+struct PortalKind
+{
+    const char *name;
+    FakePortal::Registry registry;
+    bool bindsAtCreateSession;
+
+    friend void PrintTo(const PortalKind &kind, std::ostream *out) { *out << kind.name; }
+};
+
+class PortalBindTest : public PortalShortcutsTest, public ::testing::WithParamInterface<PortalKind>
 {
 };
 
@@ -50,9 +64,11 @@ class PortalBindTest : public PortalShortcutsTest, public ::testing::WithParamIn
 
 TEST_P(PortalBindTest, BindsTheShortcutsAndDeliversTheirPresses)
 {
-    FakePortal portal(bus.connect(), GetParam());
+    FakePortal portal(bus.connect(), GetParam().registry);
+    portal.bindsAtCreateSession = GetParam().bindsAtCreateSession;
+    const int requests = GetParam().bindsAtCreateSession ? 1 : 2;
     bindThree();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.responses == requests; }));
     ASSERT_EQ(portal.bound.size(), 3);
     const QVariantMap expected[] = {
         {{"description", "随机点名"}, {"preferred_trigger", "F4"}},
@@ -60,12 +76,20 @@ TEST_P(PortalBindTest, BindsTheShortcutsAndDeliversTheirPresses)
         {{"description", "倒计时"}},
     };
     const QStringList ids{"call", "toggle-window", "countdown"};
+    ASSERT_EQ(portal.offered.size(), 3) << "CreateSession is given the shortcuts too";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(portal.bound[i].id, ids[i]);
         EXPECT_EQ(portal.bound[i].properties, expected[i]) << i;
+        EXPECT_EQ(portal.offered[i].id, ids[i]);
+        EXPECT_EQ(portal.offered[i].properties, expected[i]) << i;
     }
-    ASSERT_EQ(portal.handleTokens.size(), 2);
-    EXPECT_NE(portal.handleTokens[0], portal.handleTokens[1]) << "each request has a token of its own";
+    // A session that holds them already is not bound again, which would
+    // open the desktop's settings.
+    EXPECT_EQ(portal.bindCalls, requests - 1);
+    EXPECT_EQ(portal.settingsOpened, 0);
+    ASSERT_EQ(portal.handleTokens.size(), requests);
+    EXPECT_EQ(QSet<QString>(portal.handleTokens.begin(), portal.handleTokens.end()).size(), requests)
+        << "each request has a token of its own";
 
     portal.press("countdown");
     portal.press("call", "/org/freedesktop/portal/desktop/session/1_1/another"); // another program's session
@@ -76,33 +100,48 @@ TEST_P(PortalBindTest, BindsTheShortcutsAndDeliversTheirPresses)
     EXPECT_EQ(declined, 0);
     // Where the portal keeps application ids, the desktop file's name.
     EXPECT_EQ(portal.appIds.values(),
-              GetParam() == FakePortal::Registry::Required ? QStringList{"org.rolvex.Rolvex"} : QStringList{});
+              GetParam().registry == FakePortal::Registry::Required ? QStringList{"org.rolvex.Rolvex"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Portals, PortalBindTest,
-                         ::testing::Values(FakePortal::Registry::None, FakePortal::Registry::Required),
-                         [](const ::testing::TestParamInfo<FakePortal::Registry> &info) {
-                             return std::string(info.param == FakePortal::Registry::None ? "WithoutRegistry"
-                                                                                         : "RequiringAnAppId");
-                         });
+                         ::testing::Values(PortalKind{"WithoutRegistry", FakePortal::Registry::None, false},
+                                           PortalKind{"RequiringAnAppId", FakePortal::Registry::Required, false},
+                                           PortalKind{"Plasma", FakePortal::Registry::None, true}),
+                         [](const ::testing::TestParamInfo<PortalKind> &info) { return std::string(info.param.name); });
 
-TEST_F(PortalShortcutsTest, APortalThatRefusesOrIsMissingDeclinesOnce)
+TEST_F(PortalShortcutsTest, APortalThatBindsNoneOrIsMissingDeclinesOnce)
 {
-    for (const bool present : {true, false}) {
+    const struct
+    {
+        const char *what;
+        bool present;
+        uint bindResponse;
+        bool bindsNone;
+        bool bindsAtCreateSession;
+    } cases[] = {
+        {"the user cancelled the desktop's dialog", true, 1, false, false},
+        {"answered 0 with none bound", true, 0, true, false},
+        {"Plasma's portal bound none at CreateSession", true, 0, true, true},
+        {"no portal", false, 0, false, false},
+    };
+    for (const auto &c : cases) {
         std::unique_ptr<FakePortal> portal;
-        if (present) {
+        if (c.present) {
             portal = std::make_unique<FakePortal>(bus.connect());
-            portal->bindResponse = 1; // the user cancelled the desktop's dialog
+            portal->bindResponse = c.bindResponse;
+            portal->bindsNone = c.bindsNone;
+            portal->bindsAtCreateSession = c.bindsAtCreateSession;
         }
         declined = 0;
         bindThree();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return declined > 0; })) << present;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return declined > 0; })) << c.what;
         QTest::qWait(20);
-        EXPECT_EQ(declined, 1) << present;
+        EXPECT_EQ(declined, 1) << c.what;
         if (portal) {
+            EXPECT_EQ(portal->settingsOpened, 0) << c.what;
             portal->press("call");
             QTest::qWait(20);
-            EXPECT_TRUE(activated.isEmpty());
+            EXPECT_TRUE(activated.isEmpty()) << c.what;
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "app/display_platform.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
     // listing them at build time needs a platform that works anywhere.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // In a Wayland session, XWayland, as the program takes it.
+    preferX11OnWayland();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Rolvex"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -59,16 +59,30 @@ QDBusObjectPath FakePortal::CreateSession(const QVariantMap &options, const QDBu
     }
     sessionHandle = portalHandlePath(QStringLiteral("session"), message.service(),
                                      options.value(QStringLiteral("session_handle_token")).toString());
-    return answer(message, options, 0, {{QStringLiteral("session_handle"), sessionHandle}});
+    offered = listedShortcuts(options);
+    QVariantMap results{{QStringLiteral("session_handle"), sessionHandle}};
+    if (bindsAtCreateSession) {
+        if (!bindsNone)
+            bound = offered;
+        results.insert(QString::fromLatin1(kShortcutsKey), QVariant::fromValue(bound));
+    }
+    return answer(message, options, 0, results);
 }
 
 QDBusObjectPath FakePortal::BindShortcuts(const QDBusObjectPath &session,
                                           const QList<platform::dbus::PortalShortcut> &shortcuts, const QString &,
                                           const QVariantMap &options, const QDBusMessage &message)
 {
-    if (session.path() == sessionHandle && bindResponse == 0)
+    ++bindCalls;
+    if (session.path() != sessionHandle)
+        return answer(message, options, 2, {});
+    if (bindsAtCreateSession)
+        ++settingsOpened;
+    else if (bindResponse == 0 && !bindsNone)
         bound = shortcuts;
-    return answer(message, options, session.path() == sessionHandle ? bindResponse : 2, {});
+    return answer(message, options, bindResponse,
+                  bindResponse == 0 ? QVariantMap{{QString::fromLatin1(kShortcutsKey), QVariant::fromValue(bound)}}
+                                    : QVariantMap{});
 }
 
 QDBusObjectPath FakePortal::answer(const QDBusMessage &message, const QVariantMap &options, uint response,

@@ -13,8 +13,10 @@
 // The global-shortcuts portal of a Wayland desktop, on a connection of its
 // own: the calls the program makes, each answered the portal's way (the
 // method returns a request's path, the result comes by that request's
-// Response signal), and the presses it delivers. A fake, because a real
-// portal needs a running Wayland desktop to bind anything.
+// Response signal), and the presses it delivers. A fake for the portals and
+// answers no desktop here gives at will (a refusal, other releases); the
+// real one of Plasma is tried in a session of its own
+// (desktop/plasma_wayland_desktop_test.cpp).
 class FakePortal : public QObject
 {
     Q_OBJECT
@@ -35,10 +37,19 @@ public:
 
     // The Response of BindShortcuts: 0 binds, 1 the user cancelled.
     uint bindResponse = 0;
+    // Answers 0 but binds none of them.
+    bool bindsNone = false;
+    // Plasma's way (5.27): CreateSession binds the shortcuts of its options
+    // and lists them in its answer; BindShortcuts binds nothing new, lists
+    // the session's, and opens System Settings.
+    bool bindsAtCreateSession = false;
 
     // What the program asked for.
     QString sessionHandle; // made by CreateSession
-    platform::dbus::PortalShortcutList bound; // by BindShortcuts
+    platform::dbus::PortalShortcutList offered; // in CreateSession's options
+    platform::dbus::PortalShortcutList bound;
+    int bindCalls = 0;
+    int settingsOpened = 0;
     QStringList handleTokens; // of every request
     QMap<QString, QString> appIds; // registered: the caller's unique name and its id
     int responses = 0; // Response signals sent

@@ -26,6 +26,17 @@ void registerPortalTypes()
     qDBusRegisterMetaType<PortalShortcutList>();
 }
 
+PortalShortcutList listedShortcuts(const QVariantMap &results)
+{
+    const QVariant shortcuts = results.value(QLatin1String(kShortcutsKey));
+    if (shortcuts.metaType() != QMetaType::fromType<QDBusArgument>())
+        return {};
+    const auto argument = shortcuts.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("a(sa{sv})"))
+        return {};
+    return qdbus_cast<PortalShortcutList>(argument);
+}
+
 // The unique name without its colon, dots as underscores: ":1.42" gives
 // "/org/freedesktop/portal/desktop/request/1_42/TOKEN".
 QString portalHandlePath(const QString &kind, const QString &uniqueName, const QString &token)

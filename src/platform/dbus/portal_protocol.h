@@ -32,12 +32,19 @@ struct PortalShortcut
 };
 using PortalShortcutList = QList<PortalShortcut>;
 
+// The key of the shortcuts in CreateSession's options and in the answers.
+inline constexpr char kShortcutsKey[] = "shortcuts";
+
 QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut);
 const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &shortcut);
 
 // Makes PortalShortcutList known to QtDBus; call before sending or
 // receiving one.
 void registerPortalTypes();
+
+// The shortcuts listed under kShortcutsKey in a request's options or
+// results; none where there is no such list.
+PortalShortcutList listedShortcuts(const QVariantMap &results);
 
 // The object path of a request or session the portal makes for this
 // connection under the token the caller chose.

@@ -18,11 +18,14 @@ namespace {
 // The portal's answers come as signals; QtDBus connects a signal only to a
 // slot named by its signature, hence the SLOT() names below.
 //
-// Binding takes two requests, each answered by a Response signal on the
-// request's own object: CreateSession, then BindShortcuts, during which the
-// desktop may ask the user. Before them the program registers its
-// application id, which current portals require of a program outside a
-// sandbox.
+// Binding takes up to two requests, each answered by a Response signal on
+// the request's own object: CreateSession, then BindShortcuts, during which
+// the desktop may ask the user. The shortcuts go with both: Plasma's portal
+// (5.27) binds those given to CreateSession, lists them in its answer, and
+// at BindShortcuts binds nothing new and opens System Settings instead, so
+// a session that holds the shortcuts already is not asked again. Before
+// them the program registers its application id, which current portals
+// require of a program outside a sandbox.
 class PortalShortcuts final : public DesktopShortcuts
 {
     Q_OBJECT
@@ -105,13 +108,46 @@ private:
         });
     }
 
+    // The program makes one session. Plasma's portal lists the shortcuts in
+    // System Settings under the session's token where it knows no
+    // application id (Debian 12's xdg-desktop-portal, 1.16, gives it none
+    // for a program outside a sandbox).
     void createSession()
     {
-        request(QStringLiteral("CreateSession"), {}, {{QStringLiteral("session_handle_token"), nextToken()}},
-                [this](const QVariantMap &results) { bindShortcuts(sessionHandle(results)); });
+        request(QStringLiteral("CreateSession"), {},
+                {{QStringLiteral("session_handle_token"), QStringLiteral("Rolvex")},
+                 {QString::fromLatin1(kShortcutsKey), QVariant::fromValue(portalList())}},
+                [this](const QVariantMap &results) {
+                    const QString session = sessionHandle(results);
+                    if (results.contains(QLatin1String(kShortcutsKey)))
+                        bound(session, results);
+                    else
+                        bindShortcuts(session);
+                });
     }
 
     void bindShortcuts(const QString &session)
+    {
+        // No parent window: the program's window is an X11 one, which a
+        // Wayland desktop's dialog cannot stand over.
+        request(QStringLiteral("BindShortcuts"),
+                {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(portalList()), QString()}, {},
+                [this, session](const QVariantMap &results) { bound(session, results); });
+    }
+
+    // An answer that lists no shortcut binds none, whatever its response
+    // says. Presses count once shortcuts are bound, and only those of this
+    // program's session.
+    void bound(const QString &session, const QVariantMap &results)
+    {
+        if (listedShortcuts(results).isEmpty()) {
+            emit declined();
+            return;
+        }
+        m_session = session;
+    }
+
+    PortalShortcutList portalList() const
     {
         PortalShortcutList list;
         for (const Shortcut &shortcut : m_shortcuts) {
@@ -121,13 +157,7 @@ private:
                 properties.insert(QStringLiteral("preferred_trigger"), trigger);
             list.append({shortcut.id, properties});
         }
-        // No parent window: the program's window is an X11 one, which a
-        // Wayland desktop's dialog cannot stand over.
-        request(QStringLiteral("BindShortcuts"),
-                {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(list), QString()}, {},
-                // Presses count once the shortcuts are bound, and only
-                // those of this program's session.
-                [this, session](const QVariantMap &) { m_session = session; });
+        return list;
     }
 
     // Calls a method of the portal whose last argument is its options, and
