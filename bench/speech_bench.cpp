@@ -141,7 +141,7 @@ void dialogList(benchmark::State &state, bool listedEarlier)
         QComboBox box;
         QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        fillVoiceBox(box, note, catalog, kPinyin);
+        (new VoiceBox(box, note))->fill(catalog, kPinyin, Language::chinese());
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);

@@ -1,6 +1,7 @@
 #include "speech/speech_messages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace speech {
 
@@ -41,10 +42,17 @@ QString missingVoiceMessage(platform::SpeechSystem system, const QString &suppor
         .arg(supportUrl);
 }
 
-QString standInMessage(const QString &configured, const QString &standIn)
+QString automaticVoiceNote(const QString &notInstalled, const QString &hanVoice, const QString &latinVoice)
 {
-    return QCoreApplication::translate("SpeechMessages", "语音库“%1”没有安装，\n现在改用“%2”朗读。")
-        .arg(configured, standIn);
+    QStringList lines;
+    if (!notInstalled.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "语音库“%1”没有安装，现在按名字的文字自动选择。")
+                         .arg(notInstalled));
+    if (!hanVoice.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "汉字的名字由“%1”朗读。").arg(hanVoice));
+    if (!latinVoice.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "拉丁字母的名字由“%1”朗读。").arg(latinVoice));
+    return lines.join(u'\n');
 }
 
 QString previewFailedMessage()
