@@ -46,14 +46,15 @@ const platform::SpeechVoice *best(const VoiceListing &voices, Rank rank)
     return found;
 }
 
-// How well a voice speaks a language other than Chinese: 0 when it does not.
-int languageRank(const platform::SpeechVoice &voice, const Language &language)
+// How well a voice speaks a language other than Chinese, whose most likely
+// tag with a country is likelyTag: 0 when it does not.
+int languageRank(const platform::SpeechVoice &voice, const Language &language, const QString &likelyTag)
 {
     if (languagePart(voice.language) != language.code())
         return 0;
     // espeak-ng tags no English voice "en", and lists the Caribbean one first.
     const QString tag = normalTag(voice.language);
-    const int fit = tag == language.code() ? 3 : tag == normalTag(QLocale(language.code()).name()) ? 2 : 1;
+    const int fit = tag == language.code() ? 3 : tag == likelyTag ? 2 : 1;
     return fit * 2 + (voice.variant ? 0 : 1);
 }
 
@@ -86,7 +87,10 @@ const platform::SpeechVoice *languageVoice(const VoiceListing &voices, const Lan
 {
     if (language.isChinese())
         return chineseVoice(voices);
-    return best(voices, [&language](const platform::SpeechVoice &voice) { return languageRank(voice, language); });
+    const QString likelyTag = normalTag(QLocale(language.code()).name());
+    return best(voices, [&language, &likelyTag](const platform::SpeechVoice &voice) {
+        return languageRank(voice, language, likelyTag);
+    });
 }
 
 const platform::SpeechVoice *defaultVoice(const VoiceListing &voices, const Language &language)
