@@ -393,7 +393,7 @@ struct ConfirmListingCase
     platform::SpeechCapabilities service;
     QStringList installed;
     QStringList languages;
-    QString saved; // the voice saved; empty: the missing-voice message, and nothing saved
+    QString saved; // the voice in force and in set.ini; empty: the missing-voice message, and nothing saved
 };
 
 void PrintTo(const ConfirmListingCase &c, std::ostream *os)
@@ -450,14 +450,17 @@ TEST_P(ConfirmBeforeListed, WaitsForTheVoicesAndDecidesOnThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfirmBeforeListed,
-    ::testing::Values(ConfirmListingCase{"NotInstalled", kSpeechDispatcherCapabilities, {"English"}, {"en"}, ""},
+    ::testing::Values(ConfirmListingCase{"NotInstalled", kSpeechDispatcherCapabilities, {"English"}, {}, ""},
                       ConfirmListingCase{"Installed", kSpeechDispatcherCapabilities, {"English", "gone"}, {}, "gone"},
-                      // With speech-dispatcher a Chinese voice stands in.
+                      // With speech-dispatcher a voice of each name's letters
+                      // stands in, and the stored name stays.
                       ConfirmListingCase{"NotInstalledChineseVoiceThere",
                                          kSpeechDispatcherCapabilities,
                                          {"English", kPinyin},
                                          {"en", "cmn-LATN-PINYIN"},
-                                         kPinyin},
+                                         "gone"},
+                      ConfirmListingCase{
+                          "NotInstalledEnglishVoiceThere", kSpeechDispatcherCapabilities, {"English"}, {"en"}, "gone"},
                       ConfirmListingCase{"SapiNotInstalled", kSapiCapabilities, {"English"}, {"en"}, ""},
                       ConfirmListingCase{"SapiInstalled", kSapiCapabilities, {"English", "gone"}, {}, "gone"},
                       ConfirmListingCase{"SapiNotInstalledChineseVoiceThere",
@@ -467,14 +470,14 @@ INSTANTIATE_TEST_SUITE_P(
                                          ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// With speech-dispatcher the voice that speaks Chinese best is selected
-// where set.ini names none, or one that is not installed; the dialog says
-// which.
+// With speech-dispatcher the automatic entry is selected where set.ini
+// names no voice, or one that is not installed; the note says which voices
+// read which names, and that the stored one is not installed.
 struct DialogStandInCase
 {
     const char *name;
     QByteArray setIni;
-    QString note; // empty: none shown
+    QString notInstalled; // the stored voice the note names; empty: none
 };
 
 void PrintTo(const DialogStandInCase &c, std::ostream *os)
@@ -486,46 +489,111 @@ class DialogStandIn : public OptionsDialogTest, public ::testing::WithParamInter
 {
 };
 
-TEST_P(DialogStandIn, SelectsTheChineseVoice)
+TEST_P(DialogStandIn, SelectsTheAutomaticEntry)
 {
     recorded.speech.setCapabilities(kSpeechDispatcherCapabilities);
     recorded.speech.install({"English", "Chinese (Mandarin, latin as English)", kPinyin},
                             {"en", "cmn", "cmn-latn-pinyin"});
+    const QString note = speech::automaticVoiceNote(GetParam().notInstalled, "Chinese (Mandarin, latin as English)",
+                                                    "English"); // the first Mandarin one
     OptionsDialog &d = open(GetParam().setIni);
-    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "Chinese (Mandarin, latin as English)")
-        << "the first Mandarin one";
-    const QLabel &note = findWidget<QLabel>(d, "standInNote");
-    EXPECT_EQ(note.isVisible(), !GetParam().note.isEmpty());
-    EXPECT_EQ(note.text(), GetParam().note);
+    EXPECT_EQ(findWidget<QComboBox>(d, "voice").currentText(), "自动（按名字的文字选择）");
+    const QLabel &shown = findWidget<QLabel>(d, "standInNote");
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.text(), note);
     EXPECT_TRUE(recorded.speech.spoken().isEmpty());
 
     // Opened again: the earlier listing at once, then the fresh one.
     OptionsDialog &again = reopen();
     QComboBox &voice = findWidget<QComboBox>(again, "voice");
     const QLabel &noteAgain = findWidget<QLabel>(again, "standInNote");
-    EXPECT_EQ(voice.currentText(), "Chinese (Mandarin, latin as English)");
-    EXPECT_EQ(noteAgain.text(), GetParam().note);
-    // A voice the user picks replaces the stand-in.
+    EXPECT_EQ(voice.currentIndex(), 0);
+    EXPECT_EQ(noteAgain.text(), note);
+    // A voice the user picks reads every name; the automatic entry picked
+    // again tries out the voice that would read the sample.
     voice.setCurrentIndex(2);
     emit voice.activated(2);
     EXPECT_FALSE(noteAgain.isVisible());
+    voice.setCurrentIndex(0);
+    emit voice.activated(0);
+    EXPECT_TRUE(noteAgain.isVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !window->optionsDialogContext().speaker.previewVoice().busy(); }, 5000));
+    ASSERT_FALSE(recorded.speech.spoken().isEmpty());
+    EXPECT_EQ(recorded.speech.spoken().back(), "Chinese (Mandarin, latin as English)|语音库");
 }
 
-// With no voice stored, the system's default voice name (none on Linux) is
-// the one looked for.
-QString standInForDefaultVoice()
+INSTANTIATE_TEST_SUITE_P(Cases, DialogStandIn,
+                         // With no voice stored, the system's default voice name (none on Linux)
+                         // is the one looked for.
+                         ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n",
+                                                             QString::fromUtf8(key::ttsname.defaultValue)},
+                                           DialogStandInCase{"StoredNotInstalled",
+                                                             "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
+                                                             "Microsoft Simplified Chinese"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Confirming stores no voice the teacher did not pick: the automatic entry
+// the dialog selects itself leaves set.ini as it was; a voice picked is
+// stored, and the automatic entry picked replaces a stored voice.
+struct VoiceStoreCase
 {
-    const QString defaultVoice = QString::fromUtf8(key::ttsname.defaultValue);
-    return defaultVoice.isEmpty() ? QString()
-                                  : speech::standInMessage(defaultVoice, "Chinese (Mandarin, latin as English)");
+    const char *name;
+    QByteArray setIni; // after "[set]\r\n"
+    QString picked; // the entry the teacher picks; empty: none
+    QByteArray ttsnameLine; // in set.ini afterwards; empty: none
+    QString inForce;
+};
+
+void PrintTo(const VoiceStoreCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConfirmVoice : public ConfirmTest, public ::testing::WithParamInterface<VoiceStoreCase>
+{
+};
+
+TEST_P(ConfirmVoice, StoresOnlyWhatTheTeacherPicked)
+{
+    const VoiceStoreCase &c = GetParam();
+    recorded.speech.setCapabilities(kSpeechDispatcherCapabilities);
+    // As espeak-ng lists its voices: the Caribbean English one first.
+    recorded.speech.install({"English (Caribbean)", "English (America)", kPinyin},
+                            {"en-029", "en-US", "cmn-LATN-PINYIN"});
+    OptionsDialog &d = open("[set]\r\ncantts=1\r\n" + c.setIni);
+    QComboBox &voice = findWidget<QComboBox>(d, "voice");
+    ASSERT_EQ(voice.count(), 4);
+    if (!c.picked.isEmpty()) {
+        const int index = voice.findText(c.picked);
+        ASSERT_GE(index, 0) << c.picked.toStdString();
+        voice.setCurrentIndex(index);
+        emit voice.activated(index);
+    }
+    const Confirmed done = confirm(d);
+    EXPECT_FALSE(done.open);
+    EXPECT_TRUE(done.plain.isEmpty());
+    const qsizetype at = done.file.indexOf("ttsname=");
+    EXPECT_EQ(at < 0 ? QByteArray() : done.file.mid(at, done.file.indexOf("\r\n", at) - at), c.ttsnameLine)
+        << done.file.toStdString();
+    EXPECT_EQ(window->options().voiceName, c.inForce);
+    EXPECT_TRUE(window->options().speakNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogStandIn,
-    ::testing::Values(DialogStandInCase{"NoneStored", "[set]\r\ncantts=1\r\n", standInForDefaultVoice()},
-                      DialogStandInCase{"StoredNotInstalled", "[set]\r\nttsname=Microsoft Simplified Chinese\r\n",
-                                        speech::standInMessage("Microsoft Simplified Chinese",
-                                                               "Chinese (Mandarin, latin as English)")}),
+    Cases, ConfirmVoice,
+    ::testing::Values(VoiceStoreCase{"NoneStored", "", "", "", ""},
+                      VoiceStoreCase{"NoneStoredUnderEnglish", "language=en\r\n", "", "", ""},
+                      VoiceStoreCase{"StoredNotInstalled", "ttsname=Microsoft Simplified Chinese\r\n", "",
+                                     "ttsname=Microsoft Simplified Chinese", "Microsoft Simplified Chinese"},
+                      VoiceStoreCase{"StoredInstalled", "ttsname=english (america)\r\n", "",
+                                     "ttsname=english (america)", "english (america)"},
+                      VoiceStoreCase{"VoicePicked", "", "English (Caribbean)", "ttsname=English (Caribbean)",
+                                     "English (Caribbean)"},
+                      VoiceStoreCase{"AutomaticPickedOverAStoredVoice", "ttsname=English (America)\r\n",
+                                     "自动（按名字的文字选择）", "ttsname=", ""},
+                      VoiceStoreCase{"AutomaticPickedOverOneNotInstalled", "ttsname=gone\r\n",
+                                     "自动（按名字的文字选择）", "ttsname=", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConfirmTest, DelayRange)

@@ -123,7 +123,6 @@ TEST_P(OptionsFileWrite, WritesTheChangeByTheRules)
     if (!GetParam().before.isEmpty())
         dir.write("set.ini", GetParam().before);
     StoredOptions stored = OptionsFile(dir.path()).read();
-    stored.options.voiceName.clear(); // the voice as the dialog leaves it when none is selected
     GetParam().change(stored);
     OptionsFile(dir.path()).write(stored);
     EXPECT_EQ(dir.read("set.ini"), GetParam().after);
@@ -145,8 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "HotKey_Key3=117\nHotKey_Shift3=0\n")},
         WriteCase{"VoiceFirst", "[set]\r\n", [](StoredOptions &s) { s.options.voiceName = "English"; },
                   "[set]\r\nttsname=English\r\n" + kUnset + kFirstThreeHotKeys},
-        WriteCase{"EmptyVoiceLeavesTheStoredOne", "[set]\r\nttsname=gone\r\n", [](StoredOptions &) {},
+        // Unchanged, as the dialog hands it on where the user picked none,
+        // the voice stays as stored; an empty one, the automatic choice,
+        // replaces one stored.
+        WriteCase{"UnchangedVoiceStaysAsStored", "[set]\r\nttsname=gone\r\n", [](StoredOptions &) {},
                   "[set]\r\nttsname=gone\r\n" + kUnset + kFirstThreeHotKeys},
+        WriteCase{"EmptyVoiceReplacesAStoredOne", "[set]\r\nttsname=English\r\n",
+                  [](StoredOptions &s) { s.options.voiceName.clear(); },
+                  "[set]\r\nttsname=\r\n" + kUnset + kFirstThreeHotKeys},
         WriteCase{"DelayAsTyped", "[set]\r\n",
                   [](StoredOptions &s) {
                       s.minimizeSecondsText = "007";

@@ -196,21 +196,42 @@ std::vector<LookupCase> lookupCases()
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpeakNameLookup, ::testing::ValuesIn(lookupCases()), CaseName());
 
-// No voice set, the interface's language chooses it: English under English,
-// before the voices are listed (speech-dispatcher's choice by language) and
-// after.
-TEST_F(SpeechTest, WithNoVoiceSetTheInterfacesLanguageChoosesIt)
+// No voice set: each name is read by a voice of its letters, whatever the
+// interface's language, before the voices are listed (speech-dispatcher's
+// choice by language) and after.
+struct LettersCase
+{
+    const char *name;
+    QByteArray languageLine;
+};
+
+class NoVoiceSet : public SpeechTest, public ::testing::WithParamInterface<LettersCase>
+{
+};
+
+TEST_P(NoVoiceSet, EachNameIsReadByAVoiceOfItsLetters)
 {
     workLike(kSpeechDispatcherCapabilities);
     recorded.speech.install({"English", kPinyin}, {"en", "cmn-LATN-PINYIN"});
-    start("[set]\ncantts=1\nshunxu=1\nlanguage=en\n", "Ann\nBob\nCai\n");
-    ASSERT_NO_FATAL_FAILURE(call());
+    start("[set]\ncantts=1\nshunxu=1\n" + GetParam().languageLine, "Ann\n张三\n王Amy\n");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_EQ(recorded.speech.listings(), 0);
     speaker().voices().listUnlessListed(); // as the calls' pause ends
     ASSERT_NO_FATAL_FAILURE(settle());
     ASSERT_TRUE(speaker().voices().latest().has_value());
-    ASSERT_NO_FATAL_FAILURE(call());
-    EXPECT_EQ(recorded.speech.spoken(), (QStringList{spokenWith("English", "Ann"), spokenWith("English", "Bob")}));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NO_FATAL_FAILURE(call());
+    const QStringList round{spokenWith("English", "Ann"), spokenWith(kPinyin, "张三"), spokenWith(kPinyin, "王Amy")};
+    EXPECT_EQ(recorded.speech.spoken(), round + round);
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    EXPECT_FALSE(dir.read("set.ini").contains("ttsname")) << "no voice is stored";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoVoiceSet,
+                         ::testing::Values(LettersCase{"UnderChinese", ""},
+                                           LettersCase{"UnderEnglish", "language=en\n"}),
+                         CaseName());
 
 // With speech-dispatcher a name is never left silent without a word: a
 // voice that speaks Chinese stands in, and without one speech goes off with
@@ -342,6 +363,7 @@ struct ChooseCase
     const char *name;
     QString voiceName;
     bool standIns;
+    QString called; // the name to be read
     QString chosen; // empty: none
     bool standIn;
     Language language = Language::chinese();
@@ -352,32 +374,106 @@ class ChooseVoice : public ::testing::TestWithParam<ChooseCase>
 {
 };
 
-TEST_P(ChooseVoice, ConfiguredOrTheStandInOfTheInterfacesLanguage)
+TEST_P(ChooseVoice, ConfiguredOrTheStandInForTheNamesLetters)
 {
     std::vector<platform::SpeechVoice> voices{espeak("English", "en"), espeak("English+Adam", "en"),
                                               espeak(kPinyin, "cmn-LATN-PINYIN")};
     if (!GetParam().englishInstalled)
         voices.erase(voices.begin(), voices.begin() + 2);
     const speech::VoiceChoice choice =
-        speech::chooseVoice(voices, GetParam().voiceName, GetParam().standIns, GetParam().language);
+        speech::chooseVoice(voices, GetParam().voiceName, GetParam().standIns, GetParam().language, GetParam().called);
     EXPECT_EQ(choice.voice ? choice.voice->description : QString(), GetParam().chosen);
     EXPECT_EQ(choice.standIn, GetParam().standIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChooseVoice,
-    ::testing::Values(ChooseCase{"Installed", "ENGLISH", true, "English", false},
-                      ChooseCase{"InstalledNoStandIns", "english", false, "English", false},
-                      ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, kPinyin, true},
-                      ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "", false},
-                      ChooseCase{"NoneConfigured", "", true, kPinyin, false},
-                      ChooseCase{"NoneConfiguredNoStandIns", "", false, "", false},
-                      // Under English the English voice stands in, its base voice first, or the
-                      // Chinese one where none speaks English.
-                      ChooseCase{"NoneConfiguredEnglish", "", true, "English", false, Language::english()},
-                      ChooseCase{"NotInstalledEnglish", "Microsoft Zira", true, "English", true, Language::english()},
-                      ChooseCase{"NoEnglishVoiceEnglish", "", true, kPinyin, false, Language::english(), false},
-                      ChooseCase{"InstalledEnglish", kPinyin, true, kPinyin, false, Language::english()}),
+    ::testing::Values(
+        // A configured voice reads every name.
+        ChooseCase{"Installed", "ENGLISH", true, "张三", "English", false},
+        ChooseCase{"InstalledNoStandIns", "english", false, "张三", "English", false},
+        ChooseCase{"InstalledEnglish", kPinyin, true, "Ann", kPinyin, false, Language::english()},
+        // Otherwise, with stand-ins, the voice for the name's letters, a
+        // base voice before its variants.
+        ChooseCase{"NotInstalled", "Microsoft Simplified Chinese", true, "张三", kPinyin, true},
+        ChooseCase{"NotInstalledLatinName", "Microsoft Simplified Chinese", true, "Ann", "English", true},
+        ChooseCase{"NotInstalledNoStandIns", "Microsoft Simplified Chinese", false, "张三", "", false},
+        ChooseCase{"NoneConfigured", "", true, "张三", kPinyin, false},
+        ChooseCase{"NoneConfiguredLatinName", "", true, "Ann", "English", false},
+        ChooseCase{"NoneConfiguredNoStandIns", "", false, "张三", "", false},
+        ChooseCase{"NoneConfiguredEnglish", "", true, "Ann", "English", false, Language::english()},
+        ChooseCase{"NoneConfiguredEnglishHanName", "", true, "张三", kPinyin, false, Language::english()},
+        ChooseCase{"NotInstalledEnglish", "Microsoft Zira", true, "Ann", "English", true, Language::english()},
+        ChooseCase{"NoEnglishVoiceEnglish", "", true, "Ann", kPinyin, false, Language::english(), false}),
+    CaseName());
+
+// Which voice reads a name where none is chosen, and in which language it
+// is asked for before the voices are listed.
+struct NameVoiceCase
+{
+    const char *name;
+    QString called;
+    Language language;
+    QString reading; // the reading language's code
+    QString chosen; // empty: none
+    QStringList leftOut = {}; // voices not installed
+};
+
+class NameVoice : public ::testing::TestWithParam<NameVoiceCase>
+{
+};
+
+TEST_P(NameVoice, SpeaksTheNamesLetters)
+{
+    const NameVoiceCase &c = GetParam();
+    speech::VoiceListing voices;
+    // As espeak-ng lists them: the Caribbean English voice first, no voice
+    // tagged "en" alone.
+    for (const platform::SpeechVoice &voice :
+         {espeak("English (Caribbean)", "en-029"), espeak("English (Great Britain)", "en-GB"),
+          espeak("English (America)+Adam", "en-US"), espeak("English (America)", "en-US"), espeak(kMandarin, "cmn"),
+          espeak(kPinyin, "cmn-LATN-PINYIN"), espeak("German", "de"), espeak("Russian", "ru")}) {
+        if (!c.leftOut.contains(voice.description))
+            voices.push_back(voice);
+    }
+    EXPECT_EQ(speech::readingLanguage(c.called, c.language).code(), c.reading);
+    const platform::SpeechVoice *voice = speech::nameVoice(voices, c.called, c.language);
+    EXPECT_EQ(voice ? voice->description : QString(), c.chosen);
+}
+
+const QStringList kEnglishVoices{"English (Caribbean)", "English (Great Britain)", "English (America)+Adam",
+                                 "English (America)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameVoice,
+    ::testing::Values(
+        NameVoiceCase{"HanUnderEnglish", "欧阳明月", Language::english(), "zh", kPinyin},
+        NameVoiceCase{"HanUnderChinese", "欧阳明月", Language::chinese(), "zh", kPinyin},
+        NameVoiceCase{"HanBeyondTheBasicPlane", "𠀋一", Language::english(), "zh", kPinyin},
+        // The Mandarin voice reads the Latin word too; another would say
+        // "Chinese letter" for the character.
+        NameVoiceCase{"HanAfterLatin", "Amy Wang 王", Language::english(), "zh", kPinyin},
+        NameVoiceCase{"HanBeforeLatin", "王Amy", Language::english(), "zh", kPinyin},
+        NameVoiceCase{"LatinUnderChinese", "Olivia Brown", Language::chinese(), "en", "English (America)"},
+        NameVoiceCase{"LatinUnderEnglish", "Olivia Brown", Language::english(), "en", "English (America)"},
+        NameVoiceCase{"LatinWithAccentsUnderEnglish", "Zoë Núñez", Language::english(), "en", "English (America)"},
+        NameVoiceCase{"LatinUnderALanguageInLatinLetters", "Olivia", Language("de"), "de", "German"},
+        NameVoiceCase{"LatinUnderALanguageInOtherLetters", "Olivia", Language("ru"), "en", "English (America)"},
+        NameVoiceCase{"OtherLettersUnderTheirLanguage", "Иван", Language("ru"), "ru", "Russian"},
+        NameVoiceCase{"OtherLettersUnderChinese", "Иван", Language::chinese(), "zh", kPinyin},
+        NameVoiceCase{"DigitsUnderEnglish", "12", Language::english(), "en", "English (America)"},
+        NameVoiceCase{"DigitsUnderChinese", "12", Language::chinese(), "zh", kPinyin},
+        NameVoiceCase{"NoNameUnderEnglish", "", Language::english(), "en", "English (America)"},
+        // Where no voice speaks the reading language.
+        NameVoiceCase{"LatinWithoutItsLanguage", "Olivia", Language("de"), "de", "English (America)", {"German"}},
+        NameVoiceCase{"LatinWithoutEnglish", "Olivia", Language::chinese(), "en", kPinyin, kEnglishVoices},
+        NameVoiceCase{"HanWithoutMandarinUnderEnglish",
+                      "张三",
+                      Language::english(),
+                      "zh",
+                      "English (America)",
+                      {kMandarin, kPinyin}},
+        NameVoiceCase{"HanWithoutMandarinUnderChinese", "张三", Language::chinese(), "zh", "", {kMandarin, kPinyin}}),
     CaseName());
 
 struct StartCase
@@ -928,16 +1024,23 @@ protected:
     }
 
     QComboBox box;
-    QLabel note{&box}; // which voice stands in: a child, as in the dialog
+    QLabel note{&box}; // which voices read the names: a child, as in the dialog
+    VoiceBox &voices = *new VoiceBox(box, note); // the box owns it, as in the dialog
 };
+
+const QString kAutomatic = QStringLiteral("自动（按名字的文字选择）");
 
 struct VoiceBoxCase
 {
     const char *name;
     QStringList installed;
+    QStringList languages;
     QString voiceName;
+    QStringList shownFirst; // while the voices are listed
     QStringList entries;
     QString selected; // empty: none
+    QString note; // empty: none
+    platform::SpeechCapabilities service = kSpeechDispatcherCapabilities;
 };
 
 class VoiceBoxFill : public VoiceBoxTest, public ::testing::WithParamInterface<VoiceBoxCase>
@@ -947,37 +1050,153 @@ class VoiceBoxFill : public VoiceBoxTest, public ::testing::WithParamInterface<V
 TEST_P(VoiceBoxFill, ShowsTheStoredVoiceUntilListedThenTheList)
 {
     const VoiceBoxCase &c = GetParam();
-    recorded.speech.install(c.installed);
+    workLike(c.service);
+    recorded.speech.install(c.installed, c.languages);
     recorded.speech.holdListings(true);
     start();
-    fillVoiceBox(box, note, speaker().voices(), c.voiceName, Language::chinese());
-    EXPECT_EQ(entries(), QStringList{c.voiceName}) << "while the voices are listed";
-    EXPECT_EQ(box.currentText(), c.voiceName);
+    voices.fill(speaker().voices(), c.voiceName, Language::chinese());
+    EXPECT_EQ(entries(), c.shownFirst) << "while the voices are listed";
+    EXPECT_EQ(box.currentIndex(), c.shownFirst.isEmpty() ? -1 : 0);
 
     recorded.speech.holdListings(false);
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), c.entries);
     EXPECT_EQ(box.currentText(), c.selected);
     EXPECT_EQ(box.currentIndex(), static_cast<int>(c.entries.indexOf(c.selected)));
+    EXPECT_EQ(voices.isAutomatic(box.currentIndex()), c.selected == kAutomatic);
+    EXPECT_EQ(note.text(), c.note);
+    EXPECT_EQ(voices.voiceName(), c.voiceName) << "nothing picked: the stored voice stays";
     EXPECT_TRUE(recorded.speech.spoken().isEmpty()) << "filling the list previews nothing";
 }
 
+const QStringList kEspeakVoices{"English (Caribbean)", "English (America)", kPinyin};
+const QStringList kEspeakLanguages{"en-029", "en-US", "cmn-LATN-PINYIN"};
+const QString kAutomaticNote =
+    QStringLiteral("汉字的名字由“%1”朗读。\n拉丁字母的名字由“English (America)”朗读。").arg(kPinyin);
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, VoiceBoxFill,
-    ::testing::Values(
-        VoiceBoxCase{"StoredVoice", {"English", "English+Adam", kPinyin}, kPinyin, {"English", kPinyin}, kPinyin},
-        VoiceBoxCase{"LetterCaseIgnored",
-                     {"English", kPinyin},
-                     "chinese (mandarin, latin as pinyin)",
-                     {"English", kPinyin},
-                     kPinyin},
-        VoiceBoxCase{"StoredVariant",
-                     {kPinyin, kPinyinAdam, "English", "English+Adam"},
-                     kPinyinAdam,
-                     {kPinyin, kPinyinAdam, "English"},
-                     kPinyinAdam},
-        VoiceBoxCase{
-            "StoredVoiceNotInstalled", {"English", kPinyin}, "Microsoft Simplified Chinese", {"English", kPinyin}, ""}),
+    ::testing::Values(VoiceBoxCase{"StoredVoice",
+                                   {"English", "English+Adam", kPinyin},
+                                   {},
+                                   kPinyin,
+                                   {kPinyin},
+                                   {"English", kPinyin},
+                                   kPinyin,
+                                   ""},
+                      VoiceBoxCase{"LetterCaseIgnored",
+                                   {"English", kPinyin},
+                                   {},
+                                   "chinese (mandarin, latin as pinyin)",
+                                   {"chinese (mandarin, latin as pinyin)"},
+                                   {"English", kPinyin},
+                                   kPinyin,
+                                   ""},
+                      VoiceBoxCase{"StoredVariant",
+                                   {kPinyin, kPinyinAdam, "English", "English+Adam"},
+                                   {},
+                                   kPinyinAdam,
+                                   {kPinyinAdam},
+                                   {kPinyin, kPinyinAdam, "English"},
+                                   kPinyinAdam,
+                                   ""},
+                      // No voice reads names by their letters where none has a language.
+                      VoiceBoxCase{"StoredVoiceNotInstalled",
+                                   {"English", kPinyin},
+                                   {},
+                                   "Microsoft Simplified Chinese",
+                                   {"Microsoft Simplified Chinese"},
+                                   {"English", kPinyin},
+                                   "",
+                                   ""},
+                      // The automatic entry, and the voices it reads with.
+                      VoiceBoxCase{"NoneStored",
+                                   kEspeakVoices,
+                                   kEspeakLanguages,
+                                   "",
+                                   {kAutomatic},
+                                   QStringList{kAutomatic} + kEspeakVoices,
+                                   kAutomatic,
+                                   kAutomaticNote},
+                      VoiceBoxCase{"StoredVoiceBesideTheAutomaticEntry",
+                                   kEspeakVoices,
+                                   kEspeakLanguages,
+                                   kPinyin,
+                                   {kPinyin},
+                                   QStringList{kAutomatic} + kEspeakVoices,
+                                   kPinyin,
+                                   ""},
+                      VoiceBoxCase{"StoredVoiceNotInstalledReadsByTheLetters",
+                                   kEspeakVoices,
+                                   kEspeakLanguages,
+                                   "Microsoft Simplified Chinese",
+                                   {"Microsoft Simplified Chinese"},
+                                   QStringList{kAutomatic} + kEspeakVoices,
+                                   kAutomatic,
+                                   "语音库“Microsoft Simplified Chinese”没有安装，现在按名字的文字自动选择。\n" +
+                                       kAutomaticNote},
+                      VoiceBoxCase{"OnlyLatinLettersRead",
+                                   {"English (America)"},
+                                   {"en-US"},
+                                   "",
+                                   {kAutomatic},
+                                   {kAutomatic, "English (America)"},
+                                   kAutomatic,
+                                   "拉丁字母的名字由“English (America)”朗读。"},
+                      // SAPI reads with the configured voice alone.
+                      VoiceBoxCase{"SapiHasNoAutomaticEntry",
+                                   kEspeakVoices,
+                                   kEspeakLanguages,
+                                   "",
+                                   {},
+                                   kEspeakVoices,
+                                   "",
+                                   "",
+                                   kSapiCapabilities}),
+    CaseName());
+
+// What confirming the dialog stores: the user's pick, or else the stored
+// voice as it was.
+struct VoicePickCase
+{
+    const char *name;
+    QString voiceName;
+    int picked; // the entry picked; -1: none
+    bool activated; // picked by the user (rather than by the program)
+    QString stored;
+};
+
+class VoiceBoxPick : public VoiceBoxTest, public ::testing::WithParamInterface<VoicePickCase>
+{
+};
+
+TEST_P(VoiceBoxPick, GivesTheUsersPickOrTheStoredVoice)
+{
+    const VoicePickCase &c = GetParam();
+    workLike(kSpeechDispatcherCapabilities);
+    recorded.speech.install(kEspeakVoices, kEspeakLanguages);
+    start();
+    voices.fill(speaker().voices(), c.voiceName, Language::chinese());
+    ASSERT_NO_FATAL_FAILURE(settle());
+    if (c.picked >= 0) {
+        box.setCurrentIndex(c.picked);
+        if (c.activated)
+            emit box.activated(c.picked);
+    }
+    EXPECT_TRUE(voices.hasVoice());
+    EXPECT_EQ(voices.voiceName(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceBoxPick,
+    ::testing::Values(VoicePickCase{"NothingPickedNoneStored", "", -1, false, ""},
+                      VoicePickCase{"NothingPickedNotInstalled", "gone", -1, false, "gone"},
+                      VoicePickCase{"NothingPickedLetterCaseKept", "english (america)", -1, false, "english (america)"},
+                      VoicePickCase{"VoicePicked", "", 2, true, "English (America)"},
+                      VoicePickCase{"VoiceSelectedByTheProgram", "", 2, false, "English (America)"},
+                      VoicePickCase{"AutomaticPickedOverAStoredVoice", kPinyin, 0, true, ""},
+                      VoicePickCase{"AutomaticPickedOverOneNotInstalled", "gone", 0, true, ""},
+                      VoicePickCase{"StoredVoicePickedAgain", kPinyin, 3, true, kPinyin}),
     CaseName());
 
 TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
@@ -989,7 +1208,7 @@ TEST_F(VoiceBoxTest, EarlierListingShowsAtOnceAndAPickMadeMeanwhileStays)
 
     recorded.speech.install({"Deutsch", "English", kPinyin});
     recorded.speech.holdListings(true);
-    fillVoiceBox(box, note, speaker().voices(), "English", Language::chinese());
+    voices.fill(speaker().voices(), "English", Language::chinese());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), "English");
     box.setCurrentIndex(1);
@@ -1005,7 +1224,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     recorded.speech.install({"English", kPinyin});
     recorded.speech.failAt(Step::Voices);
     start();
-    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::chinese());
+    voices.fill(speaker().voices(), kPinyin, Language::chinese());
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
@@ -1014,7 +1233,7 @@ TEST_F(VoiceBoxTest, FailedListingKeepsAnEarlierOneOrLeavesTheBoxEmpty)
     speaker().voices().refresh();
     ASSERT_NO_FATAL_FAILURE(settle());
     recorded.speech.failAt(Step::Connect);
-    fillVoiceBox(box, note, speaker().voices(), kPinyin, Language::chinese());
+    voices.fill(speaker().voices(), kPinyin, Language::chinese());
     ASSERT_NO_FATAL_FAILURE(settle());
     EXPECT_EQ(entries(), (QStringList{"English", kPinyin}));
     EXPECT_EQ(box.currentText(), kPinyin);
@@ -1025,8 +1244,9 @@ struct PreviewCase
 {
     const char *name;
     QStringList installed;
-    QString entry;
+    QString entry; // empty: the automatic entry
     QStringList spoken; // empty: the preview fails
+    QStringList languages = {};
 };
 
 class Preview : public SpeechTest, public ::testing::WithParamInterface<PreviewCase>
@@ -1036,9 +1256,15 @@ class Preview : public SpeechTest, public ::testing::WithParamInterface<PreviewC
 TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
 {
     const QByteArray setIni = "[set]\ncantts=1\nttsname=English\n";
-    recorded.speech.install(GetParam().installed);
+    recorded.speech.install(GetParam().installed, GetParam().languages);
     MainWindow &w = start(setIni, "张三\n");
-    speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), 0, GetParam().entry, *recorded.messages);
+    // The automatic entry tries out the voice that would read the sample as
+    // a name (the tests' sample is in Chinese characters).
+    if (GetParam().entry.isEmpty())
+        speech::previewAutomaticVoice(speaker().previewVoice(), speaker().voices(), Language::english(),
+                                      *recorded.messages);
+    else
+        speech::previewVoiceAt(speaker().previewVoice(), speaker().voices(), 0, GetParam().entry, *recorded.messages);
     ASSERT_NO_FATAL_FAILURE(settle());
 
     EXPECT_EQ(recorded.speech.spoken(), GetParam().spoken);
@@ -1050,10 +1276,13 @@ TEST_P(Preview, SpeaksWithThePickedVoiceOrSaysItCannot)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Preview,
-    ::testing::Values(PreviewCase{"Base", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "语音库")}},
-                      PreviewCase{"Variant", {kPinyin, kPinyinAdam}, kPinyinAdam, {spokenWith(kPinyinAdam, "语音库")}},
-                      PreviewCase{"SecondOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "VOICE B", {"VOICE B|语音库"}},
-                      PreviewCase{"NoLongerInstalled", {"English"}, kPinyin, {}}),
+    ::testing::Values(
+        PreviewCase{"Base", {"English", kPinyin}, kPinyin, {spokenWith(kPinyin, "语音库")}},
+        PreviewCase{"Variant", {kPinyin, kPinyinAdam}, kPinyinAdam, {spokenWith(kPinyinAdam, "语音库")}},
+        PreviewCase{"SecondOfTwoDifferingInCase", {"Voice b", "VOICE B"}, "VOICE B", {"VOICE B|语音库"}},
+        PreviewCase{"NoLongerInstalled", {"English"}, kPinyin, {}},
+        PreviewCase{"Automatic", {"English", kPinyin}, "", {spokenWith(kPinyin, "语音库")}, {"en", "cmn-LATN-PINYIN"}},
+        PreviewCase{"AutomaticWithoutAVoiceOfItsLetters", {"Deutsch"}, "", {}, {"de"}}),
     CaseName());
 
 TEST_F(SpeechTest, PreviewNeedsAPickedEntry)

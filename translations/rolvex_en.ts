@@ -1169,12 +1169,6 @@ Name list file: %1</translation>
         <translation>You turned on “Read names aloud”, but the system has no voice that can read Chinese, or the speech service does not work. Please install the two packages speech-dispatcher and speech-dispatcher-espeak-ng (in a terminal, run: sudo apt install speech-dispatcher speech-dispatcher-espeak-ng). Voices are explained in the “Speech” section of the Rolvex README. More help: %1</translation>
     </message>
     <message>
-        <source>语音库“%1”没有安装，
-现在改用“%2”朗读。</source>
-        <translation>The voice “%1” is not installed,
-so “%2” reads the names instead.</translation>
-    </message>
-    <message>
         <source>该语音库不能正常工作！可能该语音库不存在或语音引擎有问题。</source>
         <translation>This voice does not work! It may not exist, or the speech engine has a problem.</translation>
     </message>
@@ -1182,12 +1176,28 @@ so “%2” reads the names instead.</translation>
         <source>您勾选了“启用语音点名”，但语音服务 speech-dispatcher 没有应答（它已经安装，不需要再安装）。语音点名已关闭，可以在“其它设置”里重新勾选再试；如果一直这样，请注销后重新登录。</source>
         <translation>“Read names aloud” is ticked, but the speech service speech-dispatcher does not answer (it is installed; there is nothing to install). Speech is off now; tick it again in Options to try again. If this persists, log out and log in again.</translation>
     </message>
+    <message>
+        <source>语音库“%1”没有安装，现在按名字的文字自动选择。</source>
+        <translation>The voice “%1” is not installed, so each name’s letters choose the voice.</translation>
+    </message>
+    <message>
+        <source>汉字的名字由“%1”朗读。</source>
+        <translation>Names in Chinese characters are read by “%1”.</translation>
+    </message>
+    <message>
+        <source>拉丁字母的名字由“%1”朗读。</source>
+        <translation>Names in Latin letters are read by “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>VoiceBox</name>
     <message>
         <source>正在读取语音库…</source>
         <translation>Reading voices…</translation>
+    </message>
+    <message>
+        <source>自动（按名字的文字选择）</source>
+        <translation>Automatic (by the letters of each name)</translation>
     </message>
 </context>
 <context>

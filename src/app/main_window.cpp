@@ -552,8 +552,7 @@ bool MainWindow::applyOptions(const OptionsDialog::Change &change)
     OptionsFile(m_directory).write(change.stored);
 
     const Options &wanted = change.stored.options;
-    if (!wanted.voiceName.isEmpty())
-        m_options.voiceName = wanted.voiceName;
+    m_options.voiceName = wanted.voiceName;
     m_options.speakNames = wanted.speakNames;
     m_options.recordHistory = wanted.recordHistory;
     m_autoMinimize.setDelaySeconds(change.stored.minimizeSeconds);

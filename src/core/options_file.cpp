@@ -37,7 +37,10 @@ int OptionsFile::readPickCount() const
 void OptionsFile::write(const StoredOptions &change)
 {
     const Options &wanted = change.options;
-    if (!wanted.voiceName.isEmpty())
+    // Written only when it changes: the file names a voice only once the
+    // teacher has picked one, and an empty name (a voice for each name's
+    // letters) replaces a picked one.
+    if (wanted.voiceName != m_file.readText(key::ttsname))
         m_file.writeText(key::ttsname.name, wanted.voiceName);
     // Unticked, speech goes off also when no voice is selected.
     m_file.writeBool(key::cantts.name, wanted.speakNames);

@@ -41,7 +41,7 @@ inline constexpr Bool cantts{"cantts", false};
 #ifdef _WIN32
 inline constexpr Text ttsname{"ttsname", "Microsoft Simplified Chinese"};
 #else
-// No voice named: the one that speaks Chinese best is used (chooseVoice).
+// No voice named: each name is read by a voice for its letters (chooseVoice).
 inline constexpr Text ttsname{"ttsname", ""};
 #endif
 inline constexpr Bool shunxu{"shunxu", false};

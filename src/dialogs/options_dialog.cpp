@@ -38,6 +38,7 @@ OptionsDialog::OptionsDialog(Context context)
     m_voiceBox = namedWidget<QComboBox>("voice", group);
     voiceLabel->setBuddy(m_voiceBox);
     m_standInNote = namedWidget<QLabel>("standInNote", group);
+    m_voices = new VoiceBox(*m_voiceBox, *m_standInNote);
     m_flashBox = namedWidget<QCheckBox>("flash", tr("启用名单闪动过渡效果"), group);
     m_minimizeAfterCallBox = namedWidget<QCheckBox>("minimizeAfterCall", tr("显示名单几秒后最小化窗口"), group);
     m_minimizeSecondsEdit = namedWidget<QLineEdit>("minimizeSeconds", group);
@@ -177,8 +178,7 @@ void OptionsDialog::loadValues()
     const Options &options = stored.options;
     // Listing the voices takes seconds: the list fills in the background,
     // showing the stored voice as chosen meanwhile.
-    fillVoiceBox(*m_voiceBox, *m_standInNote, m_context.speaker.voices(), options.voiceName,
-                 m_context.speaker.language());
+    m_voices->fill(m_context.speaker.voices(), options.voiceName, m_context.speaker.language());
     m_speakNamesBox->setChecked(options.speakNames);
     m_minimizeAfterCallBox->setChecked(options.minimizeAfterCall);
     m_minimizeAfterStartBox->setChecked(options.minimizeAfterStart);
@@ -200,7 +200,10 @@ void OptionsDialog::loadValues()
 
 void OptionsDialog::previewVoice(int index)
 {
-    m_context.speaker.preview(index, m_voiceBox->itemText(index));
+    if (m_voices->isAutomatic(index))
+        m_context.speaker.previewAutomatic();
+    else
+        m_context.speaker.preview(index, m_voiceBox->itemText(index));
 }
 
 void OptionsDialog::chooseBackColor()
@@ -232,8 +235,7 @@ void OptionsDialog::confirm()
                           [this] { guarded(m_context.messages, [this] { confirm(); }); }))
         return;
     platform::Messages &messages = m_context.messages;
-    const QString voice = m_voiceBox->currentText();
-    if (m_speakNamesBox->isChecked() && voice.trimmed().isEmpty()) {
+    if (m_speakNamesBox->isChecked() && !m_voices->hasVoice()) {
         messages.plainMessage(speech::missingVoiceMessage());
         m_speakNamesBox->setChecked(false);
         return;
@@ -261,7 +263,7 @@ void OptionsDialog::confirm()
 
     Change change;
     Options &options = change.stored.options;
-    options.voiceName = voice;
+    options.voiceName = m_voices->voiceName();
     options.speakNames = m_speakNamesBox->isChecked();
     options.minimizeAfterCall = m_minimizeAfterCallBox->isChecked();
     options.minimizeAfterStart = m_minimizeAfterStartBox->isChecked();

@@ -17,6 +17,7 @@ class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class VoiceBox;
 
 namespace platform {
 class Messages;
@@ -87,7 +88,8 @@ private:
 
     QCheckBox *m_speakNamesBox = nullptr; // 启用语音点名
     QComboBox *m_voiceBox = nullptr; // the installed voices
-    QLabel *m_standInNote = nullptr; // which voice stands in for a stored one not installed
+    QLabel *m_standInNote = nullptr; // which voices the automatic entry reads with
+    VoiceBox *m_voices = nullptr; // fills the voice list and the note, and tells what was picked
     QCheckBox *m_flashBox = nullptr; // 启用名单闪动过渡效果
     QCheckBox *m_minimizeAfterCallBox = nullptr; // 显示名单几秒后最小化窗口
     QLineEdit *m_minimizeSecondsEdit = nullptr; // its seconds

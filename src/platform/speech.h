@@ -55,9 +55,9 @@ SpeechSystem speechSystem();
 struct SpeechCapabilities
 {
     // A configured voice that is not installed, or none configured, is
-    // stood in for by the installed voice that speaks the interface's
-    // language best (Mandarin Chinese under Chinese); without it only the
-    // configured voice speaks.
+    // stood in for, name by name, by the installed voice that speaks the
+    // letters of the name (Mandarin Chinese for Chinese characters); without
+    // it only the configured voice speaks.
     bool chineseStandIn = false;
     // Lists the voices in milliseconds: they are listed afresh after each
     // call, which notices a voice installed or removed by the next one.

@@ -37,6 +37,11 @@ void Speaker::preview(int position, const QString &entryText)
     previewVoiceAt(previewVoice(), m_catalog, position, entryText, m_messages);
 }
 
+void Speaker::previewAutomatic()
+{
+    previewAutomaticVoice(previewVoice(), m_catalog, m_language, m_messages);
+}
+
 Voice &Speaker::previewVoice()
 {
     if (!m_previewVoice)

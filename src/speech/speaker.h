@@ -31,18 +31,21 @@ public:
     VoiceCatalog &voices() { return m_catalog; }
     const VoiceCatalog &voices() const { return m_catalog; }
 
-    // Reads a called name with the voice chosen for voiceName and returns at
-    // once.
+    // Reads a called name with the voice chosen for voiceName, or where none
+    // is, with the voice for its letters, and returns at once.
     void speak(const QString &name, const QString &voiceName);
     // Makes speaking the names of voiceName ready as the window first shows:
     // the voice is loaded at once, the voices are listed once the service
     // has been left alone (when no listing is kept).
     void getReady(const QString &voiceName);
-    // The interface's language, whose voice speaks where none is set.
+    // The interface's language, on which the voice for a name's letters
+    // depends where none is set (see readingLanguage).
     void setLanguage(const Language &language) { m_language = language; }
     const Language &language() const { return m_language; }
     // Tries out the voice of the options dialog's entry at the position.
     void preview(int position, const QString &entryText);
+    // Tries out the voice that reads the sample where none is chosen.
+    void previewAutomatic();
 
     // Whether the calling voice still works on a name.
     bool speaking() const { return m_callVoice.busy(); }

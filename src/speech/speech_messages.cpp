@@ -1,6 +1,7 @@
 #include "speech/speech_messages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace speech {
 
@@ -48,10 +49,17 @@ QString serviceSilentMessage()
                           "语音点名已关闭，可以在“其它设置”里重新勾选再试；如果一直这样，请注销后重新登录。");
 }
 
-QString standInMessage(const QString &configured, const QString &standIn)
+QString automaticVoiceNote(const QString &notInstalled, const QString &hanVoice, const QString &latinVoice)
 {
-    return QCoreApplication::translate("SpeechMessages", "语音库“%1”没有安装，\n现在改用“%2”朗读。")
-        .arg(configured, standIn);
+    QStringList lines;
+    if (!notInstalled.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "语音库“%1”没有安装，现在按名字的文字自动选择。")
+                         .arg(notInstalled));
+    if (!hanVoice.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "汉字的名字由“%1”朗读。").arg(hanVoice));
+    if (!latinVoice.isEmpty())
+        lines.append(QCoreApplication::translate("SpeechMessages", "拉丁字母的名字由“%1”朗读。").arg(latinVoice));
+    return lines.join(u'\n');
 }
 
 QString previewFailedMessage()

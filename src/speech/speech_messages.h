@@ -17,8 +17,11 @@ QString missingVoiceMessage();
 QString missingVoiceMessage(platform::SpeechSystem system, const QString &supportUrl);
 // Speech is on, the service is installed but does not answer.
 QString serviceSilentMessage();
-// The configured voice is not installed and another speaks instead.
-QString standInMessage(const QString &configured, const QString &standIn);
+// Under the settings dialog's voice list while its automatic entry is
+// selected: that the configured voice is not installed, unless notInstalled
+// is empty; then which voices read names in Chinese characters and in Latin
+// letters, leaving out one that is empty (none can).
+QString automaticVoiceNote(const QString &notInstalled, const QString &hanVoice, const QString &latinVoice);
 // A voice picked in the settings dialog could not speak.
 QString previewFailedMessage();
 

@@ -42,7 +42,8 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
         &catalog, &VoiceCatalog::listingEnded, &mainVoice,
         [&mainVoice, &catalog, call, request](bool listed) {
             if (listed && mainVoice.isLatest(request) &&
-                !chooseVoice(*catalog.latest(), call->voiceName, catalog.capabilities().chineseStandIn, call->language)
+                !chooseVoice(*catalog.latest(), call->voiceName, catalog.capabilities().chineseStandIn, call->language,
+                             call->text)
                      .voice)
                 call->onFailure();
         },
@@ -55,7 +56,7 @@ void failOnceListedWithoutVoice(Voice &mainVoice, VoiceCatalog &catalog, const s
 void speakUnlisted(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const Call> &call, quint64 request)
 {
     mainVoice.runInBackground(
-        [name = call->voiceName.trimmed(), language = call->language.code(),
+        [name = call->voiceName.trimmed(), language = readingLanguage(call->text, call->language).code(),
          text = call->text](VoiceConnection &connection) {
             connection.disconnect();
             connection.selectUnlisted(name, language);
@@ -89,7 +90,8 @@ void speakListed(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<
         return;
     }
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
-    const VoiceChoice choice = chooseVoice(*catalog.latest(), call->voiceName, service.chineseStandIn, call->language);
+    const VoiceChoice choice =
+        chooseVoice(*catalog.latest(), call->voiceName, service.chineseStandIn, call->language, call->text);
     if (mayPredateTheVoice(choice, catalog)) {
         if (service.speakBeforeListing) {
             speakUnlisted(mainVoice, catalog, call, request);
@@ -131,6 +133,27 @@ void speak(Voice &mainVoice, VoiceCatalog &catalog, const std::shared_ptr<const 
     });
 }
 
+// Speaks the sample with the voice pick finds in the latest listing, or
+// tells that it cannot.
+void previewWith(Voice &previewVoice, VoiceCatalog &catalog, platform::Messages &messages,
+                 std::function<const platform::SpeechVoice *(const VoiceListing &, const QString &sample)> pick)
+{
+    const auto failed = [&messages] { messages.messageBox(previewFailedMessage(), messageCaption()); };
+    catalog.whenListed(&previewVoice, [&previewVoice, &catalog, pick, failed](bool listed) {
+        //: Spoken aloud as a sample of the chosen voice
+        const QString sample = QCoreApplication::translate("VoicePreview", "语音库");
+        const platform::SpeechVoice *voice = listed ? pick(*catalog.latest(), sample) : nullptr;
+        if (!voice) {
+            failed();
+            return;
+        }
+        previewVoice.runInBackground(speakJob(*voice, sample), [failed](bool succeeded) {
+            if (!succeeded)
+                failed();
+        });
+    });
+}
+
 } // namespace
 
 void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
@@ -158,9 +181,13 @@ void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &v
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
     if (!service.warmUpAtStart)
         return;
-    // The voice speakName selects without waiting for a listing.
-    const VoiceChoice choice =
-        catalog.latest() ? chooseVoice(*catalog.latest(), voiceName, service.chineseStandIn, language) : VoiceChoice{};
+    // The voice speakName selects without waiting for a listing; with none
+    // chosen, that of a name in no particular letters. Which voice is loaded
+    // matters little: a service that has loaded one switched to another
+    // without delay (measured with espeak-ng).
+    const VoiceChoice choice = catalog.latest()
+                                   ? chooseVoice(*catalog.latest(), voiceName, service.chineseStandIn, language, {})
+                                   : VoiceChoice{};
     std::optional<platform::SpeechVoice> listed;
     if (choice.voice && !mayPredateTheVoice(choice, catalog))
         listed = *choice.voice;
@@ -200,21 +227,17 @@ void previewVoiceAt(Voice &previewVoice, VoiceCatalog &catalog, int position, co
 {
     if (position < 0 || entryText.trimmed().isEmpty())
         return;
-    const auto failed = [&messages] { messages.messageBox(previewFailedMessage(), messageCaption()); };
-    catalog.whenListed(&previewVoice, [&previewVoice, &catalog, entryText, failed](bool listed) {
-        // The entry is a description of the list the dialog shows, letter case and all.
-        const platform::SpeechVoice *voice =
-            listed ? findVoice(*catalog.latest(), entryText, Qt::CaseSensitive) : nullptr;
-        if (!voice) {
-            failed();
-            return;
-        }
-        //: Spoken aloud as a sample of the chosen voice
-        const QString sample = QCoreApplication::translate("VoicePreview", "语音库");
-        previewVoice.runInBackground(speakJob(*voice, sample), [failed](bool succeeded) {
-            if (!succeeded)
-                failed();
-        });
+    // The entry is a description of the list the dialog shows, letter case and all.
+    previewWith(previewVoice, catalog, messages, [entryText](const VoiceListing &voices, const QString &) {
+        return findVoice(voices, entryText, Qt::CaseSensitive);
+    });
+}
+
+void previewAutomaticVoice(Voice &previewVoice, VoiceCatalog &catalog, const Language &language,
+                           platform::Messages &messages)
+{
+    previewWith(previewVoice, catalog, messages, [language](const VoiceListing &voices, const QString &sample) {
+        return nameVoice(voices, sample, language);
     });
 }
 

@@ -1,13 +1,16 @@
 #include "app/name_label.h"
 #include "desktop/fresh_speech_service.h"
 #include "desktop/sink_recorder.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/voice_box.h"
 #include "speech/speech_messages.h"
 #include "speech/voice_choice.h"
+#include "support/find_widget.h"
 #include "support/main_window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -16,6 +19,10 @@
 namespace {
 
 constexpr char kPinyin[] = "Chinese (Mandarin, latin as Pinyin)";
+constexpr char kAutomatic[] = "自动（按名字的文字选择）";
+// Which voices the automatic entry says it reads with.
+const QString kAutomaticNote =
+    QStringLiteral("汉字的名字由“%1”朗读。\n拉丁字母的名字由“English (America)”朗读。").arg(kPinyin);
 // Bounds for what the service does, never expected to be reached: listing
 // speech-dispatcher's voices takes seconds, many more on a loaded machine and
 // with the sanitizers.
@@ -49,9 +56,10 @@ protected:
         ASSERT_TRUE(recorded.messages->boxes.isEmpty()) << recorded.messages->boxes.join(u'\n').toStdString();
     }
 
-    // Calls the next name and returns how long it was heard; negative when
-    // it was not. listed tells whether the run had listed the voices, or
-    // was listing them, when the name began to be heard.
+    // Calls the next name and returns how long it was heard, from its first
+    // sound to its last; negative when it was not. listed tells whether the
+    // run had listed the voices, or was listing them, when the name began to
+    // be heard.
     double callAndHear(MainWindow &w, bool *listed = nullptr)
     {
         const double called = sink.now();
@@ -63,7 +71,10 @@ protected:
             *listed = w.speaker().voices().latest() || w.speaker().voices().isListing();
         if (!QTest::qWaitFor([&] { return sink.silentFor(kSpokenToTheEndS); }, kServiceMs))
             return -1;
-        return sink.sounds().back().end - sink.sounds().back().start;
+        const std::vector<SinkRecorder::Span> sounds = sink.sounds();
+        const auto first = std::find_if(sounds.cbegin(), sounds.cend(),
+                                        [called](const SinkRecorder::Span &span) { return span.start >= called; });
+        return sounds.back().end - first->start;
     }
 
     // The stretches of sound, in seconds from a moment of the test.
@@ -82,8 +93,9 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
 {
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
+    VoiceBox &voiceBox = *new VoiceBox(box, note);
     MainWindow &w = start();
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), kPinyin, Language::chinese());
+    voiceBox.fill(w.optionsDialogContext().speaker.voices(), kPinyin, Language::chinese());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(w.speaker().voices().latest());
 
@@ -98,7 +110,8 @@ TEST_F(SpeechDesktopTest, InstalledVoicesAreListedAndTheDialogOffersTheBaseOnes)
     EXPECT_TRUE(speech::findVoice(voices, QString(kPinyin) + "+Adam")) << "espeak-ng's variants are listed too";
 
     const auto bases = std::count_if(voices.cbegin(), voices.cend(), [](const auto &voice) { return !voice.variant; });
-    EXPECT_EQ(box.count(), bases) << voices.size() << " voices";
+    EXPECT_EQ(box.count(), bases + 1) << voices.size() << " voices";
+    EXPECT_TRUE(voiceBox.isAutomatic(0));
     EXPECT_LT(box.count() * 10, static_cast<int>(voices.size())) << "the variants stay out of the dialog";
     EXPECT_EQ(box.currentText(), kPinyin);
 }
@@ -155,7 +168,8 @@ struct FirstRunCase
 {
     const char *name;
     QByteArray ttsnameLine;
-    bool told; // the options dialog says which voice speaks instead
+    QString selected; // what the options dialog shows selected
+    QString note; // and under the voice list
 };
 
 void PrintTo(const FirstRunCase &c, std::ostream *os)
@@ -194,45 +208,65 @@ TEST_P(FirstRun, SpeaksAtOnceWithTheVoiceTheListingChooses)
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
     EXPECT_TRUE(w.options().speakNames);
 
-    // The options dialog shows it selected.
+    // The options dialog shows the voice, or that names are read by their
+    // letters, and which voices read them.
     QComboBox box;
     QLabel note(&box); // a child, as in the dialog
-    fillVoiceBox(box, note, w.optionsDialogContext().speaker.voices(), w.options().voiceName, Language::chinese());
+    (new VoiceBox(box, note))
+        ->fill(w.optionsDialogContext().speaker.voices(), w.options().voiceName, Language::chinese());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
-    EXPECT_EQ(box.currentText(), kPinyin);
-    EXPECT_EQ(note.text(), GetParam().told ? speech::standInMessage(w.options().voiceName, kPinyin) : QString());
+    EXPECT_EQ(box.currentText(), GetParam().selected);
+    EXPECT_EQ(note.text(), GetParam().note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstRun,
-    ::testing::Values(FirstRunCase{"PinyinConfigured", QByteArray("ttsname=") + kPinyin + "\n", false},
-                      FirstRunCase{"NoneConfigured", "", false},
-                      FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", true}),
+    ::testing::Values(FirstRunCase{"PinyinConfigured", QByteArray("ttsname=") + kPinyin + "\n", kPinyin, ""},
+                      FirstRunCase{"NoneConfigured", "", kAutomatic, kAutomaticNote},
+                      FirstRunCase{"WindowsDefaultConfigured", "ttsname=Microsoft Simplified Chinese\n", kAutomatic,
+                                   "语音库“Microsoft Simplified Chinese”没有安装，现在按名字的文字自动选择。\n" +
+                                       kAutomaticNote}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Under the English interface with no voice set, an English voice reads the
-// names, before the voices are listed and after: 欧阳明月 takes espeak-ng's
-// English voices about 2.1 s, its Pinyin voice 1.3 s (see above).
-TEST_F(SpeechDesktopTest, UnderEnglishAnEnglishVoiceSpeaks)
+// Under the English interface with no voice set, each name is read by a
+// voice of its letters, before the voices are listed (speech-dispatcher's
+// choice by language) and after: espeak-ng's Pinyin voice reads 欧阳明月 in
+// 1.2 s, its English voices in 3.0 s ("Chinese letter" four times); its
+// English voices read "William White" in 1.1 s, the Pinyin voice in 3.0 s
+// (it spells the W in Chinese). Confirming the options dialog then stores
+// no voice either.
+TEST_F(SpeechDesktopTest, UnderEnglishEachNameIsReadByAVoiceOfItsLetters)
 {
-    constexpr double kSameVoiceS = 0.3;
-    constexpr double kLongerThanPinyinS = 1.7;
+    constexpr double kReadInItsLettersS = 2.0;
     ASSERT_TRUE(sink.start()) << sink.error().toStdString();
-    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\nlanguage=en\n", "欧阳明月\n");
+    MainWindow &w = start("[set]\ncantts=1\nshunxu=1\nlanguage=en\n", "欧阳明月\nWilliam White\n");
     w.show();
-    const double unlisted = callAndHear(w);
-    EXPECT_GT(unlisted, kLongerThanPinyinS) << describeSounds(0);
+    const auto hearBoth = [&](const char *when) {
+        const double han = callAndHear(w);
+        EXPECT_GT(han, 0) << when << ": " << describeSounds(0);
+        EXPECT_LT(han, kReadInItsLettersS) << when << ", 欧阳明月 by the Mandarin voice: " << describeSounds(0);
+        const double latin = callAndHear(w);
+        EXPECT_GT(latin, 0) << when << ": " << describeSounds(0);
+        EXPECT_LT(latin, kReadInItsLettersS) << when << ", William White by an English voice: " << describeSounds(0);
+    };
+    hearBoth("before the voices are listed");
 
     if (w.speaker().voices().waitsForQuiet())
         w.optionsDialogContext().speaker.voices().listUnlessListed(); // the calls pause
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
     ASSERT_TRUE(w.speaker().voices().latest());
-    const platform::SpeechVoice *english = speech::languageVoice(*w.speaker().voices().latest(), Language::english());
-    ASSERT_TRUE(english);
-    const double listed = callAndHear(w);
-    EXPECT_GT(listed, kLongerThanPinyinS) << english->description.toStdString() << ": " << describeSounds(0);
-    EXPECT_NEAR(unlisted, listed, kSameVoiceS) << english->description.toStdString() << ": " << describeSounds(0);
+    hearBoth("once listed");
     EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+
+    OptionsDialog dialog(w.optionsDialogContext());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.speaker().voices().isListing(); }, kServiceMs));
+    EXPECT_EQ(findWidget<QComboBox>(dialog, "voice").currentText(),
+              QCoreApplication::translate("VoiceBox", kAutomatic)); // in English
+    findWidget<QPushButton>(dialog, "ok").click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dir.read("set.ini").contains("ttsname")) << dir.read("set.ini").toStdString();
+    EXPECT_EQ(w.options().voiceName, "");
 }
 
 // After a login speech-dispatcher is started by its first client and loads
