@@ -53,7 +53,7 @@ Call speakName(speech::Voice &voice, speech::VoiceCatalog &catalog)
     QEventLoop loop;
     QObject::connect(&voice, &speech::Voice::idle, &loop, &QEventLoop::quit);
     const Clock::time_point start = Clock::now();
-    speech::speakName(voice, catalog, QStringLiteral("张三"), kPinyin, [&] {
+    speech::speakName(voice, catalog, QStringLiteral("张三"), kPinyin, Language::chinese(), [&] {
         call.failed = true;
         loop.quit();
     });
@@ -141,7 +141,7 @@ void dialogList(benchmark::State &state, bool listedEarlier)
         QComboBox box;
         QLabel note(&box);
         const Clock::time_point start = Clock::now();
-        fillVoiceBox(box, note, catalog, kPinyin);
+        fillVoiceBox(box, note, catalog, kPinyin, Language::chinese());
         state.SetIterationTime(secondsSince(start));
         waitForListing(catalog);
         filled += secondsSince(start);
