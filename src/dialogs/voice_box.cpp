@@ -50,18 +50,20 @@ void fillVoiceBox(QComboBox &voiceBox, QLabel &standInNote, speech::VoiceCatalog
     });
     if (!voiceName.trimmed().isEmpty())
         voiceBox.addItem(voiceName);
-    if (catalog.latest())
-        fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
-    QObject::connect(
-        &catalog, &speech::VoiceCatalog::listingEnded, &voiceBox,
-        [&voiceBox, &standInNote, &catalog, language] {
-            if (catalog.latest())
-                fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
-            else
-                voiceBox.clear();
-        },
-        Qt::SingleShotConnection);
-    catalog.refresh();
+    catalog.whenKeptRead(voiceName, &voiceBox, [&voiceBox, &standInNote, &catalog, language] {
+        if (catalog.latest())
+            fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
+        QObject::connect(
+            &catalog, &speech::VoiceCatalog::listingEnded, &voiceBox,
+            [&voiceBox, &standInNote, &catalog, language] {
+                if (catalog.latest())
+                    fill(voiceBox, standInNote, *catalog.latest(), catalog.capabilities().chineseStandIn, language);
+                else
+                    voiceBox.clear();
+            },
+            Qt::SingleShotConnection);
+        catalog.refresh();
+    });
 }
 
 bool confirmOnceListed(QAbstractButton &okButton, speech::VoiceCatalog &catalog, std::function<void()> confirm)
