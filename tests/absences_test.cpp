@@ -17,7 +17,12 @@ class AbsencesTest : public MainWindowTest
 {
 protected:
     // In list order, so that what is called is known.
-    MainWindow &startClass() { return start("[set]\r\nshunxu=1\r\n", "张三\r\n李四\r\n王五\r\n"); }
+    MainWindow &startClass()
+    {
+        start("[set]\r\nshunxu=1\r\n", "张三\r\n李四\r\n王五\r\n");
+        showWithList();
+        return *window;
+    }
     static QListWidgetItem *item(const QListWidget &names, const QString &name)
     {
         const QList<QListWidgetItem *> found = names.findItems(name, Qt::MatchExactly);

@@ -135,6 +135,7 @@ TEST_F(BadInputTest, BadNameLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow &w = start("", c.file);
+        ASSERT_NO_FATAL_FAILURE(showWithList());
         EXPECT_EQ(w.rollCall().names(), c.names);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
@@ -145,6 +146,7 @@ TEST_F(BadInputTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
         MainWindow &w = start("[set]\nshunxu=1\n", file);
+        ASSERT_NO_FATAL_FAILURE(showWithList());
         EXPECT_FALSE(w.rollCall().names().isEmpty());
         w.callName();
         EXPECT_EQ(Drive::nameText(w), w.rollCall().names()[0]);
@@ -156,6 +158,7 @@ TEST_F(BadInputTest, NameListThatIsADirectory)
 {
     QDir(dir.path()).mkdir("data.bak");
     MainWindow &w = start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(
         recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
@@ -173,6 +176,7 @@ TEST_F(BadInputTestOnLinux, LinkedFilesAreFollowedAndReplacedWhole)
     QFile::link(elsewhere.file("real.ini"), dir.file("set.ini"));
     QFile::link(elsewhere.file("real.bak"), dir.file("data.bak"));
     MainWindow &w = start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     EXPECT_EQ(w.width(), 520);
     EXPECT_EQ(w.rollCall().names(), (QStringList{"x", "y"}));
     w.close();

@@ -54,6 +54,11 @@ void NameArea::showReady()
     m_nameLabel->setText(QStringLiteral("ready"));
 }
 
+void NameArea::showReadingList()
+{
+    m_nameLabel->setText(QCoreApplication::translate("NameArea", "正在读取名单…"));
+}
+
 void NameArea::clearName()
 {
     m_nameLabel->clear();

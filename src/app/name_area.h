@@ -27,6 +27,8 @@ public:
     // A name, or several one a line.
     void showNames(const QString &names);
     void showReady();
+    // A command waits for the list, read as the program starts.
+    void showReadingList();
     void clearName();
     // The seconds left, in the corner: coming into view, the label takes
     // the name's face, style and colour in smaller type.
