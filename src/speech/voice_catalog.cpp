@@ -46,17 +46,21 @@ void VoiceCatalog::whenKeptRead(const QString &voiceName, QObject *context, std:
 void VoiceCatalog::readKept(const QString &voiceName)
 {
     m_kept = Kept::Reading;
-    auto kept = std::make_shared<std::optional<VoiceListing>>();
-    // On the catalog's own voice, so that a listing asked for meanwhile
-    // comes after it.
-    m_voice.runInBackground([kept, cacheFile = m_cacheFile,
-                             voiceName](VoiceConnection &) { *kept = readVoiceCacheForCalls(cacheFile, voiceName); },
-                            [this, kept](bool) {
-                                m_kept = Kept::Read;
-                                if (!m_latest)
-                                    m_latest = std::move(*kept);
-                                emit keptRead();
-                            });
+    // Once the event loop runs: asked for as the window first shows, the
+    // read leaves the processors to showing it. On the catalog's own voice,
+    // so that a listing asked for meanwhile comes after it.
+    QTimer::singleShot(0, this, [this, voiceName] {
+        auto kept = std::make_shared<std::optional<VoiceListing>>();
+        m_voice.runInBackground([kept, cacheFile = m_cacheFile, voiceName](
+                                    VoiceConnection &) { *kept = readVoiceCacheForCalls(cacheFile, voiceName); },
+                                [this, kept](bool) {
+                                    m_kept = Kept::Read;
+                                    // A listing of this run made meanwhile knows better.
+                                    if (!m_latest)
+                                        m_latest = std::move(*kept);
+                                    emit keptRead();
+                                });
+    });
 }
 
 void VoiceCatalog::listUnlessListed()

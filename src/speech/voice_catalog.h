@@ -25,6 +25,13 @@ class VoiceCatalog : public QObject
 {
     Q_OBJECT
 
+    enum class Kept
+    {
+        Unread,
+        Reading,
+        Read
+    };
+
 public:
     // How long the service must have been left alone before a run that has
     // no listing makes one: a teacher calling names in a row calls more
@@ -49,7 +56,8 @@ public:
     const std::optional<VoiceListing> &latest() const { return m_latest; }
     // The latest listing was made in this run, not read from the cache.
     bool isFresh() const { return m_fresh; }
-    bool isListing() const { return m_voice.busy(); }
+    // A listing runs, or the kept one is being read.
+    bool isListing() const { return m_voice.busy() || m_kept == Kept::Reading; }
     const platform::SpeechCapabilities &capabilities() const { return m_voice.capabilities(); }
 
     // Lists the voices in the background: now, or once a listing still
@@ -76,13 +84,6 @@ signals:
     void keptRead();
 
 private:
-    enum class Kept
-    {
-        Unread,
-        Reading,
-        Read
-    };
-
     void readKept(const QString &voiceName);
 
     Voice m_voice;
