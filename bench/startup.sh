@@ -82,5 +82,7 @@ echo "== in use: 50 names, five classes, 100,000 calls, absences, the round and 
 against "$inuse/rolvex" "$work/cache"
 echo "== a million names"
 against "$million/rolvex" "$million/cache"
+echo "== what the in-use start-up maps beyond the minimal program"
+XDG_CACHE_HOME=$work/cache dbus-run-session -- "$build/bench/startup_probe" --files "$build/bench/minimal_label" "$inuse/rolvex"
 echo "== idle, fresh"
 XDG_CACHE_HOME=$fresh/cache dbus-run-session -- "$build/bench/startup_probe" 1 "$idle" "$fresh/rolvex"
