@@ -386,7 +386,9 @@ TEST_F(ListReadTestOnLinux, CallsDuringASlowListReadWaitAndAreAnswered)
     EXPECT_FALSE(w.listIn());
 
     Drive::action(w, "call")->trigger();
-    EXPECT_EQ(Drive::nameText(w), "正在读取名单…") << "waited for, and said so";
+    EXPECT_EQ(Drive::nameText(w), "");
+    EXPECT_TRUE(Drive::countdownLabel(w)->isVisible());
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "正在读取名单…") << "waited for, and said so";
     Drive::action(w, "call")->trigger();
     EXPECT_TRUE(recorded.messages->plain.isEmpty()) << "not an empty list";
 
@@ -396,6 +398,7 @@ TEST_F(ListReadTestOnLinux, CallsDuringASlowListReadWaitAndAreAnswered)
     pipe.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.listIn(); }, 5000));
     EXPECT_EQ(Drive::nameText(w), "李四") << "both calls answered, in turn";
+    EXPECT_FALSE(Drive::countdownLabel(w)->isVisible());
     EXPECT_EQ(w.rollCall().position(), 2);
     EXPECT_EQ(dir.read("history.txt").count('\n'), 2);
     EXPECT_TRUE(recorded.messages->plain.isEmpty());

@@ -92,7 +92,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
                   if (waiting)
                       m_nameArea.showReadingList();
                   else
-                      m_nameArea.showReady();
+                      m_nameArea.hideReadingList();
               },
       })
 {
