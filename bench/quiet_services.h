@@ -12,7 +12,7 @@ inline platform::Services quietServices()
         void errorBox(const QString &) override {}
         void plainMessage(const QString &) override {}
         void messageBox(const QString &, const QString &) override {}
-        bool question(const QString &) override { return false; }
+        bool question(const QString &, DefaultAnswer) override { return false; }
         SaveChoice askToSave(const QString &) override { return SaveChoice::Cancel; }
     };
     platform::Services services = platform::createServices();

@@ -6,12 +6,16 @@
 //
 //   startup_probe RUNS IDLE_SECONDS PROGRAM [ARGS...]
 //   startup_probe --against YARDSTICK RUNS PROGRAM [ARGS...]
+//   startup_probe --files YARDSTICK PROGRAM [ARGS...]
 //
 // The second form starts the yardstick and the program in turn, RUNS times
 // each (ABBA order, so that neither always comes first), and states each
 // of the program's figures as a ratio to the yardstick's of the same pair:
 // load on the machine then falls on both alike. On a busy machine the time
 // to the window is mostly waiting for a processor; the CPU time is not.
+// The third lists the files (libraries, data) the program has mapped a
+// second after its window showed that the yardstick has not, with their
+// resident size: what start-up touches beyond the smallest Qt program.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -21,6 +25,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,12 +98,38 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The files mapped into the process, with the resident KiB of their mappings.
+std::map<std::string, long> mappedFiles(pid_t pid)
+{
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::map<std::string, long> files;
+    std::string line, current;
+    while (std::getline(smaps, line)) {
+        std::istringstream fields(line);
+        std::string first, second, path;
+        fields >> first;
+        if (first == "Rss:") {
+            long kib = 0;
+            fields >> kib;
+            if (!current.empty())
+                files[current] += kib;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string skip;
+            fields >> skip >> skip >> skip >> skip; // permissions, offset, device, inode
+            std::getline(fields >> std::ws, path);
+            current = !path.empty() && path[0] == '/' ? path : std::string();
+        }
+    }
+    return files;
+}
+
 struct Figures
 {
     double startMs = 0;
     double cpuMs = 0; // by the time the window was mapped
     double residentKiB = 0;
     double idleTicks = 0;
+    std::map<std::string, long> files; // a second after the map
 };
 
 // Listens for windows being mapped anywhere on the screen.
@@ -142,6 +175,7 @@ public:
         figures.cpuMs = cpuMs(pid);
         std::this_thread::sleep_for(std::chrono::seconds(1));
         figures.residentKiB = double(residentKiB(pid));
+        figures.files = mappedFiles(pid);
         if (idleSeconds > 0) {
             const long before = cpuTicks(pid);
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
@@ -225,16 +259,39 @@ int measureAgainst(MapWatch &watch, char *yardstick, int runs, char *const progr
     return 0;
 }
 
+constexpr long kMoreKiB = 32;
+
+int listFiles(MapWatch &watch, char *yardstick, char *const program[])
+{
+    char *const yardstickArgv[] = {yardstick, nullptr};
+    const std::map<std::string, long> ofYardstick = watch.run(yardstickArgv, 0).files;
+    const std::map<std::string, long> ofProgram = watch.run(program, 0).files;
+    long total = 0;
+    for (const auto &[path, kib] : ofProgram) {
+        const auto there = ofYardstick.find(path);
+        const long more = kib - (there == ofYardstick.end() ? 0 : there->second);
+        // Files both map count where the program touches more of them.
+        if (path == program[0] || (there != ofYardstick.end() && more < kMoreKiB))
+            continue;
+        std::printf("%6ld KiB  %s%s\n", more, path.c_str(), there == ofYardstick.end() ? "" : " (more of it)");
+        total += more;
+    }
+    std::printf("%6ld KiB  resident in files beyond the yardstick's\n", total);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const bool against = argc >= 5 && std::strcmp(argv[1], "--against") == 0;
+    const bool files = argc >= 4 && std::strcmp(argv[1], "--files") == 0;
     if (argc < 4 || (std::strcmp(argv[1], "--against") == 0 && !against)) {
         std::fprintf(stderr,
                      "usage: %s RUNS IDLE_SECONDS PROGRAM [ARGS...]\n"
-                     "       %s --against YARDSTICK RUNS PROGRAM [ARGS...]\n",
-                     argv[0], argv[0]);
+                     "       %s --against YARDSTICK RUNS PROGRAM [ARGS...]\n"
+                     "       %s --files YARDSTICK PROGRAM [ARGS...]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     MapWatch watch;
@@ -244,5 +301,7 @@ int main(int argc, char *argv[])
     }
     if (against)
         return measureAgainst(watch, argv[2], std::atoi(argv[3]), argv + 4);
+    if (files)
+        return listFiles(watch, argv[2], argv + 3);
     return measureOne(watch, std::atoi(argv[1]), std::atoi(argv[2]), argv + 3);
 }

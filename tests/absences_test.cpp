@@ -20,7 +20,12 @@ class AbsencesTest : public MainWindowTest
 {
 protected:
     // In list order, so that what is called is known.
-    MainWindow &startClass() { return start("[set]\r\nshunxu=1\r\n", "张三\r\n李四\r\n王五\r\n"); }
+    MainWindow &startClass()
+    {
+        start("[set]\r\nshunxu=1\r\n", "张三\r\n李四\r\n王五\r\n");
+        showWithList();
+        return *window;
+    }
     static QListWidgetItem *item(const QListWidget &names, const QString &name)
     {
         const QList<QListWidgetItem *> found = names.findItems(name, Qt::MatchExactly);
@@ -206,6 +211,7 @@ TEST_F(AbsencesTest, ANameOnSeveralLinesIsSeveralPupils)
 
     window.reset();
     start();
+    showWithList();
     EXPECT_EQ(menuText(), "今日缺席（2 人）…");
     EXPECT_EQ(rowsOf(*window).ticked, (QStringList{"王伟（第 2 行）", "王伟（第 6 行）"}));
 }
@@ -247,6 +253,7 @@ TEST_F(AbsencesTest, MarksKeptByNameAloneStillRead)
     const QByteArray today = clock.now().date().toString(Qt::ISODate).toUtf8();
     dir.write("absent.json", "{\"day\": \"" + today + "\", \"classes\": {\"默认班级\": [\"王伟\", \"李四\"]}}");
     start("[set]\r\nshunxu=1\r\n", "王伟\r\n李四\r\n王伟\r\n张三\r\n");
+    showWithList();
     EXPECT_EQ(menuText(), "今日缺席（3 人）…");
     EXPECT_EQ(call(2), (QStringList{"张三", "张三"}));
     EXPECT_EQ(rowsOf(*window).ticked, (QStringList{"王伟（第 1 行）", "李四", "王伟（第 3 行）"}));
@@ -256,6 +263,7 @@ TEST_F(AbsencesTest, MarksKeptByNameAloneStillRead)
     EXPECT_TRUE(stored.contains("\"occurrence\": 2")) << stored.toStdString();
     window.reset();
     start();
+    showWithList();
     EXPECT_EQ(menuText(), "今日缺席（1 人）…");
 }
 

@@ -171,6 +171,7 @@ TEST_F(BadInputTest, SideFilesFarTooLargeAreRefusedAndToldAndKept)
         const QByteArray before = stamp();
         recorded.messages->errors.clear();
         window = std::make_unique<MainWindow>(recorded.services, here.path(), clock);
+        showWithList(); // the round is read with the list
         ASSERT_EQ(recorded.messages->errors.size(), 1);
         const QString told = recorded.messages->errors[0];
         EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.told))) << told.toStdString();
@@ -209,6 +210,7 @@ TEST_F(BadInputTest, BadNameLists)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow &w = start("", c.file);
+        ASSERT_NO_FATAL_FAILURE(showWithList());
         EXPECT_EQ(w.rollCall().names(), c.names);
         EXPECT_TRUE(recorded.messages->errors.isEmpty());
         window.reset();
@@ -219,6 +221,7 @@ TEST_F(BadInputTest, BinaryOrInvalidNameListStillCalls)
 {
     for (const QByteArray &file : {randomBytes(100000, 7), QByteArray("\xff\xfe\xfd\n\xc3\x28\n")}) {
         MainWindow &w = start("[set]\nshunxu=1\n", file);
+        ASSERT_NO_FATAL_FAILURE(showWithList());
         EXPECT_FALSE(w.rollCall().names().isEmpty());
         w.callName();
         EXPECT_EQ(Drive::nameText(w), w.rollCall().names()[0]);
@@ -230,6 +233,7 @@ TEST_F(BadInputTest, NameListThatIsADirectory)
 {
     QDir(dir.path()).mkdir("data.bak");
     MainWindow &w = start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(
         recorded.messages->errors[0].startsWith("Cannot open file \"" + QDir::toNativeSeparators(dir.file("data.bak"))))
@@ -247,6 +251,7 @@ TEST_F(BadInputTestOnLinux, LinkedFilesAreFollowedAndReplacedWhole)
     QFile::link(elsewhere.file("real.ini"), dir.file("set.ini"));
     QFile::link(elsewhere.file("real.bak"), dir.file("data.bak"));
     MainWindow &w = start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     EXPECT_EQ(w.width(), 520);
     EXPECT_EQ(w.rollCall().names(), (QStringList{"x", "y"}));
     w.close();

@@ -308,7 +308,9 @@ TEST_F(ClassesTest, AnUnreadableClassFileIsToldAndNotOverwritten)
         recorded.messages->errors.clear();
         recorded.messages->plain.clear();
         MainWindow &w = start(atStart ? "[set]\r\ncurrentclass=二班\r\n" : "[set]\r\n", "甲\r\n");
-        if (!atStart)
+        if (atStart)
+            ASSERT_NO_FATAL_FAILURE(showWithList());
+        else
             choose("二班");
         ASSERT_EQ(recorded.messages->errors.size(), 1);
         EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" + path + "\"."));

@@ -13,6 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 TEST_F(MainWindowTest, FirstStartWithoutFiles)
 {
     MainWindow &w = start();
@@ -64,6 +68,7 @@ TEST_F(MainWindowTest, UnreadableListIsAnErrorNotAFirstStart)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("data.bak"));
     MainWindow &w = start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     ASSERT_EQ(recorded.messages->errors.size(), 1);
     EXPECT_TRUE(recorded.messages->errors[0].startsWith("Cannot open file \"" +
                                                         QDir::toNativeSeparators(dir.file("data.bak"))));
@@ -111,6 +116,7 @@ TEST_F(MainWindowTest, StartUpReadsTheSettingsFile)
     EXPECT_EQ(recorded.application->minimizeCount, 1);
     clock.advance(2000);
     EXPECT_EQ(recorded.application->minimizeCount, 2);
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     EXPECT_EQ(w.rollCall().names(), (QStringList{"张三", "李四"}));
     EXPECT_EQ(w.rollCall().order(), (rollcall::CallOrderList{0, 1}));
     EXPECT_TRUE(recorded.messages->errors.isEmpty());
@@ -360,3 +366,42 @@ TEST_F(MainWindowTest, PickSeveralNeedsTwoNames)
     EXPECT_EQ(recorded.messages->plain, QStringList{"名单里只有一个名字，请用“点名”。"});
     EXPECT_EQ(Drive::nameText(w), "ready");
 }
+
+#ifndef Q_OS_WIN
+// The list is read once the window shows, on a thread of its own. A list
+// slow to come (here a pipe that gets its names only when the test writes
+// them, as a slow network folder gives them) keeps no call from being
+// answered: the call waits, says so in the name area, and is answered once
+// the list is in; a second call waits behind it.
+using ListReadTestOnLinux = MainWindowTest; // a pipe as the list
+
+TEST_F(ListReadTestOnLinux, CallsDuringASlowListReadWaitAndAreAnswered)
+{
+    dir.write("set.ini", "[set]\nshunxu=1\nsavehistory=1\n");
+    ASSERT_EQ(mkfifo(dir.file("data.bak").toLocal8Bit().constData(), 0600), 0);
+    MainWindow &w = start();
+    w.show();
+    // The read begins as the window has shown, and waits for the pipe's writer.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.listIn());
+
+    Drive::action(w, "call")->trigger();
+    EXPECT_EQ(Drive::nameText(w), "");
+    EXPECT_TRUE(Drive::countdownLabel(w)->isVisible());
+    EXPECT_EQ(Drive::countdownLabel(w)->text(), "正在读取名单…") << "waited for, and said so";
+    Drive::action(w, "call")->trigger();
+    EXPECT_TRUE(recorded.messages->plain.isEmpty()) << "not an empty list";
+
+    QFile pipe(dir.file("data.bak"));
+    ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+    pipe.write("张三\n李四\n王五\n");
+    pipe.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.listIn(); }, 5000));
+    EXPECT_EQ(Drive::nameText(w), "李四") << "both calls answered, in turn";
+    EXPECT_FALSE(Drive::countdownLabel(w)->isVisible());
+    EXPECT_EQ(w.rollCall().position(), 2);
+    EXPECT_EQ(dir.read("history.txt").count('\n'), 2);
+    EXPECT_TRUE(recorded.messages->plain.isEmpty());
+    EXPECT_TRUE(recorded.messages->errors.isEmpty());
+}
+#endif

@@ -214,6 +214,9 @@ TEST_F(NameListEditorTest, AnUnreadableListIsNotOverwrittenByAnUnchangedSave)
     QDir(programDir.path()).mkdir(QStringLiteral("data.bak"));
     RecordingServices services;
     MainWindow w(services.services, programDir.path());
+    w.show(); // the list is read as the window shows
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.listIn(); }, 5000));
+    ASSERT_EQ(services.messages->errors.size(), 1);
     services.messages->errors.clear();
     const QString path = QDir::toNativeSeparators(programDir.file(QStringLiteral("data.bak")));
 

@@ -173,6 +173,7 @@ TEST_F(RoundAcrossRestartsTest, AListUnreadableAtStartKeepsTheRound)
     ASSERT_TRUE(QFile::remove(dir.file("data.bak")));
     QDir(dir.path()).mkpath(QStringLiteral("data.bak"));
     start();
+    ASSERT_NO_FATAL_FAILURE(showWithList());
     EXPECT_EQ(recorded.messages->errors.size(), 1) << "told";
     ASSERT_TRUE(QDir(dir.file("data.bak")).removeRecursively());
     {

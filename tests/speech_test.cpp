@@ -792,6 +792,95 @@ TEST(VoiceCache, KeepsEveryFieldAndRejectsWhatIsNotOne)
     EXPECT_FALSE(speech::readVoiceCache(dir.file("other")));
 }
 
+// Of a large kept listing only what a call or the options dialog can need
+// is read: the base voices, the first variant of each language of each
+// module (a choice by language takes it where no base voice speaks the
+// language) and the configured voice.
+struct KeptForCallsCase
+{
+    const char *name;
+    QString voiceName;
+    QStringList kept;
+};
+
+class VoiceCacheForCalls : public ::testing::TestWithParam<KeptForCallsCase>
+{
+};
+
+TEST_P(VoiceCacheForCalls, KeepsWhatACallCanNeed)
+{
+    TempDir dir;
+    const speech::VoiceListing voices{
+        {"English", false, "espeak-ng", "en", "en"},
+        {"English+Adam", true, "espeak-ng", "en+Adam", "en"},
+        {"English+Bob", true, "espeak-ng", "en+Bob", "en"},
+        {kPinyin, false, "espeak-ng", "cmn", "cmn-LATN-PINYIN"},
+        {kPinyinAdam, true, "espeak-ng", "cmn+Adam", "cmn-LATN-PINYIN"},
+        {"Chinese (Mandarin, latin as Pinyin)+Bob", true, "espeak-ng", "cmn+Bob", "cmn-LATN-PINYIN"},
+        {"Klingon+Adam", true, "espeak-ng", "tlh+Adam", "tlh"},
+        {"Klingon+Bob", true, "espeak-ng", "tlh+Bob", "tlh"},
+        {"English+Adam", true, "other", "en+Adam", "en"},
+    };
+    speech::writeVoiceCache(dir.file("voices"), voices);
+    const std::optional<speech::VoiceListing> read =
+        speech::readVoiceCacheForCalls(dir.file("voices"), GetParam().voiceName);
+    ASSERT_TRUE(read);
+    QStringList kept;
+    for (const platform::SpeechVoice &voice : *read)
+        kept.append(voice.module + u':' + voice.description);
+    EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_FALSE(speech::readVoiceCacheForCalls(dir.file("none"), GetParam().voiceName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoiceCacheForCalls,
+    ::testing::Values(
+        KeptForCallsCase{"NoVoiceConfigured",
+                         "",
+                         {"espeak-ng:English", "espeak-ng:English+Adam", QString("espeak-ng:") + kPinyin,
+                          QString("espeak-ng:") + kPinyinAdam, "espeak-ng:Klingon+Adam", "other:English+Adam"}},
+        KeptForCallsCase{"AVariantConfigured",
+                         "chinese (mandarin, latin as pinyin)+bob",
+                         {"espeak-ng:English", "espeak-ng:English+Adam", QString("espeak-ng:") + kPinyin,
+                          QString("espeak-ng:") + kPinyinAdam, "espeak-ng:Chinese (Mandarin, latin as Pinyin)+Bob",
+                          "espeak-ng:Klingon+Adam", "other:English+Adam"}}),
+    CaseName());
+
+// The listing kept from an earlier run is read once the window shows, off
+// its thread. A call that comes before it has been read waits for it and
+// speaks with the voice it gives, also a variant chosen in set.ini.
+TEST_F(SpeechTest, CallBeforeTheKeptListingIsReadSpeaksWithItsVoice)
+{
+    workLike(kSpeechDispatcherCapabilities);
+    const QString pinyinBob = QStringLiteral("Chinese (Mandarin, latin as Pinyin)+Bob");
+    const QStringList installed{kPinyin, kPinyinAdam, pinyinBob, "English"};
+    const QStringList languages{"cmn-LATN-PINYIN", "cmn-LATN-PINYIN", "cmn-LATN-PINYIN", "en"};
+    speech::VoiceListing cached;
+    for (qsizetype i = 0; i < installed.size(); ++i)
+        cached.push_back({installed[i], installed[i].contains(u'+'), "recording", installed[i], languages[i]});
+    recorded.services.voiceCache = dir.file("cache/voices");
+    speech::writeVoiceCache(recorded.services.voiceCache, cached);
+    recorded.speech.install(installed, languages);
+    recorded.speech.holdListings(true); // a listing would hold the name up
+    MainWindow &w = startSpeaking(pinyinBob);
+    EXPECT_FALSE(w.speaker().voices().latest()) << "not read at start-up";
+
+    w.show();
+    w.callName();
+    EXPECT_FALSE(w.speaker().voices().latest()) << "the call came before the listing was read";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    EXPECT_EQ(recorded.speech.spoken(), QStringList{spokenWith(pinyinBob, "张三")});
+    EXPECT_EQ(recorded.speech.warmedUp(), QStringList{pinyinBob});
+    EXPECT_EQ(recorded.speech.listings(), 0);
+    EXPECT_EQ(recorded.speech.unlistedChoices(), 0) << "chosen from the kept listing";
+    EXPECT_TRUE(recorded.messages->boxes.isEmpty());
+    ASSERT_TRUE(w.speaker().voices().latest());
+    QStringList kept;
+    for (const platform::SpeechVoice &voice : *w.speaker().voices().latest())
+        kept.append(voice.description);
+    EXPECT_EQ(kept, (QStringList{kPinyin, kPinyinAdam, pinyinBob, "English"}));
+}
+
 TEST_P(EachService, EachNameIsSpokenOnAFreshConnection)
 {
     recorded.speech.install({kPinyin});

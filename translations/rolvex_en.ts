@@ -675,6 +675,10 @@ List file: %1</translation>
         <source>单击点名；右键打开菜单</source>
         <translation>Click to call a name; right-click for the menu</translation>
     </message>
+    <message>
+        <source>正在读取名单…</source>
+        <translation>Reading the list…</translation>
+    </message>
 </context>
 <context>
     <name>NameListEditor</name>

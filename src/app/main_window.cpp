@@ -102,6 +102,17 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .pickAgain = [this] { guarded([this] { pickAgain(); }); },
           .clickUndo = [this] { m_undoAction->trigger(); },
       })
+    , m_listArrival({
+          .listPath = [this] { return m_session.listPath(); },
+          .enter = [this](const std::function<rollcall::NameList()> &read) { enterFirstClass(read); },
+          .showWaiting =
+              [this](bool waiting) {
+                  if (waiting)
+                      m_nameArea.showReadingList();
+                  else
+                      m_nameArea.hideReadingList();
+              },
+      })
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -119,7 +130,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     m_modes = std::make_unique<WindowModes>(*this, m_nameArea.nameLabel());
 
     buildMenu();
-    connect(&m_nameArea.nameLabel(), &NameLabel::clicked, this, [this] { guarded([this] { m_rollCall.call(); }); });
+    connect(&m_nameArea.nameLabel(), &NameLabel::clicked, this, [this] { callName(); });
     connect(&m_nameArea.nameLabel(), &NameLabel::dragRequested, this, &MainWindow::dragWindow);
     connect(platform.hotkeys.get(), &platform::HotKeys::activated, this,
             [this](quint16 modifiers, quint16 key) { guarded([&] { m_hotKeys.onHotKey(modifiers, key); }); });
@@ -225,7 +236,7 @@ void MainWindow::refreshClassMenu()
         action->setCheckable(true);
         m_classActions->addAction(action);
         connect(action, &QAction::triggered, this, [this, name] {
-            guarded([this, &name] { m_session.switchTo(name); });
+            whenListIn([this, name] { m_session.switchTo(name); });
             checkCurrentClass(); // also when the switch was refused
         });
     }
@@ -275,13 +286,28 @@ void MainWindow::startUp()
         m_platform.messages->errorBox(OptionsFile(m_directory).refusal());
 
     guarded([this] { m_session.readClasses(); });
-    guarded([this] { m_session.enterCurrentClass(); });
+    // The current class's list is read once the window shows.
     showClassInTitle();
 
     applyTransparency();
     m_modes->setBorderless(m_borderlessAction->isChecked());
     m_hotKeys.registerAll(hotkeys);
     m_autoMinimize.start();
+}
+
+void MainWindow::enterFirstClass(const std::function<rollcall::NameList()> &read)
+{
+    guarded([this, &read] { m_session.enterCurrentClass(read); });
+    refreshUndo();
+    // A first start has no list: the offer to make one says all there is to
+    // say.
+    if (m_shown && m_session.listMissing())
+        QTimer::singleShot(0, this, &MainWindow::offerNewList);
+}
+
+void MainWindow::whenListIn(std::function<void()> handler)
+{
+    m_listArrival.whenIn([this, handler = std::move(handler)] { guarded(handler); });
 }
 
 // Once the window shows: the session bus is no part of showing it.
@@ -326,10 +352,15 @@ void MainWindow::shutDown()
 
 void MainWindow::callName()
 {
-    m_rollCall.call();
+    whenListIn([this] { m_rollCall.call(); });
 }
 
 void MainWindow::pickSeveral()
+{
+    whenListIn([this] { pickFromDialog(); });
+}
+
+void MainWindow::pickFromDialog()
 {
     const auto listSize = static_cast<int>(m_rollCall.presentCount());
     if (listSize < 2) {
@@ -361,16 +392,18 @@ void MainWindow::pickSeveral()
 
 void MainWindow::pickAgain()
 {
-    if (m_rollCall.presentCount() < 2) {
-        pickSeveral(); // says why nothing is called
-        return;
-    }
-    m_rollCall.pick(m_pickCount);
+    whenListIn([this] {
+        if (m_rollCall.presentCount() < 2) {
+            pickFromDialog(); // says why nothing is called
+            return;
+        }
+        m_rollCall.pick(m_pickCount);
+    });
 }
 
 void MainWindow::undoCall()
 {
-    m_rollCall.undo();
+    whenListIn([this] { m_rollCall.undo(); });
 }
 
 // What was taken back shows for a moment; then the call before shows again
@@ -458,8 +491,10 @@ void MainWindow::startOrExtendCountdown()
 
 void MainWindow::openNameListEditor()
 {
-    runDialog([this] { return std::make_unique<NameListEditor>(nameListEditorContext()); });
-    showClassInTitle(); // the class may have been renamed there
+    whenListIn([this] {
+        runDialog([this] { return std::make_unique<NameListEditor>(nameListEditorContext()); });
+        showClassInTitle(); // the class may have been renamed there
+    });
 }
 
 // With more than one class, the teacher sees which one is being called
@@ -473,26 +508,29 @@ void MainWindow::showClassInTitle()
 
 NameListEditor::Context MainWindow::nameListEditorContext()
 {
+    m_listArrival.bringIn();
     return {.parent = *this, .session = m_session, .messages = *m_platform.messages};
 }
 
 void MainWindow::openHistory()
 {
-    runDialog([this] { return std::make_unique<HistoryDialog>(historyDialogContext()); });
+    whenListIn([this] { runDialog([this] { return std::make_unique<HistoryDialog>(historyDialogContext()); }); });
 }
 
 HistoryDialog::Context MainWindow::historyDialogContext()
 {
+    m_listArrival.bringIn();
     return {*this, m_session.historyPath(), m_rollCall.names().toStringList(), *m_platform.messages};
 }
 
 void MainWindow::openOptions()
 {
-    runDialog([this] { return std::make_unique<OptionsDialog>(optionsDialogContext()); });
+    whenListIn([this] { runDialog([this] { return std::make_unique<OptionsDialog>(optionsDialogContext()); }); });
 }
 
 OptionsDialog::Context MainWindow::optionsDialogContext()
 {
+    m_listArrival.bringIn();
     return {
         .parent = *this,
         .settingsDirectory = m_directory,
@@ -620,6 +658,11 @@ void MainWindow::reportAllAbsent()
 
 void MainWindow::openAbsences()
 {
+    whenListIn([this] { markAbsences(); });
+}
+
+void MainWindow::markAbsences()
+{
     std::vector<bool> absent = m_rollCall.absentEntries();
     bool confirmed = false;
     runDialog([&] {
@@ -664,10 +707,10 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     QTimer::singleShot(0, this, &MainWindow::takeRequests);
-    // A first start has no list: the offer to make one says all there is to
-    // say.
-    if (m_session.listMissing())
+    // A list entered before the window showed was missing: see enterFirstClass.
+    if (m_listArrival.isIn() && m_session.listMissing())
         QTimer::singleShot(0, this, &MainWindow::offerNewList);
+    m_listArrival.start();
     if (m_options.speakNames)
         m_speaker.getReady(m_options.voiceName);
 }

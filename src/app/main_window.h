@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/auto_minimize.h"
+#include "app/list_arrival.h"
 #include "app/name_area.h"
 #include "app/taken_back_notice.h"
 #include "classes/class_session.h"
@@ -80,9 +81,11 @@ public:
     const speech::Speaker &speaker() const { return m_speaker; }
     const hotkeys::GlobalHotKeys &hotKeys() const { return m_hotKeys; }
     const AutoMinimize &autoMinimize() const { return m_autoMinimize; }
+    // The current class's list, read once the window shows, is in.
+    bool listIn() const { return m_listArrival.isIn(); }
 
     // What the name-list editor, the call history and the options dialog
-    // work on, as the menu's commands open them.
+    // work on, as the menu's commands open them (once the list is in).
     NameListEditor::Context nameListEditorContext();
     HistoryDialog::Context historyDialogContext();
     OptionsDialog::Context optionsDialogContext();
@@ -127,6 +130,13 @@ private:
     void refreshClassMenu();
     void checkCurrentClass();
     void offerNewList();
+    void pickFromDialog();
+    void markAbsences();
+
+    // Runs the handler once the list read at start-up is in, guarded.
+    void whenListIn(std::function<void()> handler);
+    // The class of the last run is entered, with the list read().
+    void enterFirstClass(const std::function<rollcall::NameList()> &read);
 
     // Opens a dialog modally with the common steps around it.
     void runDialog(const std::function<std::unique_ptr<QDialog>()> &createDialog);
@@ -164,6 +174,7 @@ private:
     hotkeys::GlobalHotKeys m_hotKeys;
     std::unique_ptr<WindowModes> m_modes;
     std::unique_ptr<NameOverFullScreen> m_overFullScreen; // made at the first slide show
+    ListArrival m_listArrival;
 
     bool m_closed = false;
     bool m_shown = false; // once, at start-up

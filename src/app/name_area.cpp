@@ -1,5 +1,6 @@
 #include "app/name_area.h"
 
+#include "app/name_grid.h"
 #include "app/name_label.h"
 #include "app/palette_color.h"
 #include "core/font_size.h"
@@ -52,6 +53,40 @@ void NameArea::showNames(const QString &names)
 void NameArea::showReady()
 {
     m_nameLabel->setText(QStringLiteral("ready"));
+}
+
+namespace {
+
+QString readingListText()
+{
+    return QCoreApplication::translate("NameArea", "正在读取名单…");
+}
+
+} // namespace
+
+void NameArea::showReadingList()
+{
+    if (!m_countdownLabel->isHidden())
+        return; // a countdown has the corner
+    matchCountdownToName();
+    // As large as fits the window, at most the name's size.
+    const QString text = readingListText();
+    const QPoint corner = m_countdownLabel->pos();
+    m_countdownLabel->setFont(
+        layoutNameGrid({text}, m_window.size() - QSize(2 * corner.x(), 2 * corner.y()), m_nameLabel->font()).font);
+    m_nameLabel->clear();
+    m_countdownLabel->setText(text);
+    m_countdownLabel->adjustSize();
+    m_countdownLabel->show();
+}
+
+void NameArea::hideReadingList()
+{
+    if (m_countdownLabel->isHidden() || m_countdownLabel->text() != readingListText())
+        return;
+    m_countdownLabel->hide();
+    if (m_nameLabel->text().isEmpty())
+        showReady();
 }
 
 void NameArea::clearName()

@@ -27,6 +27,11 @@ public:
     // A name, or several one a line.
     void showNames(const QString &names);
     void showReady();
+    // A command waits for the list, read as the program starts: said in the
+    // countdown's corner, in the name's type as large as fits the window,
+    // in place of "ready" (which comes back unless a name has replaced it).
+    void showReadingList();
+    void hideReadingList();
     void clearName();
     // The seconds left, in the corner: coming into view, the label takes
     // the name's face, style and colour in smaller type.

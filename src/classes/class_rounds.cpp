@@ -26,7 +26,7 @@ rollcall::RoundKeeper ClassRounds::keeperOf(const QString &name) const
     return rollcall::RoundKeeper(files.round, files.roundPosition);
 }
 
-void ClassRounds::enterCurrentClass()
+void ClassRounds::enterCurrentClass(const std::function<rollcall::NameList()> &readList)
 {
     m_loadedClass = m_classes.current();
     m_keeper = keeperOf(m_loadedClass);
@@ -34,7 +34,9 @@ void ClassRounds::enterCurrentClass()
     m_rollCall.clear();
     std::exception_ptr unread;
     try {
-        if (QFileInfo::exists(list))
+        if (readList)
+            m_rollCall.load(readList);
+        else if (QFileInfo::exists(list))
             m_rollCall.load(list);
     } catch (const AppError &) {
         unread = std::current_exception();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "rollcall/name_list.h"
 #include "rollcall/round_keeper.h"
 #include "rollcall/saved_round.h"
 
 #include <QString>
 
+#include <functional>
 #include <map>
 
 struct Options;
@@ -33,8 +35,9 @@ public:
     // round where it was left, in this run or (with the round kept) as
     // saved; a new round when there is none. A list not made yet is no
     // error. Throws AppError when the list does not read: its round then
-    // waits for a list that reads, in memory and in its files.
-    void enterCurrentClass();
+    // waits for a list that reads, in memory and in its files. readList,
+    // where given, gives the list read beforehand.
+    void enterCurrentClass(const std::function<rollcall::NameList()> &readList = {});
     // Makes the named class current and keeps the round of the class left
     // for its return; enterCurrentClass() then calls from the new one.
     // False when it is the class called from already. Throws AppError when

@@ -53,7 +53,7 @@ void ClassSession::readClasses()
     m_absences.read();
 }
 
-void ClassSession::enterCurrentClass()
+void ClassSession::enterCurrentClass(const std::function<rollcall::NameList()> &readList)
 {
     m_absences.endDayIfOver();
     applyAbsences();
@@ -61,7 +61,7 @@ void ClassSession::enterCurrentClass()
     m_recordedCalls.clear();
     m_listMissing = !QFileInfo::exists(listPath());
     try {
-        m_rounds.enterCurrentClass();
+        m_rounds.enterCurrentClass(readList);
     } catch (const AppError &error) {
         m_host.listUnread(error.text());
     }

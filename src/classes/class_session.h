@@ -61,8 +61,9 @@ public:
     // does not read.
     void readClasses();
     // Calls from the current class: its list, and its round where it was
-    // left, in this run or (with the round kept) in an earlier one.
-    void enterCurrentClass();
+    // left, in this run or (with the round kept) in an earlier one. readList,
+    // where given, gives its list read beforehand (see RollCall::load).
+    void enterCurrentClass(const std::function<rollcall::NameList()> &readList = {});
 
     // Each of these throws AppError when a file or set.ini is refused; a
     // typed name must have passed classes().refusal().

@@ -45,18 +45,21 @@ void VoiceBox::fill(speech::VoiceCatalog &catalog, const QString &voiceName, con
     else if (catalog.capabilities().chineseStandIn)
         addAutomatic();
     m_own = selected();
-    if (catalog.latest())
-        show(catalog);
-    connect(
-        &catalog, &speech::VoiceCatalog::listingEnded, this,
-        [this, &catalog] {
-            if (catalog.latest())
-                show(catalog);
-            else
-                m_box.clear();
-        },
-        Qt::SingleShotConnection);
-    catalog.refresh();
+    // The kept listing is read once the window shows; the box waits for it.
+    catalog.whenKeptRead(voiceName, this, [this, &catalog] {
+        if (catalog.latest())
+            show(catalog);
+        connect(
+            &catalog, &speech::VoiceCatalog::listingEnded, this,
+            [this, &catalog] {
+                if (catalog.latest())
+                    show(catalog);
+                else
+                    m_box.clear();
+            },
+            Qt::SingleShotConnection);
+        catalog.refresh();
+    });
 }
 
 bool VoiceBox::isAutomatic(int index) const

@@ -17,13 +17,18 @@ RollCall::RollCall(RollCallHost host)
 
 void RollCall::load(const QString &path)
 {
+    load([&path] { return readNameListFile(path); });
+}
+
+void RollCall::load(const std::function<NameList()> &read)
+{
     // The round as it stands waits, should the new list not read.
     SavedRound round = this->round();
     std::optional<QString> lastShown = std::move(m_lastShown); // still on show
     clear();
     m_lastShown = std::move(lastShown);
     m_waitingRound = std::move(round);
-    m_names = readNameListFile(path);
+    m_names = read();
     markAbsentEntries();
     m_listRead = true;
     m_waitingRound = {};

@@ -82,6 +82,9 @@ public:
     // propagates. reorder() or continueRound() makes the order for the new
     // list.
     void load(const QString &path);
+    // The same with the names read() gives, where the file was read
+    // beforehand (on another thread); read() throws as reading the file does.
+    void load(const std::function<NameList()> &read);
     // load(), then a new order from the first name on; with the round kept
     // (Options::keepRound), the round being called goes on in the new list
     // instead (continueRound).

@@ -10,8 +10,9 @@ namespace speech {
 VoiceCatalog::VoiceCatalog(const platform::SpeechFactory &createSpeech, QString cacheFile)
     : m_voice(createSpeech)
     , m_cacheFile(std::move(cacheFile))
-    , m_latest(readVoiceCache(m_cacheFile))
 {
+    if (m_cacheFile.isEmpty())
+        m_kept = Kept::Read;
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietPeriod);
     connect(&m_quiet, &QTimer::timeout, this, &VoiceCatalog::listUnlessListed);
@@ -28,12 +29,49 @@ void VoiceCatalog::listAfreshWhenQuiet()
     m_quiet.start();
 }
 
+void VoiceCatalog::whenKeptRead(const QString &voiceName, QObject *context, std::function<void()> then)
+{
+    // A listing running now is newer than the kept one.
+    if (m_kept == Kept::Unread && isListing())
+        m_kept = Kept::Read;
+    if (m_kept == Kept::Read) {
+        then();
+        return;
+    }
+    connect(this, &VoiceCatalog::keptRead, context, std::move(then), Qt::SingleShotConnection);
+    if (m_kept == Kept::Unread)
+        readKept(voiceName);
+}
+
+void VoiceCatalog::readKept(const QString &voiceName)
+{
+    m_kept = Kept::Reading;
+    // Once the event loop runs: asked for as the window first shows, the
+    // read leaves the processors to showing it. On the catalog's own voice,
+    // so that a listing asked for meanwhile comes after it.
+    QTimer::singleShot(0, this, [this, voiceName] {
+        auto kept = std::make_shared<std::optional<VoiceListing>>();
+        m_voice.runInBackground([kept, cacheFile = m_cacheFile, voiceName](
+                                    VoiceConnection &) { *kept = readVoiceCacheForCalls(cacheFile, voiceName); },
+                                [this, kept](bool) {
+                                    m_kept = Kept::Read;
+                                    // A listing of this run made meanwhile knows better.
+                                    if (!m_latest)
+                                        m_latest = std::move(*kept);
+                                    emit keptRead();
+                                });
+    });
+}
+
 void VoiceCatalog::listUnlessListed()
 {
     m_quiet.stop();
-    const bool listed = std::exchange(m_quietListsAfresh, false) ? m_fresh : m_latest.has_value();
-    if (!listed && !isListing())
-        refresh();
+    const bool afresh = std::exchange(m_quietListsAfresh, false);
+    whenKeptRead({}, this, [this, afresh] {
+        const bool listed = afresh ? m_fresh : m_latest.has_value();
+        if (!listed && !isListing())
+            refresh();
+    });
 }
 
 void VoiceCatalog::refresh()
@@ -59,18 +97,21 @@ void VoiceCatalog::refresh()
 
 void VoiceCatalog::whenListed(QObject *context, std::function<void(bool succeeded)> ready)
 {
-    if (m_latest) {
-        ready(true);
-        return;
-    }
-    whenListedAfresh(context, std::move(ready));
+    whenKeptRead({}, context, [this, context, ready = std::move(ready)] {
+        if (m_latest)
+            ready(true);
+        else
+            whenListedAfresh(context, ready);
+    });
 }
 
 void VoiceCatalog::whenListedAfresh(QObject *context, std::function<void(bool succeeded)> ready)
 {
-    connect(this, &VoiceCatalog::listingEnded, context, std::move(ready), Qt::SingleShotConnection);
-    if (!isListing())
-        refresh();
+    whenKeptRead({}, context, [this, context, ready = std::move(ready)] {
+        connect(this, &VoiceCatalog::listingEnded, context, ready, Qt::SingleShotConnection);
+        if (!isListing())
+            refresh();
+    });
 }
 
 const platform::SpeechVoice *findVoice(const VoiceListing &voices, const QString &description,

@@ -25,21 +25,39 @@ class VoiceCatalog : public QObject
 {
     Q_OBJECT
 
+    enum class Kept
+    {
+        Unread,
+        Reading,
+        Read
+    };
+
 public:
     // How long the service must have been left alone before a run that has
     // no listing makes one: a teacher calling names in a row calls more
     // often, and a call that comes while the voices are listed waits.
     static constexpr std::chrono::milliseconds kQuietPeriod{5000};
 
-    // Creating it lists nothing; it reads the listing the cache file keeps
-    // (none when cacheFile is empty).
+    // Creating it lists nothing and reads nothing: the listing the cache
+    // file keeps (none when cacheFile is empty) is read at its first need,
+    // once the window shows (see whenKeptRead).
     explicit VoiceCatalog(const platform::SpeechFactory &createSpeech, QString cacheFile = {});
 
-    // The latest listing that succeeded, or the cached one; none before.
+    // Runs then on context's thread once the listing kept from an earlier
+    // run has been read: at once when it has been, or when a listing of
+    // this run made it needless. The first call reads it in the background,
+    // keeping only what calls need (readVoiceCacheForCalls) with voiceName
+    // the configured voice: reading all of espeak-ng's kept voices slowed
+    // start-up by half and took a fifth more memory.
+    void whenKeptRead(const QString &voiceName, QObject *context, std::function<void()> then);
+
+    // The latest listing that succeeded, or the cached one once read; none
+    // before.
     const std::optional<VoiceListing> &latest() const { return m_latest; }
     // The latest listing was made in this run, not read from the cache.
     bool isFresh() const { return m_fresh; }
-    bool isListing() const { return m_voice.busy(); }
+    // A listing runs, or the kept one is being read.
+    bool isListing() const { return m_voice.busy() || m_kept == Kept::Reading; }
     // The last listing failed for a service that does not answer.
     bool foundServiceSilent() const { return m_voice.foundServiceSilent(); }
     const platform::SpeechCapabilities &capabilities() const { return m_voice.capabilities(); }
@@ -65,9 +83,13 @@ public:
 
 signals:
     void listingEnded(bool succeeded);
+    void keptRead();
 
 private:
+    void readKept(const QString &voiceName);
+
     Voice m_voice;
+    Kept m_kept = Kept::Unread;
     QTimer m_quiet;
     bool m_quietListsAfresh = false;
     QString m_cacheFile;

@@ -154,33 +154,10 @@ void previewWith(Voice &previewVoice, VoiceCatalog &catalog, platform::Messages 
     });
 }
 
-} // namespace
-
-void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
-               const Language &language, std::function<void()> onFailure)
-{
-    const auto call = std::make_shared<const Call>(Call{text, voiceName, language, std::move(onFailure)});
-    const quint64 request = mainVoice.newRequest();
-    if (mainVoice.capabilities().listAfterEachCall || !catalog.isListing()) {
-        speak(mainVoice, catalog, call, request);
-        return;
-    }
-    // speech-dispatcher answers no one while it lists the voices, under load
-    // for longer than a request may wait before it counts as failed.
-    QObject::connect(
-        &catalog, &VoiceCatalog::listingEnded, &mainVoice,
-        [&mainVoice, &catalog, call, request] {
-            if (mainVoice.isLatest(request))
-                speak(mainVoice, catalog, call, request);
-        },
-        Qt::SingleShotConnection);
-}
-
-void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, const Language &language)
+// The warm-up with the kept listing read.
+void warmUpListed(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, const Language &language)
 {
     const platform::SpeechCapabilities &service = mainVoice.capabilities();
-    if (!service.warmUpAtStart)
-        return;
     // The voice speakName selects without waiting for a listing; with none
     // chosen, that of a name in no particular letters. Which voice is loaded
     // matters little: a service that has loaded one switched to another
@@ -201,6 +178,43 @@ void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &v
             connection.warmUp();
         },
         {});
+}
+
+} // namespace
+
+void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, const QString &voiceName,
+               const Language &language, std::function<void()> onFailure)
+{
+    const auto call = std::make_shared<const Call>(Call{text, voiceName, language, std::move(onFailure)});
+    const quint64 request = mainVoice.newRequest();
+    // A call that comes before the kept listing has been read waits for it
+    // (milliseconds), so that it speaks with the voice that listing gives.
+    catalog.whenKeptRead(voiceName, &mainVoice, [&mainVoice, &catalog, call, request] {
+        if (!mainVoice.isLatest(request))
+            return;
+        if (mainVoice.capabilities().listAfterEachCall || !catalog.isListing()) {
+            speak(mainVoice, catalog, call, request);
+            return;
+        }
+        // speech-dispatcher answers no one while it lists the voices, under
+        // load for longer than a request may wait before it counts as failed.
+        QObject::connect(
+            &catalog, &VoiceCatalog::listingEnded, &mainVoice,
+            [&mainVoice, &catalog, call, request] {
+                if (mainVoice.isLatest(request))
+                    speak(mainVoice, catalog, call, request);
+            },
+            Qt::SingleShotConnection);
+    });
+}
+
+void warmUpVoice(Voice &mainVoice, VoiceCatalog &catalog, const QString &voiceName, const Language &language)
+{
+    if (!mainVoice.capabilities().warmUpAtStart)
+        return;
+    catalog.whenKeptRead(voiceName, &mainVoice, [&mainVoice, &catalog, voiceName, language] {
+        warmUpListed(mainVoice, catalog, voiceName, language);
+    });
 }
 
 void speechFailed(Options &settings, const QString &directory, platform::Messages &messages, bool serviceSilent)

@@ -48,7 +48,7 @@ void speakName(Voice &mainVoice, VoiceCatalog &catalog, const QString &text, con
 // speech-dispatcher up by more than a second. A
 // call made meanwhile waits for the request to be handed over, not for the
 // voice to load. A failure is left to that call to tell.
-void warmUpVoice(Voice &mainVoice, const VoiceCatalog &catalog, const QString &voiceName, const Language &language);
+void warmUpVoice(Voice &mainVoice, VoiceCatalog &catalog, const QString &voiceName, const Language &language);
 
 // What a failure of speaking a name does: speech goes off in memory and in
 // set.ini, and the missing-voice message is shown, once.

@@ -8,6 +8,8 @@
 #include "support/temp_dir.h"
 #include "support/window_driver.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,6 +35,12 @@ protected:
         dir.write("set.ini", setIni);
         dir.write("data.bak", dataBak);
         return start();
+    }
+    // The window shows, and the list read as it shows is in.
+    void showWithList()
+    {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->listIn(); }, 5000));
     }
     // A window's language holds for the whole process: the next test starts
     // in the tests' Chinese again.
