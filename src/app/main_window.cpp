@@ -27,6 +27,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_platform(platform)
     , m_directory(std::move(directory))
+    , m_screenReader(*this)
     , m_nameArea(*this)
     , m_autoMinimize(m_options, clock, [this] { m_platform.application->minimize(); })
     , m_rollCall({
@@ -67,7 +68,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .showSeconds = [this](int secondsLeft) { m_nameArea.showSeconds(secondsLeft); },
           .hideSeconds = [this] { m_nameArea.hideSeconds(); },
           .clearName = [this] { m_nameArea.clearName(); },
-          .showReady = [this] { m_nameArea.showReady(); },
+          .showReady =
+              [this] {
+                  m_nameArea.showReady();
+                  m_screenReader.sayCountdownEnd();
+              },
           .bringUp = [this] { bringUp(); },
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
@@ -353,6 +358,7 @@ void MainWindow::callTakenBack(const std::optional<QString> &shownBefore)
         m_nameArea.showNames(*shownBefore);
         m_autoMinimize.afterName();
     }
+    m_screenReader.sayTakenBack(shownBefore);
     guarded([this] { m_session.takeBackCall(); });
 }
 
@@ -391,9 +397,9 @@ void MainWindow::bringUp()
 void MainWindow::nameShown(const QString &name)
 {
     m_nameArea.showNames(name);
-    // The names of a pick are read in turn, as a list is read aloud.
+    m_screenReader.sayCalled(name);
     if (m_options.speakNames)
-        m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
+        m_speaker.speak(readAloud(name), m_options.voiceName);
     m_autoMinimize.afterName();
     // A history that cannot be written is told; the call has happened.
     guarded([this, &name] { m_session.recordCall(name); });
