@@ -14,14 +14,12 @@ class ScreenReaderNoticeTest : public MainWindowTest
 protected:
     QAccessibleInterface *notice() const
     {
-        return QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(QStringLiteral("screenReaderNotice")));
+        return QAccessible::queryAccessibleInterface(
+            window->findChild<QWidget *>(QStringLiteral("screenReaderNotice")));
     }
     QString said() const { return notice()->text(QAccessible::Name); }
     // The window on screen, as the program shows it.
-    void show(const QByteArray &setIni, const QByteArray &dataBak)
-    {
-        start(setIni, dataBak).show();
-    }
+    void show(const QByteArray &setIni, const QByteArray &dataBak) { start(setIni, dataBak).show(); }
     // Commands through the menu: "c" 点名, "p" 抽取多人 with the last
     // number, "u" 撤销点名, "t" the countdown to its end.
     void run(const QString &commands)

@@ -396,11 +396,12 @@ TEST_F(EnglishWindowDesktopTest, MenuAndNameAreaReadInEnglish)
     x.tap({XK_Escape});
 }
 
-// What a screen reader says while another program, in front, keeps the
-// keyboard: a call by its hotkey, a pick by 抽取多人's, the call taken back
-// by 撤销点名's. (The countdown's end is said the same way, a minute on:
-// the window's own tests check its text.)
-class ScreenReaderDesktopTest : public AccessibleProgramTest
+// What a screen reader says while another program, in front (full screen,
+// as slides are, when the parameter says so), keeps the keyboard: a call by
+// its hotkey, a pick by 抽取多人's, the call taken back by 撤销点名's. (The
+// countdown's end is said the same way, a minute on: the window's own tests
+// check its text.)
+class ScreenReaderDesktopTest : public AccessibleProgramTest, public ::testing::WithParamInterface<bool>
 {
 protected:
     std::unique_ptr<ScreenReader> orca;
@@ -422,11 +423,11 @@ protected:
     std::string said() const { return orca->said().join(u'\n').toStdString(); }
 };
 
-TEST_F(ScreenReaderDesktopTest, SaysTheCallsWhileAnotherProgramKeepsTheKeyboard)
+TEST_P(ScreenReaderDesktopTest, SaysTheCallsWhileAnotherProgramKeepsTheKeyboard)
 {
     EXPECT_EQ(mainWindow().roleName(), QStringLiteral("frame")) << "a window to the reader, not a filler";
     XtermProgram front(x);
-    ASSERT_TRUE(front.open());
+    ASSERT_TRUE(front.open(GetParam()));
     x.tap({XK_F4});
     EXPECT_TRUE(orca->waitToSay(QStringLiteral("王伟"))) << said();
     x.tap({XK_F9});
@@ -434,6 +435,10 @@ TEST_F(ScreenReaderDesktopTest, SaysTheCallsWhileAnotherProgramKeepsTheKeyboard)
     x.tap({XK_F10});
     EXPECT_TRUE(orca->waitToSay(QStringLiteral("已撤销点名，现在是：王伟"))) << said();
     EXPECT_TRUE(x.holdsFocus(front.window())) << "the program in front keeps the keyboard";
+    EXPECT_EQ(x.activeWindow(), front.window());
 }
+
+INSTANTIATE_TEST_SUITE_P(InFront, ScreenReaderDesktopTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "FullScreen" : "Window"; });
 
 } // namespace
