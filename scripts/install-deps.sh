@@ -15,7 +15,7 @@ run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       xvfb xserver-xephyr xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
       kwin-x11 kwin-style-breeze
-      at-spi2-core libatspi2.0-dev
+      at-spi2-core libatspi2.0-dev orca
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db
       kwin-wayland xwayland xdg-desktop-portal xdg-desktop-portal-kde qtwayland5

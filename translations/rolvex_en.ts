@@ -1151,6 +1151,21 @@ Name list file: %1</translation>
     </message>
 </context>
 <context>
+    <name>ScreenReaderNotice</name>
+    <message>
+        <source>已撤销点名</source>
+        <translation>Call taken back</translation>
+    </message>
+    <message>
+        <source>已撤销点名，现在是：%1</source>
+        <translation>Call taken back; now: %1</translation>
+    </message>
+    <message>
+        <source>倒计时结束</source>
+        <translation>Countdown over</translation>
+    </message>
+</context>
+<context>
     <name>SpeechMessages</name>
     <message>
         <source>提示</source>

@@ -29,6 +29,7 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
     , m_platform(platform)
     , m_clock(clock)
     , m_directory(std::move(directory))
+    , m_screenReader(*this)
     , m_nameArea(*this)
     , m_autoMinimize(m_options, clock, [this] { m_platform.application->minimize(); })
     , m_takenBackNotice(clock, [this](const QString &text) { m_nameArea.showNames(text); })
@@ -81,7 +82,11 @@ MainWindow::MainWindow(platform::Services &platform, QString directory, Clock &c
           .showSeconds = [this](int secondsLeft) { m_nameArea.showSeconds(secondsLeft); },
           .hideSeconds = [this] { m_nameArea.hideSeconds(); },
           .clearName = [this] { m_nameArea.clearName(); },
-          .showReady = [this] { m_nameArea.showReady(); },
+          .showReady =
+              [this] {
+                  m_nameArea.showReady();
+                  m_screenReader.sayCountdownEnd();
+              },
           .bringUp = [this] { bringUp(); },
           .commandGiven = [this] { m_autoMinimize.afterCountdownCommand(); },
       })
@@ -413,6 +418,7 @@ void MainWindow::callTakenBack(const QString &takenBack, const std::optional<QSt
 {
     beforeCall();
     m_takenBackNotice.show(takenBack, [this, shownBefore] { showAgain(shownBefore); });
+    m_screenReader.sayTakenBack(shownBefore);
     guarded([this] { m_session.takeBackCall(); });
 }
 
@@ -474,9 +480,9 @@ void MainWindow::bringUp()
 void MainWindow::nameShown(const QString &name)
 {
     m_nameArea.showNames(name);
-    // The names of a pick are read in turn, as a list is read aloud.
+    m_screenReader.sayCalled(name);
     if (m_options.speakNames)
-        m_speaker.speak(QString(name).replace(u'\n', QStringLiteral("，")), m_options.voiceName);
+        m_speaker.speak(readAloud(name), m_options.voiceName);
     m_autoMinimize.afterName();
     // A history that cannot be written is told; the call has happened.
     guarded([this, &name] { m_session.recordCall(name); });

@@ -3,6 +3,7 @@
 #include "app/auto_minimize.h"
 #include "app/list_arrival.h"
 #include "app/name_area.h"
+#include "app/screen_reader_notice.h"
 #include "app/taken_back_notice.h"
 #include "classes/class_session.h"
 #include "core/clock.h"
@@ -152,6 +153,8 @@ private:
     QString m_directory;
     Options m_options;
 
+    // First: it gives the window its role for screen readers.
+    ScreenReaderNotice m_screenReader;
     NameArea m_nameArea;
     QMenu *m_menu = nullptr;
     // The items and their captions as written, to put them in another language.

@@ -1,7 +1,9 @@
 #include "desktop/accessibility_bus.h"
 #include "desktop/accessible_tree.h"
+#include "desktop/screen_reader.h"
 #include "desktop/x11_probe.h"
 #include "desktop/x_client.h"
+#include "desktop/xterm_program.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -112,6 +114,8 @@ protected:
     // The interface's language: the system's (the tests' Chinese) unless
     // a test chooses.
     virtual bool english() const { return false; }
+    // Lines of set.ini besides the window's place and the language.
+    virtual QByteArray settings() const { return {}; }
 
     void SetUp() override
     {
@@ -146,7 +150,7 @@ protected:
         const QString binary = dir.file(QStringLiteral("rolvex"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ROLVEX_BINARY), binary));
         dir.write("set.ini",
-                  english() ? "[set]\nformleft=300\nformtop=250\nlanguage=en\n" : "[set]\nformleft=300\nformtop=250\n");
+                  "[set]\nformleft=300\nformtop=250\n" + QByteArray(english() ? "language=en\n" : "") + settings());
         dir.write("data.bak", "王伟\n李娜\n张敏\n");
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("classes")));
         dir.write("classes/三年级二班.txt", "刘洋\n");
@@ -391,5 +395,50 @@ TEST_F(EnglishWindowDesktopTest, MenuAndNameAreaReadInEnglish)
                              "Call history|Options|Minimize|Borderless|Transparent window||About|Quit"));
     x.tap({XK_Escape});
 }
+
+// What a screen reader says while another program, in front (full screen,
+// as slides are, when the parameter says so), keeps the keyboard: a call by
+// its hotkey, a pick by 抽取多人's, the call taken back by 撤销点名's. (The
+// countdown's end is said the same way, a minute on: the window's own tests
+// check its text.)
+class ScreenReaderDesktopTest : public AccessibleProgramTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    std::unique_ptr<ScreenReader> orca;
+
+    // In list order; 抽取多人 picks two on F9, 撤销点名 is on F10.
+    QByteArray settings() const override { return "shunxu=1\npickcount=2\nHotKey_Key4=120\nHotKey_Key5=121\n"; }
+
+    void SetUp() override
+    {
+        if (const QString missing = ScreenReader::missing(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        AccessibleProgramTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        orca = std::make_unique<ScreenReader>(sharedBus()->sessionBusAddress());
+        ASSERT_TRUE(orca->waitUntilOn()) << "Orca did not start: " << orca->said().join(u'\n').toStdString();
+    }
+
+    std::string said() const { return orca->said().join(u'\n').toStdString(); }
+};
+
+TEST_P(ScreenReaderDesktopTest, SaysTheCallsWhileAnotherProgramKeepsTheKeyboard)
+{
+    EXPECT_EQ(mainWindow().roleName(), QStringLiteral("frame")) << "a window to the reader, not a filler";
+    XtermProgram front(x);
+    ASSERT_TRUE(front.open(GetParam()));
+    x.tap({XK_F4});
+    EXPECT_TRUE(orca->waitToSay(QStringLiteral("王伟"))) << said();
+    x.tap({XK_F9});
+    EXPECT_TRUE(orca->waitToSay(QStringLiteral("李娜，张敏"))) << said();
+    x.tap({XK_F10});
+    EXPECT_TRUE(orca->waitToSay(QStringLiteral("已撤销点名，现在是：王伟"))) << said();
+    EXPECT_TRUE(x.holdsFocus(front.window())) << "the program in front keeps the keyboard";
+    EXPECT_EQ(x.activeWindow(), front.window());
+}
+
+INSTANTIATE_TEST_SUITE_P(InFront, ScreenReaderDesktopTest, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "FullScreen" : "Window"; });
 
 } // namespace
