@@ -11,6 +11,7 @@ run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       xvfb xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
+      libreoffice-impress libreoffice-gtk3
       at-spi2-core libatspi2.0-dev
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db)

@@ -45,12 +45,20 @@ protected:
     // on the other program, full screen if asked.
     MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false)
     {
+        startAlone(setIni);
+        EXPECT_TRUE(front.open(fullScreenInFront));
+        return *window;
+    }
+
+    // Starts the program with the given set.ini and shows it, for a test
+    // that brings another program of its own in front.
+    MainWindow &startAlone(const QByteArray &setIni)
+    {
         dir.write("set.ini", setIni);
         dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path(), clock);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(front.open(fullScreenInFront));
         return *window;
     }
 
@@ -69,11 +77,12 @@ protected:
 
     // The program in front still has the keyboard, a while after the call:
     // time for the window manager to act on the window's return.
-    void expectFocusStaysInFront()
+    void expectFocusStaysInFront() { expectFocusStaysIn(front.window()); }
+    void expectFocusStaysIn(xcb_window_t inFront)
     {
         QTest::qWait(300);
-        EXPECT_TRUE(other.holdsFocus(front.window())) << "the program in front keeps the keyboard";
-        EXPECT_EQ(other.activeWindow(), front.window());
+        EXPECT_TRUE(other.holdsFocus(inFront)) << "the program in front keeps the keyboard";
+        EXPECT_EQ(other.activeWindow(), inFront);
     }
 
     // The window is up, on top of the other program, which kept the focus.

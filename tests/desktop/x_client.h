@@ -46,6 +46,12 @@ public:
     bool holdsFocus(xcb_window_t window) const;
     // The window the window manager calls active (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const;
+    // Whether the window manager shows the window full screen
+    // (_NET_WM_STATE_FULLSCREEN).
+    bool fullScreen(xcb_window_t window) const;
+    // The process that shows the window, as it says (_NET_WM_PID); 0 when
+    // it does not say.
+    std::uint32_t processId(xcb_window_t window) const;
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
