@@ -1,7 +1,7 @@
+#include "desktop/name_over_slides.h"
 #include "desktop/program_beside_other.h"
 #include "desktop/x11_probe.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <X11/keysym.h>
@@ -14,8 +14,6 @@ namespace {
 class FullScreenDesktopTest : public ProgramBesideAnotherTest
 {
 protected:
-    static constexpr QRgb kNameColor = qRgb(255, 0, 0);
-
     void SetUp() override
     {
         ProgramBesideAnotherTest::SetUp();
@@ -29,41 +27,7 @@ protected:
         return start("[set]\nshunxu=1\nlabelfontcolor=clRed\nbackcolor=clNavy\n" + moreSettings, true);
     }
 
-    // How many pixels of the name's colour the screen shows where the
-    // widget is.
-    static int nameColoredPixels(const QWidget &widget)
-    {
-        const QImage shot = x11::screenshot(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()));
-        int count = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x)
-                count += shot.pixel(x, y) == kNameColor;
-        }
-        return count;
-    }
-
-    // The name's window over the slides: on screen and above them, showing
-    // the part of the name area in the name's colour. (xfwm4 lets the main
-    // window itself come above the slides too.)
-    bool waitSeen(const QWidget &part)
-    {
-        return QTest::qWaitFor([&] {
-            QWidget *over = nameOverFullScreen();
-            if (!over || !over->isVisible())
-                return false;
-            const auto id = static_cast<xcb_window_t>(over->winId());
-            return other.viewable(id) && other.stackedAbove(id, front.window()) && nameColoredPixels(part) > 50;
-        });
-    }
-
-    static QWidget *nameOverFullScreen()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("nameOverFullScreen"))
-                return widget;
-        }
-        return nullptr;
-    }
+    bool waitSeen(const QWidget &part) { return nameOverSlides::waitSeen(other, front.window(), part); }
 
     // The slide show still has the keyboard and takes the next key.
     void expectKeysStillReachTheSlides()
@@ -93,7 +57,7 @@ TEST_F(FullScreenDesktopTest, TransparentNameAboveTheSlideShowHasTheWindowsShape
     other.tap({XK_F4});
     EXPECT_TRUE(waitForName("first"));
     EXPECT_TRUE(waitSeen(*Drive::nameLabel(w)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::boundingShape(*nameOverFullScreen()) == x11::boundingShape(w); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::boundingShape(*nameOverSlides::copy()) == x11::boundingShape(w); }));
     EXPECT_LT(x11::boundingShape(w).boundingRect().width(), w.width()) << "cut to the name";
     expectKeysStillReachTheSlides();
 }
@@ -119,7 +83,8 @@ TEST_F(FullScreenDesktopTest, CountdownsLastSecondsAreSeenAboveTheSlideShow)
     // The automatic minimise after the command takes the name away.
     clock.advance(AutoMinimize::kAfterCountdownCommandMs);
     ASSERT_TRUE(waitMinimized(true));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return nameColoredPixels(*Drive::countdownLabel(w)) > 0; }, 300));
+    EXPECT_FALSE(
+        QTest::qWaitFor([&] { return nameOverSlides::nameColoredPixels(*Drive::countdownLabel(w)) > 0; }, 300));
 
     // On to the last three seconds.
     clock.advance((countdown::Countdown::kMinute - 3) * countdown::Countdown::kTickMs -
@@ -149,5 +114,5 @@ TEST_F(FullScreenDesktopTest, WithoutAFullScreenWindowTheWindowsAreAsBefore)
     EXPECT_TRUE(waitForName("first"));
     expectUpWithoutTheFocus();
     EXPECT_EQ(other.viewableTopLevels(), before) << "no window more, the same order";
-    EXPECT_EQ(nameOverFullScreen(), nullptr);
+    EXPECT_EQ(nameOverSlides::copy(), nullptr);
 }
