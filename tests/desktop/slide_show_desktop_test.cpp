@@ -52,7 +52,8 @@ protected:
         const std::array<QPoint, 4> quarters{screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 4),
                                              screen.topLeft() + QPoint(screen.width() * 3 / 4, screen.height() / 4),
                                              screen.topLeft() + QPoint(screen.width() / 4, screen.height() * 3 / 4),
-                                             screen.topLeft() + QPoint(screen.width() * 3 / 4, screen.height() * 3 / 4)};
+                                             screen.topLeft() +
+                                                 QPoint(screen.width() * 3 / 4, screen.height() * 3 / 4)};
         for (const QPoint &point : quarters) {
             if (!covered.contains(point))
                 return x11::screenshot(QRect(point, QSize(1, 1))).pixel(0, 0);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <csignal>
 #include <unistd.h>
 
@@ -109,19 +110,23 @@ bool SlideShowProgram::open(const QString &file, const QString &busAddress)
                      QStringLiteral("--nologo"), QStringLiteral("--impress"), QStringLiteral("--show"), copy});
     if (!m_process.waitForStarted())
         return false;
-    // LibreOffice opens the document's window first, then the show's, which
-    // it makes active and full screen.
+    // LibreOffice opens the document's window first, then the show's, full
+    // screen, which it asks to be made active. metacity leaves it behind
+    // the program's window when no key or click started it: it is
+    // activated as a task bar does.
     const bool shown = QTest::qWaitFor(
         [&] {
-            const xcb_window_t active = m_display.activeWindow();
-            if (active == XCB_NONE || !m_display.fullScreen(active))
-                return false;
-            m_window = active;
-            return true;
+            const QList<xcb_window_t> windows = m_display.managedWindows();
+            const auto show = std::find_if(windows.cbegin(), windows.cend(),
+                                           [&](xcb_window_t window) { return m_display.fullScreen(window); });
+            m_window = show == windows.cend() ? 0 : *show;
+            return m_window != 0;
         },
         kStartMs);
-    return shown && QTest::qWaitFor([&] { return m_display.holdsFocus(m_window); }) &&
-           waitIdle(m_display.processId(m_window));
+    if (!shown)
+        return false;
+    m_display.activate(m_window);
+    return QTest::qWaitFor([&] { return m_display.holdsFocus(m_window); }) && waitIdle(m_display.processId(m_window));
 }
 
 bool SlideShowProgram::waitFinished()

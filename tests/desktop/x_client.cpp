@@ -69,6 +69,17 @@ xcb_window_t XClient::activeWindow() const
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
 }
 
+QList<xcb_window_t> XClient::managedWindows() const
+{
+    const auto answer = xcbReply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    if (!answer)
+        return {};
+    const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
+    return QList<xcb_window_t>(windows, windows + xcb_get_property_value_length(answer.get()) / sizeof(xcb_window_t));
+}
+
 bool XClient::fullScreen(xcb_window_t window) const
 {
     const auto answer = xcbReply(xcb_get_property_reply(

@@ -46,6 +46,8 @@ public:
     bool holdsFocus(xcb_window_t window) const;
     // The window the window manager calls active (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow() const;
+    // The windows the window manager manages (_NET_CLIENT_LIST).
+    QList<xcb_window_t> managedWindows() const;
     // Whether the window manager shows the window full screen
     // (_NET_WM_STATE_FULLSCREEN).
     bool fullScreen(xcb_window_t window) const;
