@@ -14,7 +14,7 @@ run=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
      fonts-wqy-microhei sound-theme-freedesktop libcanberra-pulse qt6-translations-l10n)
 test=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
       xvfb xserver-xephyr xauth openbox xfwm4 xfconf dbus metacity xdotool x11-utils xterm
-      kwin-x11 kwin-style-breeze
+      kwin-x11 kwin-style-breeze libreoffice-impress libreoffice-gtk3
       at-spi2-core libatspi2.0-dev orca
       pulseaudio pulseaudio-utils sox
       desktop-file-utils appstream dpkg-dev file lintian man-db

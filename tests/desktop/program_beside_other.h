@@ -51,14 +51,22 @@ protected:
     MainWindow &start(const QByteArray &setIni = "[set]\nshunxu=1\n", bool fullScreenInFront = false,
                       std::optional<QPoint> frontPlace = std::nullopt)
     {
+        startAlone(setIni);
+        EXPECT_TRUE(front.open(fullScreenInFront, frontPlace));
+        // The window manager has done placing and stacking the two.
+        EXPECT_TRUE(x11::waitUntilSteady([this] { return std::optional(other.viewableTopLevels()); }));
+        return *window;
+    }
+
+    // Starts the program with the given set.ini and shows it, for a test
+    // that brings another program of its own in front.
+    MainWindow &startAlone(const QByteArray &setIni)
+    {
         dir.write("set.ini", setIni);
         dir.write("data.bak", names);
         window = std::make_unique<MainWindow>(services, dir.path(), clock);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        EXPECT_TRUE(front.open(fullScreenInFront, frontPlace));
-        // The window manager has done placing and stacking the two.
-        EXPECT_TRUE(x11::waitUntilSteady([this] { return std::optional(other.viewableTopLevels()); }));
         return *window;
     }
 
@@ -78,11 +86,12 @@ protected:
     // The program in front still has the keyboard, a while after the call:
     // time for the window manager to act on the window's return. Nor does
     // the program ask for attention, which would flash it on the task bar.
-    void expectFocusStaysInFront()
+    void expectFocusStaysInFront() { expectFocusStaysIn(front.window()); }
+    void expectFocusStaysIn(xcb_window_t inFront)
     {
         QTest::qWait(300);
-        EXPECT_TRUE(other.holdsFocus(front.window())) << "the program in front keeps the keyboard";
-        EXPECT_EQ(other.activeWindow(), front.window());
+        EXPECT_TRUE(other.holdsFocus(inFront)) << "the program in front keeps the keyboard";
+        EXPECT_EQ(other.activeWindow(), inFront);
         EXPECT_FALSE(other.demandsAttention(programWindow())) << "the window asks for no attention";
     }
 

@@ -106,6 +106,38 @@ bool XClient::demandsAttention(xcb_window_t window) const
     return std::find(states, end, atom("_NET_WM_STATE_DEMANDS_ATTENTION")) != end;
 }
 
+QList<xcb_window_t> XClient::managedWindows() const
+{
+    const auto answer = xcbReply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    if (!answer)
+        return {};
+    const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(answer.get()));
+    return QList<xcb_window_t>(windows, windows + xcb_get_property_value_length(answer.get()) / sizeof(xcb_window_t));
+}
+
+bool XClient::fullScreen(xcb_window_t window) const
+{
+    const auto answer = xcbReply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (!answer)
+        return false;
+    const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(answer.get()));
+    const int count = xcb_get_property_value_length(answer.get()) / int(sizeof(xcb_atom_t));
+    return std::find(states, states + count, atom("_NET_WM_STATE_FULLSCREEN")) != states + count;
+}
+
+std::uint32_t XClient::processId(xcb_window_t window) const
+{
+    const auto answer = xcbReply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
+    if (!answer || xcb_get_property_value_length(answer.get()) != sizeof(std::uint32_t))
+        return 0;
+    return *static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));
+}
+
 bool XClient::openTopPanel(int height)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
@@ -143,6 +175,10 @@ void XClient::tap(std::initializer_list<xcb_keysym_t> keysyms)
 {
     for (const xcb_keysym_t keysym : keysyms)
         xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode(keysym), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    // The presses reach programs before the releases, as from a keyboard:
+    // LibreOffice's slide show misses most keys whose press and release
+    // come in one go.
+    focus();
     for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it)
         xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode(*it), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     // A round trip: the server has handled the keys when it answers.

@@ -59,6 +59,14 @@ public:
     // Whether the window manager marks the window as asking for the user's
     // attention (_NET_WM_STATE_DEMANDS_ATTENTION): task bars flash it.
     bool demandsAttention(xcb_window_t window) const;
+    // The windows the window manager manages (_NET_CLIENT_LIST).
+    QList<xcb_window_t> managedWindows() const;
+    // Whether the window manager shows the window full screen
+    // (_NET_WM_STATE_FULLSCREEN).
+    bool fullScreen(xcb_window_t window) const;
+    // The process that shows the window, as it says (_NET_WM_PID); 0 when
+    // it does not say.
+    std::uint32_t processId(xcb_window_t window) const;
     // Opens a panel along the top of the screen, as a desktop's top bar:
     // a dock window that keeps the given height free of other windows.
     bool openTopPanel(int height);
