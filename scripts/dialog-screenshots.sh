@@ -35,7 +35,7 @@ shoot() { sleep 1; import -window "$1" -frame "$out/$2"; }
 start_program() {
     "$1/rolvex" >/dev/null 2>&1 &
     pid=$!
-    main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7$' | head -1)
+    main=$(timeout 20 xdotool search --sync --name '^Rolvex- V1\.7( - .*)?$' | head -1)
     sleep 1
 }
 stop_program() {

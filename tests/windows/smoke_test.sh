@@ -34,7 +34,7 @@ wine_pid=$!
 # fails with an X error.
 window=""
 for _ in $(seq 600); do
-    window=$(xdotool search --name '^Rolvex- V1\.7$' 2>/dev/null | head -1) || true
+    window=$(xdotool search --name '^Rolvex- V1\.7( - .*)?$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     sleep 0.1
 done
