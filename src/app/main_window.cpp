@@ -508,8 +508,8 @@ void MainWindow::openNameListEditor()
 void MainWindow::showClassInTitle()
 {
     const QString caption = QString::fromUtf8(kCaption);
-    setWindowTitle(m_session.classes().names().size() > 1 ? QStringLiteral("%1 - %2").arg(caption, m_session.current())
-                                                          : caption);
+    setWindowTitle(m_session.classes().count() > 1 ? QStringLiteral("%1 - %2").arg(caption, m_session.current())
+                                                   : caption);
 }
 
 NameListEditor::Context MainWindow::nameListEditorContext()

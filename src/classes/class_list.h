@@ -39,6 +39,8 @@ public:
     // after a change: collation loads the system's collation data, which
     // start-up does not need.
     const QStringList &names() const;
+    // How many classes there are, without sorting them.
+    qsizetype count() const { return m_names.size(); }
     const QString &current() const { return m_current; }
     bool isFirst(const QString &name) const { return name == m_names.first(); }
     ClassFiles files(const QString &name) const;
