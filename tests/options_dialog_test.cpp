@@ -582,8 +582,11 @@ TEST_P(ConfirmVoice, StoresOnlyWhatTheTeacherPicked)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfirmVoice,
-    ::testing::Values(VoiceStoreCase{"NoneStored", "", "", "", ""},
-                      VoiceStoreCase{"NoneStoredUnderEnglish", "language=en\r\n", "", "", ""},
+    // With none stored, the system's default voice name is in force (none on
+    // Linux; on Windows the one the key's default names).
+    ::testing::Values(VoiceStoreCase{"NoneStored", "", "", "", QString::fromUtf8(key::ttsname.defaultValue)},
+                      VoiceStoreCase{"NoneStoredUnderEnglish", "language=en\r\n", "", "",
+                                     QString::fromUtf8(key::ttsname.defaultValue)},
                       VoiceStoreCase{"StoredNotInstalled", "ttsname=Microsoft Simplified Chinese\r\n", "",
                                      "ttsname=Microsoft Simplified Chinese", "Microsoft Simplified Chinese"},
                       VoiceStoreCase{"StoredInstalled", "ttsname=english (america)\r\n", "",
