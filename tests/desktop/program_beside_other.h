@@ -129,6 +129,21 @@ protected:
         return count;
     }
 
+    // Waits until the copy of the name area is on screen, stacked above the
+    // full-screen window, and shows the part of it in the colour (xfwm4 lets
+    // the main window itself come above the slides too).
+    bool waitNameSeenAbove(xcb_window_t fullScreen, const QWidget &part, QRgb color)
+    {
+        return QTest::qWaitFor([&] {
+            QWidget *over = nameOverFullScreen();
+            if (!over || !over->isVisible())
+                return false;
+            const auto id = static_cast<xcb_window_t>(over->winId());
+            return other.viewable(id) && other.stackedAbove(id, fullScreen) &&
+                   pixelsOfColor(QRect(part.mapToGlobal(QPoint(0, 0)), part.size()), color) > 50;
+        });
+    }
+
     // The window is up, on top of the other program, which kept the focus.
     void expectUpWithoutTheFocus()
     {

@@ -1,4 +1,3 @@
-#include "desktop/name_over_slides.h"
 #include "desktop/program_beside_other.h"
 #include "desktop/slide_show_program.h"
 #include "desktop/x11_probe.h"
@@ -22,6 +21,7 @@ namespace {
 class SlideShowDesktopTest : public ProgramBesideAnotherTest
 {
 protected:
+    static constexpr QRgb kNameColor = qRgb(255, 0, 0); // clRed
     static constexpr QRgb kFirstSlide = qRgb(0, 192, 0);
     static constexpr QRgb kSecondSlide = qRgb(192, 0, 192);
     static constexpr QRgb kBlackScreen = qRgb(0, 0, 0);
@@ -47,7 +47,7 @@ protected:
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QRegion covered(window->frameGeometry());
-        if (const QWidget *copy = nameOverSlides::copy(); copy && copy->isVisible())
+        if (const QWidget *copy = nameOverFullScreen(); copy && copy->isVisible())
             covered += copy->frameGeometry();
         const std::array<QPoint, 4> quarters{screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 4),
                                              screen.topLeft() + QPoint(screen.width() * 3 / 4, screen.height() / 4),
@@ -109,14 +109,14 @@ TEST_F(SlideShowDesktopTest, CallsDuringTheShowAreSeenOnTheSlideAndTheRemoteStil
         SCOPED_TRACE("F4");
         other.tap({XK_F4});
         EXPECT_TRUE(waitForName("first"));
-        EXPECT_TRUE(nameOverSlides::waitSeen(other, show.window(), name));
+        EXPECT_TRUE(waitNameSeenAbove(show.window(), name, kNameColor));
         expectTheRemoteStillTurnsTheSlides();
     }
     {
         SCOPED_TRACE("rolvex --call, as a remote's button or a desktop's shortcut runs it");
         EXPECT_EQ(runRolvex({QStringLiteral("--call")}, bus.address()).status, 0);
         EXPECT_TRUE(waitForName("second"));
-        EXPECT_TRUE(nameOverSlides::waitSeen(other, show.window(), name));
+        EXPECT_TRUE(waitNameSeenAbove(show.window(), name, kNameColor));
         expectTheRemoteStillTurnsTheSlides();
     }
     {
@@ -125,7 +125,7 @@ TEST_F(SlideShowDesktopTest, CallsDuringTheShowAreSeenOnTheSlideAndTheRemoteStil
         ASSERT_TRUE(
             x11::xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
         EXPECT_TRUE(waitForName("third"));
-        EXPECT_TRUE(nameOverSlides::waitSeen(other, show.window(), name));
+        EXPECT_TRUE(waitNameSeenAbove(show.window(), name, kNameColor));
         expectTheRemoteStillTurnsTheSlides();
     }
 
