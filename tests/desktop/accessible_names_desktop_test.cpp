@@ -207,16 +207,20 @@ protected:
         return moveTo(item);
     }
 
+    // 字体设置 lists every installed face as it opens, which takes the
+    // sanitized program seconds on a machine with many fonts.
     Accessible waitForDialog(const QString &title)
     {
         Accessible found;
-        (void)QTest::qWaitFor([&] {
-            for (const Accessible &window : app.children()) {
-                if (window.isDialog() && window.name() == title)
-                    found = window;
-            }
-            return found.valid();
-        });
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const Accessible &window : app.children()) {
+                    if (window.isDialog() && window.name() == title)
+                        found = window;
+                }
+                return found.valid();
+            },
+            20000);
         return found;
     }
 
